@@ -1,0 +1,29 @@
+// Problem management: the picker's answer, copy to, copy from, exchange and resets.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/appstate.h"
+
+namespace zeka {
+
+// The picker's answer for OK: 1 if n <= 0, 100 if n > 100, otherwise n. An empty box
+// answers the current problem, so that every command then does nothing.
+std::int16_t PickerAnswer(std::optional<long long> number, std::int16_t currentProblem);
+
+// Each returns whether it changed anything (an answer that is not positive or equals
+// the current problem changes nothing).
+bool CopyTo(AppState& state, int answer);
+bool CopyFrom(AppState& state, int answer);
+bool Exchange(AppState& state, int answer);
+
+// "もんだい " + number + " のデータを初期化します。"
+std::string ResetProblemMessage(int currentProblem);
+void ResetProblem(AppState& state);
+// Slots 1..100 blank, FilePath empty, trace disabled, ReadOnly false. Rules and
+// CurrentProblem stay.
+void ResetAll(AppState& state);
+
+}  // namespace zeka

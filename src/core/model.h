@@ -1,0 +1,118 @@
+// Cell codes, field geometry, problems, the problem set and the game rules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zeka {
+
+// Content of one field cell or one blob of a next pair.
+using CellCode = std::int16_t;
+
+namespace Cell {
+inline constexpr CellCode Blank = 0;
+inline constexpr CellCode Red = 1;
+inline constexpr CellCode Blue = 2;
+inline constexpr CellCode Yellow = 3;
+inline constexpr CellCode Green = 4;
+inline constexpr CellCode Purple = 5;
+inline constexpr CellCode Random = 6;
+inline constexpr CellCode Garbage = 8;
+inline constexpr CellCode Hard = 9;
+inline constexpr CellCode Iron = 10;
+inline constexpr CellCode Erasing = 12;
+inline constexpr CellCode HardHit = 13;
+inline constexpr CellCode WallOuter = 14;
+inline constexpr CellCode WallInner = 15;
+inline constexpr CellCode RandomOn = 16;
+inline constexpr CellCode RandomOff = 17;
+}  // namespace Cell
+
+// Booleans kept as 16-bit integers: 0 false, -1 true.
+inline constexpr std::int16_t kTrue = -1;
+inline constexpr std::int16_t kFalse = 0;
+inline constexpr std::int16_t ToFlag(bool b) { return b ? kTrue : kFalse; }
+
+// Field geometry: 8 columns by 16 rows, index row * 8 + column, row 0 at the top.
+inline constexpr int kFieldColumns = 8;
+inline constexpr int kFieldRows = 16;
+inline constexpr int kFieldCells = kFieldColumns * kFieldRows;
+inline constexpr int kLeftWallColumn = 0;
+inline constexpr int kRightWallColumn = 7;
+inline constexpr int kFirstPlayColumn = 1;
+inline constexpr int kLastPlayColumn = 6;
+inline constexpr int kFirstVisibleRow = 3;
+inline constexpr int kLastVisibleRow = 14;
+inline constexpr int kFloorRow = 15;
+inline constexpr int kFirstEditableRow = 2;  // rows 2..14 are editable and stored in files
+
+inline constexpr int FieldIndex(int row, int column) { return row * kFieldColumns + column; }
+// Users count rows from the bottom: row r is row number 15 - r.
+inline constexpr int RowNumber(int row) { return kFloorRow - row; }
+
+inline constexpr int kNextPairs = 16;
+inline constexpr int kNextBlobs = 2 * kNextPairs;  // element i upper, i + 16 lower blob of pair i
+inline constexpr int kRandomColours = 5;           // red, blue, yellow, green, purple
+inline constexpr int kHintBytes = 48;
+
+struct Problem {
+    std::int16_t QuestType = 0;
+    std::int16_t QuestCol = 0;
+    std::int16_t QuestNum = 0;
+    std::array<std::uint8_t, kHintBytes> Hint{};
+    std::array<CellCode, kFieldCells> Field{};
+    std::array<CellCode, kNextBlobs> Next{};
+    std::array<std::int16_t, kRandomColours> RandomCol{};
+    std::int16_t Best = 0;
+    std::int16_t Limit = 0;
+
+    bool operator==(const Problem&) const = default;
+};
+
+inline constexpr int kProblemSlots = 101;  // slot 0 is the scratch slot, 1..100 the problems
+inline constexpr int kFirstProblem = 1;
+inline constexpr int kLastProblem = 100;
+
+struct ProblemSet {
+    std::array<Problem, kProblemSlots> Slots{};
+
+    Problem& operator[](int slot) { return Slots.at(static_cast<std::size_t>(slot)); }
+    const Problem& operator[](int slot) const { return Slots.at(static_cast<std::size_t>(slot)); }
+    bool operator==(const ProblemSet&) const = default;
+};
+
+struct RuleSet {
+    std::int16_t Over = kFalse;
+    std::int16_t InvErase = kFalse;
+    std::int16_t Float = kFalse;
+    std::int16_t BatanQ = kFalse;
+    std::int16_t NextLimit = kTrue;
+    std::int16_t InvCount = kTrue;
+    std::int16_t Line14 = 1;  // 0 ceiling, 1 erase, 2 keep
+    std::int16_t QTurn = kTrue;
+    std::int16_t NextView = 16;
+
+    bool operator==(const RuleSet&) const = default;
+};
+
+using RuleBytes = std::array<std::uint8_t, 3>;
+
+// Writes the blank problem into slot 0 (QuestCol and QuestNum untouched).
+void BlankProblem(ProblemSet& set);
+// Slot 0: BlankProblem; any other slot: a copy of slot 0.
+void InitProblem(ProblemSet& set, int slot);
+// Start-up initialisation: slot 0 blank, copied into 1..100 in order.
+void InitProblemSet(ProblemSet& set);
+
+void DefaultRules(RuleSet& rules);
+RuleBytes EncodeRules(const RuleSet& rules);
+void DecodeRules(RuleSet& rules, const RuleBytes& bytes);
+
+// Shift-JIS bytes up to the first zero byte, trailing blanks dropped, as UTF-8 text.
+std::string BytesToText(std::span<const std::uint8_t> bytes);
+// Right-aligned decimal number of exactly `width` characters.
+std::string PadNumber(std::int16_t value, int width, char fill = ' ');
+
+}  // namespace zeka

@@ -1,0 +1,43 @@
+// The problem file (.ZEQ): 12,816 bytes, a 16-byte header and 100 records of 128 bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/fileio.h"
+#include "core/model.h"
+
+namespace zeka {
+
+inline constexpr std::size_t kProblemFileSize = 12816;
+inline constexpr std::size_t kProblemFileHeaderSize = 16;
+inline constexpr std::size_t kProblemRecordSize = 128;
+
+// The message shown when a file's first four bytes are not "ZEK" 26.
+inline constexpr char kWrongProblemFileMessage[] = "ファイル形式が違いますぅ；＿；";
+
+enum class ProblemFileStatus {
+    Loaded,      // rules and slots 1..100 replaced
+    WrongMagic,  // nothing changed; the caller shows kWrongProblemFileMessage
+    Failed,      // nothing changed; `Error` says why (unreadable, or shorter than 12,816 bytes)
+};
+
+struct ProblemFileResult {
+    ProblemFileStatus Status = ProblemFileStatus::Failed;
+    FileError Error;  // meaningful when Status is Failed
+};
+
+// Parses a whole file image into `rules` and slots 1..100 of `set`; changes nothing
+// unless the result is Loaded. Rows 0, 1 and 15 of each slot keep what they held.
+ProblemFileResult DecodeProblemFile(std::string_view bytes, RuleSet& rules, ProblemSet& set);
+ProblemFileResult ReadProblemFile(const std::string& path, RuleSet& rules, ProblemSet& set);
+
+// The 12,816 bytes of the file. A member outside 0..255 is clamped into its byte and a
+// cell or next code outside 0..15 into its nibble.
+std::string EncodeProblemFile(const RuleSet& rules, const ProblemSet& set);
+std::optional<FileError> WriteProblemFile(const std::string& path, const RuleSet& rules,
+                                          const ProblemSet& set);
+
+}  // namespace zeka

@@ -1,0 +1,91 @@
+// Application settings and the settings file ZEKA.CFG (656 bytes, magic "ZEC" 26).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/fileio.h"
+#include "core/model.h"
+
+namespace zeka {
+
+inline constexpr char kSettingsFileName[] = "ZEKA.CFG";
+inline constexpr std::size_t kSettingsFileSize = 656;
+inline constexpr int kDisplayTexts = 18;   // TextP(0..17), one per cell code 0..17
+inline constexpr int kFrameTexts = 5;      // TextFC(0..4)
+inline constexpr int kLineGuideFlags = 15; // CheckLG flag n belongs to row number n + 1
+inline constexpr int kHtmlTextKinds = 3;   // problem number, heading, text
+
+struct GeneralSettings {
+    std::int16_t OptionPFSave = 0;
+    std::int16_t HScrollSpeed = 0;
+    std::int16_t HScrollTrSpeed = 0;
+    bool operator==(const GeneralSettings&) const = default;
+};
+
+struct TextExportSettings {
+    std::array<std::string, kDisplayTexts> TextP{};
+    std::array<std::string, kFrameTexts> TextFC{};
+    std::int16_t OptionF = 0;
+    std::int16_t CheckColumnGuide = 0;
+    std::int16_t CheckNoLineGuide = 0;
+    std::int16_t OptionInv = 0;
+    std::array<std::int16_t, kLineGuideFlags> CheckLG{};  // by row number - 1
+    std::array<int, 2> TextQ{};  // range as typed: any whole number
+    std::string TextFileName;
+    bool operator==(const TextExportSettings&) const = default;
+};
+
+struct HtmlExportSettings {
+    std::array<std::string, kDisplayTexts> TextP{};
+    std::array<std::string, kFrameTexts> TextFC{};
+    std::string TextCGImg;
+    std::string TextLGImg;
+    std::int16_t OptionF = 0;
+    std::int16_t OptionCG = 0;
+    std::int16_t OptionLG = 0;
+    std::int16_t OptionInv = 0;
+    std::array<std::int16_t, kLineGuideFlags> CheckLG{};
+    std::array<int, 2> TextQ{};
+    std::string TextFileName;
+    std::int16_t CheckSep = 1;
+    std::array<std::int16_t, kHtmlTextKinds> ComboSize{};
+    std::array<std::string, kHtmlTextKinds> ComboCol{};
+    std::array<std::int16_t, kHtmlTextKinds> CheckBold{};
+    std::array<std::int16_t, kHtmlTextKinds> CheckItalic{};
+    std::array<std::int16_t, kHtmlTextKinds> CheckULine{};
+    bool operator==(const HtmlExportSettings&) const = default;
+};
+
+struct Settings {
+    GeneralSettings General;
+    TextExportSettings Text;
+    HtmlExportSettings Html;
+    bool operator==(const Settings&) const = default;
+};
+
+enum class SettingsReadStatus {
+    Loaded,     // the file was used
+    Missing,    // no file, unreadable, or shorter than the magic: defaults, no message
+    WrongMagic, // defaults; the caller shows "cfgファイル形式が違いますぅ；＿；"
+    Truncated,  // right magic but shorter than 656 bytes: defaults; the caller shows the same message
+};
+
+// The message shown for a settings file that cannot be used.
+inline constexpr char kSettingsWrongFormatMessage[] = "cfgファイル形式が違いますぅ；＿；";
+
+// Reads the settings file at `path` into `rules` and `settings`. Unless the status is
+// Loaded, `rules` gets DefaultRules, the general settings 3, 10, 100 and the export
+// settings their starting values.
+SettingsReadStatus ReadSettings(const std::string& path, RuleSet& rules, Settings& settings);
+
+// The 656 bytes of the settings file. Numbers outside 0..255 are clamped into the byte.
+std::string EncodeSettings(const RuleSet& rules, const Settings& settings);
+
+// Writes the settings file safely (temporary file and rename).
+std::optional<FileError> WriteSettings(const std::string& path, const RuleSet& rules,
+                                       const Settings& settings);
+
+}  // namespace zeka
