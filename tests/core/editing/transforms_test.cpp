@@ -78,30 +78,48 @@ std::string Show(const Problem& problem) {
 
 // Rows 0 and 1 carry iron in the playing columns so that a transform reading or writing
 // them shows; row 2 (hidden) and both edge rows of the visible area are occupied.
+// clang-format off
 constexpr Picture kSample = {
-    "=IIIIII=",              // row 0
-    "=I....I=",              // row 1
-    "=R.....=",              // row 2 (hidden)
-    "#.....B#",              // row 3
-    "#......#",              //
-    "#......#",              //
-    "#......#",              //
-    "#......#",              //
-    "#......#",              //
-    "#......#",              //
-    "#......#",              //
-    "#......#", "#.H....#",  //
-    "#Y..o..#",              //
-    "#GBIRP.#",              // row 14
-    "########",              // floor
+    "=IIIIII=",  // row 0
+    "=I....I=",
+    "=R.....=",  // row 2 (hidden)
+    "#.....B#",  // row 3
+    "#......#",
+    "#......#",
+    "#......#",
+    "#......#",
+    "#......#",
+    "#......#",
+    "#......#",
+    "#......#",
+    "#.H....#",
+    "#Y..o..#",
+    "#GBIRP.#",  // row 14
+    "########",  // floor
 };
+// clang-format on
 
 TEST(FieldTransforms, MirrorExchangesColumnsAndTwiceRestores) {
+    // clang-format off
     constexpr Picture kMirrored = {
-        "=IIIIII=", "=I....I=", "=.....R=", "#B.....#", "#......#", "#......#",
-        "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
-        "#....H.#", "#..o..Y#", "#.PRIBG#", "########",
+        "=IIIIII=",  // row 0
+        "=I....I=",
+        "=.....R=",  // row 2 (hidden)
+        "#B.....#",  // row 3
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#....H.#",
+        "#..o..Y#",
+        "#.PRIBG#",  // row 14
+        "########",  // floor
     };
+    // clang-format on
     Problem problem = WithField(kSample);
     RevField(problem);
     EXPECT_FIELD(problem, kMirrored);
@@ -110,38 +128,98 @@ TEST(FieldTransforms, MirrorExchangesColumnsAndTwiceRestores) {
 }
 
 TEST(FieldTransforms, ShiftUpLosesRowTwoAndEmptiesBottomRow) {
+    // clang-format off
     constexpr Picture kUp = {
-        "=IIIIII=", "=I....I=", "=.....B=", "#......#", "#......#", "#......#",
-        "#......#", "#......#", "#......#", "#......#", "#......#", "#.H....#",
-        "#Y..o..#", "#GBIRP.#", "#......#", "########",
+        "=IIIIII=",  // row 0
+        "=I....I=",
+        "=.....B=",  // row 2 (hidden)
+        "#......#",  // row 3
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#.H....#",
+        "#Y..o..#",
+        "#GBIRP.#",
+        "#......#",  // row 14
+        "########",  // floor
     };
+    // clang-format on
     Problem problem = WithField(kSample);
     UpField(problem);
     EXPECT_FIELD(problem, kUp);
 }
 
 TEST(FieldTransforms, ShiftDownMovesRowTwoIntoViewAndLosesBottomRow) {
+    // clang-format off
     constexpr Picture kDown = {
-        "=IIIIII=", "=I....I=", "=......=", "#R.....#", "#.....B#", "#......#",
-        "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
-        "#......#", "#.H....#", "#Y..o..#", "########",
+        "=IIIIII=",  // row 0
+        "=I....I=",
+        "=......=",  // row 2 (hidden)
+        "#R.....#",  // row 3
+        "#.....B#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#.H....#",
+        "#Y..o..#",  // row 14
+        "########",  // floor
     };
+    // clang-format on
     Problem problem = WithField(kSample);
     DownField(problem);
     EXPECT_FIELD(problem, kDown);
 }
 
 TEST(FieldTransforms, ShiftLeftAndRightMoveColumnsAndEmptyTheEdge) {
+    // clang-format off
     constexpr Picture kLeft = {
-        "=IIIIII=", "=I....I=", "=......=", "#....B.#", "#......#", "#......#",
-        "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
-        "#H.....#", "#..o...#", "#BIRP..#", "########",
+        "=IIIIII=",  // row 0
+        "=I....I=",
+        "=......=",  // row 2 (hidden)
+        "#....B.#",  // row 3
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#H.....#",
+        "#..o...#",
+        "#BIRP..#",  // row 14
+        "########",  // floor
     };
+    // clang-format on
+    // clang-format off
     constexpr Picture kRight = {
-        "=IIIIII=", "=I....I=", "=.R....=", "#......#", "#......#", "#......#",
-        "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
-        "#..H...#", "#.Y..o.#", "#.GBIRP#", "########",
+        "=IIIIII=",  // row 0
+        "=I....I=",
+        "=.R....=",  // row 2 (hidden)
+        "#......#",  // row 3
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#..H...#",
+        "#.Y..o.#",
+        "#.GBIRP#",  // row 14
+        "########",  // floor
     };
+    // clang-format on
     Problem left = WithField(kSample);
     LeftField(left);
     EXPECT_FIELD(left, kLeft);
@@ -152,22 +230,52 @@ TEST(FieldTransforms, ShiftLeftAndRightMoveColumnsAndEmptyTheEdge) {
 
 TEST(FieldTransforms, RoundTripsRestoreAllButTheEmptiedEdge) {
     // Up then down: rows 3..14 come back, row 2 is empty.
+    // clang-format off
     constexpr Picture kUpDown = {
-        "=IIIIII=", "=I....I=", "=......=", "#.....B#", "#......#", "#......#",
-        "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
-        "#.H....#", "#Y..o..#", "#GBIRP.#", "########",
+        "=IIIIII=",  // row 0
+        "=I....I=",
+        "=......=",  // row 2 (hidden)
+        "#.....B#",  // row 3
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#.H....#",
+        "#Y..o..#",
+        "#GBIRP.#",  // row 14
+        "########",  // floor
     };
+    // clang-format on
     Problem problem = WithField(kSample);
     UpField(problem);
     DownField(problem);
     EXPECT_FIELD(problem, kUpDown);
 
     // Left then right: columns 2..6 come back, column 1 is empty.
+    // clang-format off
     constexpr Picture kLeftRight = {
-        "=IIIIII=", "=I....I=", "=......=", "#.....B#", "#......#", "#......#",
-        "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
-        "#.H....#", "#...o..#", "#.BIRP.#", "########",
+        "=IIIIII=",  // row 0
+        "=I....I=",
+        "=......=",  // row 2 (hidden)
+        "#.....B#",  // row 3
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#......#",
+        "#.H....#",
+        "#...o..#",
+        "#.BIRP.#",  // row 14
+        "########",  // floor
     };
+    // clang-format on
     problem = WithField(kSample);
     LeftField(problem);
     RightField(problem);
@@ -177,11 +285,26 @@ TEST(FieldTransforms, RoundTripsRestoreAllButTheEmptiedEdge) {
 TEST(FieldTransforms, FullPlayingAreaNeverSpillsIntoWallsFloorOrTopRows) {
     // Every playing cell occupied, the frame marked with codes that differ from its
     // neighbours, so any read or write outside columns 1..6 of rows 2..14 shows.
+    // clang-format off
     constexpr Picture kFull = {
-        "=......=", "=......=", "=oooooo=", "#RRRRRR#", "#BBBBBB#", "#YYYYYY#",
-        "#GGGGGG#", "#PPPPPP#", "#oooooo#", "#......#", "#.H....#", "#IIIIII#",
-        "#RRRRRR#", "#BBBBBB#", "#YYYYYY#", "########",
+        "=......=",  // row 0
+        "=......=",
+        "=oooooo=",  // row 2 (hidden)
+        "#RRRRRR#",  // row 3
+        "#BBBBBB#",
+        "#YYYYYY#",
+        "#GGGGGG#",
+        "#PPPPPP#",
+        "#oooooo#",
+        "#......#",
+        "#.H....#",
+        "#IIIIII#",
+        "#RRRRRR#",
+        "#BBBBBB#",
+        "#YYYYYY#",  // row 14
+        "########",  // floor
     };
+    // clang-format on
     for (auto transform : {RevField, UpField, DownField, LeftField, RightField}) {
         Problem problem = WithField(kFull);
         transform(problem);
