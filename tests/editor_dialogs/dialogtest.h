@@ -1,8 +1,12 @@
 // Helpers shared by the dialog tests.
 #pragma once
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -19,6 +23,17 @@ T& Child(const QWidget& parent, const char* name) {
 
 inline void Click(const QWidget& dialog, const char* name) {
     QTest::mouseClick(&Child<QPushButton>(dialog, name), Qt::LeftButton);
+}
+
+// Clicks a check box or option button on its indicator (a click beside a short caption
+// in a wide column would miss it, as it would for a user).
+inline void Tick(QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const bool radio = qobject_cast<QRadioButton*>(&button) != nullptr;
+    const QRect indicator = button.style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, &button);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, indicator.center());
 }
 
 // The window frame that every dialog shares: named, captioned, modal, no close box,
