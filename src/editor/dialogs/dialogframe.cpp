@@ -1,0 +1,30 @@
+#include "editor/dialogs/dialogframe.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+namespace zeka {
+
+void SetUpDialogWindow(QDialog& dialog, const QString& objectName, const QString& caption) {
+    dialog.setObjectName(objectName);
+    dialog.setWindowTitle(caption);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setModal(true);
+}
+
+QString ArrayName(const QString& name, int index) {
+    return name + QLatin1Char('_') + QString::number(index);
+}
+
+DialogButtons MakeDialogButtons(QDialog& dialog) {
+    DialogButtons buttons;
+    buttons.Ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    buttons.Ok->setObjectName(QStringLiteral("Command1"));
+    buttons.Ok->setDefault(true);
+    buttons.Cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), &dialog);
+    buttons.Cancel->setObjectName(QStringLiteral("Command2"));
+    QObject::connect(buttons.Cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+}  // namespace zeka

@@ -1,0 +1,32 @@
+// What every small dialog of the editor shares: a modal window without a close box, an
+// "OK" button that is the default (Enter) and a "ｷｬﾝｾﾙ" button that cancels (Esc).
+//
+// Controls carry their documented names as objectName. Members of a control array get the
+// name, an underscore and the index: OptionLine14(2) is "OptionLine14_2", Check1(0)
+// "Check1_0".
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QPushButton;
+class QWidget;
+
+namespace zeka {
+
+// Modal, with a title bar that has no close button.
+void SetUpDialogWindow(QDialog& dialog, const QString& objectName, const QString& caption);
+
+// objectName of member `index` of the control array `name`.
+QString ArrayName(const QString& name, int index);
+
+// "OK" (`Command1`, default) and "ｷｬﾝｾﾙ" (`Command2`). Cancel rejects the dialog; OK is
+// left for the dialog to connect, since it stores before it accepts. Esc rejects through
+// QDialog's own key handling.
+struct DialogButtons {
+    QPushButton* Ok = nullptr;
+    QPushButton* Cancel = nullptr;
+};
+DialogButtons MakeDialogButtons(QDialog& dialog);
+
+}  // namespace zeka
