@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <utility>
 
@@ -285,6 +287,37 @@ TEST(HtmlExport, MissingFolderIsReportedWithoutAFile) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Number, ENOENT);
     EXPECT_EQ(calls, 1);  // the start only: no block was written
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+}  // namespace
+}  // namespace zeka
+
+namespace zeka {
+namespace {
+
+// The file-size limit stands in for a full disk: the failure is reported, the blocks
+// after it are not produced, and no page, truncated or temporary, is left behind.
+TEST(HtmlExport, FailedWriteLeavesNoPage) {
+    test::ScratchDir dir;
+    HtmlExportSettings options = Options();
+    options.TextFileName = dir.File("page.html");
+    options.TextQ = {1, 100};
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16384;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int lastWritten = -1;
+    const std::optional<FileError> error = RunHtmlExport(
+        SampleSet(), RuleSet{}, options, [&](int written, int) { lastWritten = written; });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Number, EFBIG);
+    EXPECT_GT(lastWritten, 0);
+    EXPECT_LT(lastWritten, 100);
     EXPECT_TRUE(dir.Names().empty());
 }
 
