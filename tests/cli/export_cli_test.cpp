@@ -1,0 +1,133 @@
+// End-to-end tests of zeka-cli export-text and export-html.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "clirunner.h"
+#include "core/sjis.h"
+
+namespace zeka::test {
+namespace {
+
+std::string Fixture(const std::string& name) {
+    return DataFile("export-cli/" + name);
+}
+
+TEST(ExportCli, TextAndHtmlMatchTheHandWrittenExports) {
+    TempDir dir;
+    const std::string cfg = Fixture("options.cfg");
+    CliResult result =
+        RunCli({"export-text", Fixture("small.zeq"), dir.File("out.txt"), "--settings", cfg});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadAll(dir.File("out.txt")), ReadAll(Fixture("expected-options.txt")));
+    result = RunCli({"export-html", Fixture("small.zeq"), dir.File("out.html"), "--settings", cfg});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadAll(dir.File("out.html")), ReadAll(Fixture("expected-options.html")));
+    EXPECT_EQ(result.Err, "");  // no progress when stderr is not a terminal
+}
+
+TEST(ExportCli, SettingsFileOfTheWorkingDirectoryIsTheDefault) {
+    TempDir dir;
+    WriteAll(dir.File("ZEKA.CFG"), ReadAll(Fixture("options.cfg")));
+    const CliResult result = RunCli({"export-text", Fixture("small.zeq"), "out.txt"}, dir.Path());
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadAll(dir.File("out.txt")), ReadAll(Fixture("expected-options.txt")));
+}
+
+TEST(ExportCli, MissingOrUnusableSettingsMeanTheStartingOptions) {
+    TempDir dir;
+    CliResult result = RunCli({"export-text", Fixture("small.zeq"), "out.txt"}, dir.Path());
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadAll(dir.File("out.txt")), ReadAll(Fixture("expected-defaults.txt")));
+
+    WriteAll(dir.File("bad.cfg"), "ZEC\x1b and more");
+    result = RunCli({"export-text", Fixture("small.zeq"), "bad.txt", "--settings", "bad.cfg"},
+                    dir.Path());
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_NE(result.Err.find("cfgファイル形式が違いますぅ；＿；"), std::string::npos);
+    EXPECT_EQ(ReadAll(dir.File("bad.txt")), ReadAll(Fixture("expected-defaults.txt")));
+}
+
+// The problem headings of an export, in order.
+std::vector<std::string> Headings(const std::string& sjisBytes) {
+    const std::string text = FromShiftJis(sjisBytes);
+    std::vector<std::string> found;
+    for (std::size_t at = text.find("もんだい "); at != std::string::npos;
+         at = text.find("もんだい ", at + 1)) {
+        const std::size_t end = text.find_first_of("<\r", at);
+        found.push_back(text.substr(at, end - at));
+    }
+    return found;
+}
+
+TEST(ExportCli, FromAndToOverrideTheStoredRangeAndAreCorrected) {
+    TempDir dir;
+    const std::string cfg = Fixture("options.cfg");
+    struct Case {
+        std::vector<std::string> Range;
+        std::vector<std::string> Expected;
+    };
+    const Case cases[] = {
+        {{"--from", "2", "--to", "3"}, {"もんだい 2", "もんだい 3"}},
+        {{"--from", "99", "--to", "300"}, {"もんだい 99", "もんだい 100"}},
+        {{"--from", "50", "--to", "10"}, {"もんだい 50"}},
+        {{"--from", "-5"}, {"もんだい 1"}},  // the stored last number 0 is raised to the first
+        {{"--to", "2"}, {"もんだい 1", "もんだい 2"}},
+    };
+    for (const std::string command : {"export-text", "export-html"}) {
+        for (const Case& c : cases) {
+            std::vector<std::string> args = {command, Fixture("small.zeq"), dir.File("out"),
+                                             "--settings", cfg};
+            args.insert(args.end(), c.Range.begin(), c.Range.end());
+            const CliResult result = RunCli(args);
+            ASSERT_EQ(result.ExitCode, 0) << command << result.Err;
+            EXPECT_EQ(Headings(ReadAll(dir.File("out"))), c.Expected) << command << c.Range[1];
+        }
+    }
+}
+
+TEST(ExportCli, FileFailuresExitWithTwoAndLeaveNoOutput) {
+    TempDir dir;
+    WriteAll(dir.File("wrong.zeq"), "ZEQ\x1a" + std::string(12812, '\0'));
+    WriteAll(dir.File("short.zeq"), "ZEK\x1a" + std::string(100, '\0'));
+    for (const std::string command : {"export-text", "export-html"}) {
+        CliResult result = RunCli({command, dir.File("none.zeq"), dir.File("a.out")});
+        EXPECT_EQ(result.ExitCode, 2) << command;
+        result = RunCli({command, dir.File("wrong.zeq"), dir.File("a.out")});
+        EXPECT_EQ(result.ExitCode, 2) << command;
+        EXPECT_NE(result.Err.find("ファイル形式が違いますぅ；＿；"), std::string::npos);
+        result = RunCli({command, dir.File("short.zeq"), dir.File("a.out")});
+        EXPECT_EQ(result.ExitCode, 2) << command;
+        result = RunCli({command, Fixture("small.zeq"), dir.File("missing/a.out")});
+        EXPECT_EQ(result.ExitCode, 2) << command;
+        EXPECT_NE(result.Err.find("cannot write"), std::string::npos) << result.Err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("a.out")));
+        EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
+    }
+}
+
+TEST(ExportCli, UsageErrorsAndHelp) {
+    const std::vector<std::vector<std::string>> misuses = {
+        {},
+        {"only-one.zeq"},
+        {"a.zeq", "b.txt", "c"},
+        {"a.zeq", "b.txt", "--from"},
+        {"a.zeq", "b.txt", "--from", "x1"},
+        {"a.zeq", "b.txt", "--to", "1.5"},
+        {"a.zeq", "b.txt", "--colour"},
+    };
+    for (const std::string command : {"export-text", "export-html"}) {
+        for (std::vector<std::string> args : misuses) {
+            args.insert(args.begin(), command);
+            const CliResult result = RunCli(args);
+            EXPECT_EQ(result.ExitCode, 1) << command << " " << args.size();
+            EXPECT_NE(result.Err.find("usage:"), std::string::npos);
+        }
+        const CliResult help = RunCli({command, "--help"});
+        EXPECT_EQ(help.ExitCode, 0);
+        EXPECT_EQ(help.Out.rfind("usage: zeka-cli " + command, 0), 0u) << help.Out;
+    }
+}
+
+}  // namespace
+}  // namespace zeka::test

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <utility>
+
+#include "export/htmlexport.h"
+#include "exportfixture.h"
+
+namespace zeka {
+namespace {
+
+using test::Lines;
+using test::Repeat;
+using test::Sjis;
+
+HtmlExportSettings Options() {
+    HtmlExportSettings options;
+    options.TextP = {"b.gif", "r.gif", "u.gif",  "y.gif",  "g.gif",  "p.gif",
+                     "q.gif", "",      "o.gif",  "h.gif",  "i.gif",  "",
+                     "",      "",      "wo.gif", "wi.gif", "on.gif", "off.gif"};
+    options.TextFC = {"fs.gif", "fh.gif", "ff.gif", "fl.gif", "fr.gif"};
+    options.TextLGImg = "dan??.gif";
+    options.TextCGImg = "col?.gif";
+    options.ComboSize.fill(kDefaultFontSize);
+    options.ComboCol.fill(std::string(kNoColour));
+    options.OptionLG = 1;
+    options.OptionCG = 1;
+    return options;
+}
+
+ProblemSet SampleSet() {
+    ProblemSet set = test::StartUpSet();
+    Problem& problem = set[2];
+    problem.QuestType = 3;
+    problem.QuestNum = 5;
+    problem.Best = 3;
+    problem.Limit = 3;
+    test::SetHint(problem, "赤を先に");
+    test::SetNext(problem, "RYGBBBBBBBBBBBBB", "BY?RRRRRRRRRRRRR");
+    problem.RandomCol = {kTrue, kTrue, kFalse, kFalse, kFalse};
+    test::DrawField(problem, {
+                                 "RRRRRR",  // row 15: never drawn
+                                 "RRRRRR",  // row 14: never drawn
+                                 "..G...",  // row 13
+                                 "......", "......", "......", "......", "......",  // rows 12..8
+                                 "......", "......", "......", "......", "......",  // rows 7..3
+                                 "..R...",                                          // row 2
+                                 "RRBBY.",                                          // row 1
+                             });
+    return set;
+}
+
+TEST(HtmlExport, BlockMatchesTheHandWrittenLayout) {
+    HtmlExportSettings options = Options();
+    options.ComboSize = {1, 3, 4};
+    options.ComboCol[0] = "Red";
+    options.CheckBold[0] = 1;
+    options.CheckULine[1] = 1;
+    options.OptionLG = 0;
+    options.OptionCG = 0;
+    options.OptionInv = 1;
+    options.CheckLG[0] = 1;   // row 1
+    options.CheckLG[12] = 1;  // row 13
+    const std::string b = "<img src=b.gif>", wi = "<img src=wi.gif>";
+    const std::string emptyRow = b + wi + Repeat(b, 6) + wi + "<BR>\r\n\r\n";
+    const std::string expected =
+        "<FONT SIZE=+2 COLOR=Red><B>もんだい 2</B></FONT><BR>\r\n"
+        "<BR>\r\n"
+        "<U>条件</U>　<FONT SIZE=-1 > 5連鎖すべし</FONT><BR>\r\n"
+        "<U>最短</U>　<FONT SIZE=-1 >3手</FONT><BR>\r\n"
+        "<U>制限</U>　<FONT SIZE=-1 >3手</FONT><BR>\r\n"
+        "<U>ヒント</U>　<FONT SIZE=-1 >赤を先に</FONT><BR>\r\n"
+        "<BR>\r\n"
+        "<U>予定ぬぺ</U><BR>\r\n"
+        "<img src=r.gif><img src=y.gif><img src=g.gif><BR>\r\n"
+        "\r\n"
+        "<img src=u.gif><img src=y.gif><img src=q.gif><BR>\r\n"
+        "\r\n"
+        "<BR>\r\n"
+        "<U>ランダムぬぺ</U><BR>\r\n"
+        "<img src=r.gif><img src=u.gif><img src=y.gif><img src=g.gif><img src=p.gif><BR>\r\n"
+        "\r\n"
+        "<img src=on.gif><img src=on.gif><img src=off.gif><img src=off.gif><img "
+        "src=off.gif><BR>\r\n"
+        "\r\n"
+        "<BR>\r\n"
+        "<U>初期画面</U><BR>\r\n"
+        "<img src=dan13.gif><img src=wo.gif><img src=b.gif><img src=b.gif><img src=g.gif>"
+        "<img src=b.gif><img src=b.gif><img src=b.gif><img src=wo.gif><BR>\r\n"
+        "\r\n" +
+        Repeat(emptyRow, 10) +  // rows 12 to 3
+        "<img src=b.gif><img src=wi.gif><img src=b.gif><img src=b.gif><img src=r.gif>"
+        "<img src=b.gif><img src=b.gif><img src=b.gif><img src=wi.gif><BR>\r\n"
+        "\r\n"
+        "<img src=dan01.gif><img src=wi.gif><img src=r.gif><img src=r.gif><img src=u.gif>"
+        "<img src=u.gif><img src=y.gif><img src=b.gif><img src=wi.gif><BR>\r\n"
+        "\r\n"
+        "<img src=b.gif><img src=wi.gif><img src=wi.gif><img src=wi.gif><img src=wi.gif>"
+        "<img src=wi.gif><img src=wi.gif><img src=wi.gif><img src=wi.gif><BR>\r\n"
+        "\r\n"
+        "<img src=b.gif><img src=b.gif><img src=cola.gif><img src=colb.gif><img src=colc.gif>"
+        "<img src=cold.gif><img src=cole.gif><img src=colf.gif><img src=b.gif><BR>\r\n"
+        "<HR>\r\n";
+    const std::string block = HtmlExportBlock(SampleSet(), 2, RuleSet{}, options);
+    EXPECT_EQ(block, Sjis(expected));
+    // The heading gap is the ideographic space, 0x81 0x40.
+    EXPECT_NE(block.find("</U>\x81\x40<FONT"), std::string::npos);
+}
+
+TEST(HtmlExport, DecorationsFromSizeColourAndStyle) {
+    struct Case {
+        std::int16_t Size;
+        std::string Colour;
+        bool Bold, Italic, Underline;
+        std::string Open, Close;
+    };
+    const Case cases[] = {
+        {3, "無指定", false, false, false, "", ""},
+        {4, "無指定", false, false, false, "<FONT SIZE=-1 >", "</FONT>"},
+        {3, "Navy", false, false, false, "<FONT  COLOR=Navy>", "</FONT>"},
+        {0, "#00ff00", false, false, false, "<FONT SIZE=+3 COLOR=#00ff00>", "</FONT>"},
+        {3, "無指定", true, true, true, "<B><I><U>", "</U></I></B>"},
+        {2, "Red", true, false, true, "<FONT SIZE=+1 COLOR=Red><B><U>", "</U></B></FONT>"},
+        {1, "Gray", false, true, false, "<FONT SIZE=+2 COLOR=Gray><I>", "</I></FONT>"},
+        {3, "", false, false, false, "", ""},  // an empty colour counts as none
+    };
+    for (const Case& c : cases) {
+        HtmlExportSettings options = Options();
+        options.ComboSize[kKindText] = c.Size;
+        options.ComboCol[kKindText] = c.Colour;
+        options.CheckBold[kKindText] = c.Bold;
+        options.CheckItalic[kKindText] = c.Italic;
+        options.CheckULine[kKindText] = c.Underline;
+        const HtmlDecoration decoration = MakeDecoration(options, kKindText);
+        EXPECT_EQ(decoration.Open, c.Open) << c.Size << c.Colour;
+        EXPECT_EQ(decoration.Close, c.Close) << c.Size << c.Colour;
+        EXPECT_EQ(MakeDecoration(options, kKindHeading).Open, "");  // other kinds untouched
+    }
+}
+
+TEST(HtmlExport, RowNumberAndColumnGuideImageNames) {
+    EXPECT_EQ(RowNumberImageName("dan??.gif", 1), "dan01.gif");
+    EXPECT_EQ(RowNumberImageName("dan??.gif", 15), "dan15.gif");
+    EXPECT_EQ(RowNumberImageName("dan?.gif", 1), "dan1.gif");
+    EXPECT_EQ(RowNumberImageName("dan?.gif", 15), "dan15.gif");
+    EXPECT_EQ(RowNumberImageName("a?b??c", 7), "a?b07c");  // "??" wins over an earlier "?"
+    EXPECT_EQ(RowNumberImageName("dan.gif", 9), "dan.gif");
+    EXPECT_EQ(ColumnGuideImageName("col?.gif", 1), "cola.gif");
+    EXPECT_EQ(ColumnGuideImageName("col?.gif", 6), "colf.gif");
+    EXPECT_EQ(ColumnGuideImageName("col??.gif", 3), "colc?.gif");
+    EXPECT_EQ(ColumnGuideImageName("col.gif", 3), "col.gif");
+}
+
+// The field part of a block: row 13 down to the end, one entry per non-empty line.
+std::vector<std::string> FieldLines(const HtmlExportSettings& options) {
+    std::vector<std::string> field;
+    bool inField = false;
+    for (const std::string& line : Lines(HtmlExportBlock(SampleSet(), 2, RuleSet{}, options))) {
+        if (inField && !line.empty())
+            field.push_back(line);
+        if (line == "初期画面<BR>")
+            inField = true;
+    }
+    return field;
+}
+
+std::string Img(const std::string& name) {
+    return "<img src=" + name + ">";
+}
+
+TEST(HtmlExport, RowNumbersFollowOptionLG) {
+    const std::string wi = Img("wi.gif"), b = Img("b.gif");
+    const std::string row1Cells =
+        Img("r.gif") + Img("r.gif") + Img("u.gif") + Img("u.gif") + Img("y.gif") + b;
+    const std::string floor = Repeat(wi, 8) + "<BR>";
+    struct Case {
+        std::int16_t OptionLG;
+        std::string Row1, Row2, Floor;
+    };
+    const Case cases[] = {
+        {0, Img("dan01.gif") + wi + row1Cells + wi + "<BR>", b + wi, b + floor},
+        {1, wi + row1Cells + wi + "<BR>", wi, floor},
+        {2, Img("dan01.gif") + row1Cells + wi + "<BR>", wi, floor},
+    };
+    for (const Case& c : cases) {
+        HtmlExportSettings options = Options();
+        options.OptionLG = c.OptionLG;
+        options.CheckLG[0] = 1;  // row 1 numbered, row 2 not
+        const std::vector<std::string> lines = FieldLines(options);
+        ASSERT_EQ(lines.size(), 14u) << c.OptionLG;  // rows 12..1, floor, "<HR>"
+        EXPECT_EQ(lines[11], c.Row1) << c.OptionLG;
+        EXPECT_EQ(lines[10].substr(0, c.Row2.size()), c.Row2) << c.OptionLG;
+        EXPECT_EQ(lines[12], c.Floor) << c.OptionLG;
+    }
+}
+
+TEST(HtmlExport, ColumnGuideFollowsOptionCG) {
+    const std::string b = Img("b.gif");
+    const std::string guide = b + Img("cola.gif") + Img("colb.gif") + Img("colc.gif") +
+                              Img("cold.gif") + Img("cole.gif") + Img("colf.gif") + b + "<BR>";
+    const std::string floor = Repeat(Img("wi.gif"), 8) + "<BR>";
+    struct Case {
+        std::int16_t OptionCG;
+        std::vector<std::string> Tail;  // what follows row 1, with the empty lines
+    };
+    const Case cases[] = {
+        {0, {floor, "", guide, "<HR>"}},
+        {1, {floor, "", "<HR>"}},
+        {2, {guide, "<HR>"}},
+    };
+    for (const Case& c : cases) {
+        HtmlExportSettings options = Options();
+        options.OptionCG = c.OptionCG;
+        const std::vector<std::string> lines =
+            Lines(HtmlExportBlock(SampleSet(), 2, RuleSet{}, options));
+        const std::vector<std::string> tail(lines.end() - static_cast<long>(c.Tail.size()),
+                                            lines.end());
+        EXPECT_EQ(tail, c.Tail) << c.OptionCG;
+        EXPECT_EQ(lines[lines.size() - c.Tail.size() - 1], "") << c.OptionCG;  // after row 1
+    }
+}
+
+TEST(HtmlExport, FrameImagesHiddenRowsAndSeparator) {
+    HtmlExportSettings options = Options();
+    options.OptionF = 1;
+    options.OptionInv = 3;
+    options.CheckSep = 0;
+    std::vector<std::string> lines = Lines(HtmlExportBlock(SampleSet(), 2, RuleSet{}, options));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[lines.size() - 2], "<BR>");
+    EXPECT_EQ(lines[lines.size() - 1], "<BR>");
+    const std::vector<std::string> field = FieldLines(options);
+    ASSERT_EQ(field.size(), 15u + 1 + 2);
+    const std::string b = Img("b.gif");
+    EXPECT_EQ(field[0], Img("fh.gif") + Repeat(b, 6) + Img("fh.gif") + "<BR>");  // row 15
+    EXPECT_EQ(field[1], Img("fh.gif") + Repeat(b, 6) + Img("fh.gif") + "<BR>");  // row 14
+    EXPECT_EQ(field[3].substr(0, 16), Img("fs.gif"));                            // row 12
+    EXPECT_EQ(field[15], Img("fl.gif") + Repeat(Img("ff.gif"), 6) + Img("fr.gif") + "<BR>");
+}
+
+TEST(HtmlExport, NextLimitOffDropsTheLimitLineAndHintIsWrittenUnchanged) {
+    ProblemSet set = SampleSet();
+    test::SetHint(set[2], "a<b&c>");
+    RuleSet rules;
+    rules.NextLimit = kFalse;
+    const std::vector<std::string> lines = Lines(HtmlExportBlock(set, 2, rules, Options()));
+    EXPECT_EQ(lines[3], "最短　3手<BR>");
+    EXPECT_EQ(lines[4], "ヒント　a<b&c><BR>");
+    rules.NextLimit = kTrue;
+    set[2].Limit = 255;
+    EXPECT_EQ(Lines(HtmlExportBlock(set, 2, rules, Options()))[4], "制限　なし<BR>");
+}
+
+TEST(HtmlExport, PageWrapsTheBlocksAndReportsProgress) {
+    test::ScratchDir dir;
+    HtmlExportSettings options = Options();
+    options.TextFileName = dir.File("page.html");
+    options.TextQ = {3, 10};
+    std::vector<std::pair<int, int>> calls;
+    std::vector<std::size_t> sizesSeen;
+    const auto error = RunHtmlExport(SampleSet(), RuleSet{}, options, [&](int written, int total) {
+        calls.emplace_back(written, total);
+    });
+    ASSERT_FALSE(error) << error->Description;
+    std::vector<std::pair<int, int>> expected;
+    for (int written = 0; written <= 8; ++written)
+        expected.emplace_back(written, 8);
+    EXPECT_EQ(calls, expected);
+
+    std::string page = Sjis("<HTML>\r\n<BODY>\r\n");
+    for (int number = 3; number <= 10; ++number) {
+        page += HtmlExportBlock(SampleSet(), number, RuleSet{}, options);
+    }
+    page += Sjis("</BODY>\r\n</HTML>\r\n");
+    EXPECT_EQ(test::ReadBytes(options.TextFileName), page);
+    EXPECT_EQ(BuildHtmlExport(SampleSet(), RuleSet{}, options), page);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"page.html"});
+}
+
+TEST(HtmlExport, MissingFolderIsReportedWithoutAFile) {
+    test::ScratchDir dir;
+    HtmlExportSettings options = Options();
+    options.TextFileName = dir.File("nowhere/page.html");
+    int calls = 0;
+    const auto error = RunHtmlExport(SampleSet(), RuleSet{}, options, [&](int, int) { ++calls; });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Number, ENOENT);
+    EXPECT_EQ(calls, 1);  // the start only: no block was written
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+}  // namespace
+}  // namespace zeka
+
+namespace zeka {
+namespace {
+
+// The file-size limit stands in for a full disk: the failure is reported, the blocks
+// after it are not produced, and no page, truncated or temporary, is left behind.
+TEST(HtmlExport, FailedWriteLeavesNoPage) {
+    test::ScratchDir dir;
+    HtmlExportSettings options = Options();
+    options.TextFileName = dir.File("page.html");
+    options.TextQ = {1, 100};
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16384;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int lastWritten = -1;
+    const std::optional<FileError> error = RunHtmlExport(
+        SampleSet(), RuleSet{}, options, [&](int written, int) { lastWritten = written; });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Number, EFBIG);
+    EXPECT_GT(lastWritten, 0);
+    EXPECT_LT(lastWritten, 100);
+    EXPECT_TRUE(dir.Names().empty());
+}
+
+}  // namespace
+}  // namespace zeka
