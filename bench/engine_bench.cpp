@@ -1,8 +1,8 @@
 // Landings per second of the headless test run: a fixed corpus of problems whose first
 // pair sets off a chain of 0 to 6 links, followed by plain landings, with no pauses and
 // no drawing. Ends with the line "engine: N landings/s".
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,9 @@ constexpr int kMaxChain = 6;
 constexpr int kPlainLandingsPerRun = 5;
 constexpr CellCode kColours[] = {Cell::Red, Cell::Blue, Cell::Yellow, Cell::Green, Cell::Purple};
 
-CellCode ColourOfLink(int link) { return kColours[(link - 1) % 5]; }
+CellCode ColourOfLink(int link) {
+    return kColours[(link - 1) % 5];
+}
 
 // Column 1 holds three blobs of the first colour; the first pair (pivot of that colour,
 // second of the next) completes it. Column j = 2..links holds three blobs of colour j at
@@ -51,7 +53,8 @@ struct Corpus {
     RuleSet Rules;
     Corpus() {
         DefaultRules(Rules);
-        for (int links = 0; links <= kMaxChain; ++links) Problems.push_back(ChainProblem(links));
+        for (int links = 0; links <= kMaxChain; ++links)
+            Problems.push_back(ChainProblem(links));
     }
 };
 
@@ -61,7 +64,8 @@ void Press(TestRun& run, PlayKey key) {
 }
 
 void DropPair(TestRun& run, int moveCount) {
-    while (run.MoveCount == moveCount && run.State() == RunState::Falling) run.AutoFall();
+    while (run.MoveCount == moveCount && run.State() == RunState::Falling)
+        run.AutoFall();
 }
 
 // Plays every problem of the corpus once; returns the landings and the chain links seen.
@@ -82,8 +86,10 @@ long PlayCorpus(const Corpus& corpus, long& links) {
         ++landings;
         for (int i = 0; i < kPlainLandingsPerRun; ++i) {
             const int move = run.MoveCount;
-            if (i % 2 == 1) Press(run, PlayKey::X);
-            for (int step = 0; step < i % 3; ++step) Press(run, PlayKey::Right);
+            if (i % 2 == 1)
+                Press(run, PlayKey::X);
+            for (int step = 0; step < i % 3; ++step)
+                Press(run, PlayKey::Right);
             DropPair(run, move);
             ++landings;
         }
@@ -99,8 +105,8 @@ void BM_Landings(benchmark::State& state) {
         landings += PlayCorpus(corpus, links);
         benchmark::DoNotOptimize(links);
     }
-    state.counters["landings"] = benchmark::Counter(static_cast<double>(landings),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["landings"] =
+        benchmark::Counter(static_cast<double>(landings), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Landings);
 

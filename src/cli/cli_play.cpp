@@ -34,10 +34,12 @@ int UsageError(const std::string& message) {
 }
 
 std::optional<long long> ParseWhole(const std::string& text) {
-    if (text.empty() || text.size() > 18) return std::nullopt;
+    if (text.empty() || text.size() > 18)
+        return std::nullopt;
     long long value = 0;
     for (char ch : text) {
-        if (ch < '0' || ch > '9') return std::nullopt;
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
         value = value * 10 + (ch - '0');
     }
     return value;
@@ -45,16 +47,26 @@ std::optional<long long> ParseWhole(const std::string& text) {
 
 bool IsScriptToken(char ch) {
     switch (ch) {
-        case 'L': case 'R': case 'D': case 'X': case 'Z': case '.': case '!': case 'E': case ' ':
+        case 'L':
+        case 'R':
+        case 'D':
+        case 'X':
+        case 'Z':
+        case '.':
+        case '!':
+        case 'E':
+        case ' ':
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
 std::string CountsJson(const CountRow& row) {
     std::string text = "[";
     for (int i = 0; i < kCountSlots; ++i) {
-        if (i > 0) text += ",";
+        if (i > 0)
+            text += ",";
         text += std::to_string(row[i]);
     }
     return text + "]";
@@ -62,18 +74,22 @@ std::string CountsJson(const CountRow& row) {
 
 const char* OutcomeName(LandingOutcome outcome) {
     switch (outcome) {
-        case LandingOutcome::Success: return "success";
-        case LandingOutcome::Failure: return "failure";
-        default: return "continue";
+        case LandingOutcome::Success:
+            return "success";
+        case LandingOutcome::Failure:
+            return "failure";
+        default:
+            return "continue";
     }
 }
 
 // Collects the steps of a landing and prints the landing's line.
 class JsonTrace : public PlayTrace {
-public:
+  public:
     void StepJudged(const TestRun& run) override {
         const PlayCounters& c = run.Counters;
-        if (!steps_.empty()) steps_ += ",";
+        if (!steps_.empty())
+            steps_ += ",";
         steps_ += "{\"erased\":" + CountsJson(c.StepErased) +
                   ",\"colours\":" + std::to_string(c.ColoursAtOnce) +
                   ",\"places\":" + std::to_string(c.PlacesAtOnce) +
@@ -92,18 +108,19 @@ public:
             field += "\"";
         }
         field += "]";
-        std::printf("{\"move\":%d,\"steps\":[%s],\"chain\":%d,\"erased\":%s,\"remaining\":%s,"
-                    "\"judgement\":%d,\"outcome\":\"%s\",\"field\":%s}\n",
-                    run.MoveCount, steps_.c_str(), chain, CountsJson(run.Counters.Erased).c_str(),
-                    CountsJson(run.Counters.Remaining).c_str(), static_cast<int>(run.Verdict),
-                    OutcomeName(outcome), field.c_str());
+        std::printf(
+            "{\"move\":%d,\"steps\":[%s],\"chain\":%d,\"erased\":%s,\"remaining\":%s,"
+            "\"judgement\":%d,\"outcome\":\"%s\",\"field\":%s}\n",
+            run.MoveCount, steps_.c_str(), chain, CountsJson(run.Counters.Erased).c_str(),
+            CountsJson(run.Counters.Remaining).c_str(), static_cast<int>(run.Verdict),
+            OutcomeName(outcome), field.c_str());
         steps_.clear();
         ++Landings;
     }
 
     int Landings = 0;
 
-private:
+  private:
     std::string steps_;
 };
 
@@ -126,13 +143,15 @@ int RunPlay(const Args& args) {
             return kExitOk;
         }
         if (arg == "--keys" || arg == "--seed") {
-            if (i + 1 >= args.size()) return UsageError(arg + " needs a value");
+            if (i + 1 >= args.size())
+                return UsageError(arg + " needs a value");
             const std::string& value = args[++i];
             if (arg == "--keys") {
                 script = value;
             } else {
                 const std::optional<long long> parsed = ParseWhole(value);
-                if (!parsed) return UsageError("the seed must be a whole number");
+                if (!parsed)
+                    return UsageError("the seed must be a whole number");
                 seed = static_cast<std::uint64_t>(*parsed);
             }
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -148,10 +167,13 @@ int RunPlay(const Args& args) {
             return UsageError("too many arguments");
         }
     }
-    if (!path || !number) return UsageError("a problem file and a problem number are needed");
-    if (!script) return UsageError("--keys SCRIPT is needed");
+    if (!path || !number)
+        return UsageError("a problem file and a problem number are needed");
+    if (!script)
+        return UsageError("--keys SCRIPT is needed");
     for (char ch : *script) {
-        if (!IsScriptToken(ch)) return UsageError(std::string("unknown script token '") + ch + "'");
+        if (!IsScriptToken(ch))
+            return UsageError(std::string("unknown script token '") + ch + "'");
     }
 
     ProblemSet set;
@@ -179,14 +201,27 @@ int RunPlay(const Args& args) {
     run.Load();
     run.Go();
     for (char token : *script) {
-        if (run.State() == RunState::Closed) break;
+        if (run.State() == RunState::Closed)
+            break;
         switch (token) {
-            case 'L': Press(run, PlayKey::Left); break;
-            case 'R': Press(run, PlayKey::Right); break;
-            case 'D': Press(run, PlayKey::Down); break;
-            case 'X': Press(run, PlayKey::X); break;
-            case 'Z': Press(run, PlayKey::Z); break;
-            case '.': run.AutoFall(); break;
+            case 'L':
+                Press(run, PlayKey::Left);
+                break;
+            case 'R':
+                Press(run, PlayKey::Right);
+                break;
+            case 'D':
+                Press(run, PlayKey::Down);
+                break;
+            case 'X':
+                Press(run, PlayKey::X);
+                break;
+            case 'Z':
+                Press(run, PlayKey::Z);
+                break;
+            case '.':
+                run.AutoFall();
+                break;
             case '!': {
                 const int landings = trace.Landings;
                 for (int fall = 0; fall < kMaxFallsPerLanding && trace.Landings == landings &&
@@ -201,7 +236,8 @@ int RunPlay(const Args& args) {
                 Press(run, PlayKey::Escape);
                 run.End();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     std::fflush(stdout);

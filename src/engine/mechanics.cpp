@@ -59,9 +59,12 @@ void TestRun::ApplyGravity() {
 }
 
 int TestRun::SizeFill(int row, int column, CellCode code) {
-    if (!InPlayArea(row, column)) return 0;
-    if (!IsOn(rules_.InvErase) && row <= kLastHiddenRow) return 0;
-    if (PlayField[row][column] != code || GroupSize[row][column] == -1) return 0;
+    if (!InPlayArea(row, column))
+        return 0;
+    if (!IsOn(rules_.InvErase) && row <= kLastHiddenRow)
+        return 0;
+    if (PlayField[row][column] != code || GroupSize[row][column] == -1)
+        return 0;
     GroupSize[row][column] = -1;
     return 1 + SizeFill(row, column - 1, code) + SizeFill(row, column + 1, code) +
            SizeFill(row - 1, column, code) + SizeFill(row + 1, column, code);
@@ -74,18 +77,21 @@ bool TestRun::ScanGroups() {
     for (int row = firstRow; row <= kLastVisibleRow; ++row) {
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             const CellCode code = PlayField[row][column];
-            if (GroupSize[row][column] != 0 || !FormsGroups(code)) continue;
+            if (GroupSize[row][column] != 0 || !FormsGroups(code))
+                continue;
             const int size = SizeFill(row, column, code);
             GroupSize[row][column] = static_cast<std::int16_t>(size);
             if (problem_.QuestType == kConnectKind && size == problem_.QuestNum) {
                 Counters.ConnectHit = kTrue;
             }
-            if (size > Counters.MaxGroup) Counters.MaxGroup = static_cast<std::int16_t>(size);
+            if (size > Counters.MaxGroup)
+                Counters.MaxGroup = static_cast<std::int16_t>(size);
             if (size < kEraseThreshold) {
                 GroupSize[row][column] = -1;
                 continue;
             }
-            if (IsColour(code)) Counters.ColourErased[code - 1] = kTrue;
+            if (IsColour(code))
+                Counters.ColourErased[code - 1] = kTrue;
             ++Counters.PlacesAtOnce;
             found = true;
         }
@@ -94,8 +100,10 @@ bool TestRun::ScanGroups() {
 }
 
 void TestRun::EraseFill(int row, int column, CellCode code) {
-    if (!InPlayArea(row, column)) return;
-    if (!IsOn(rules_.InvErase) && row <= kLastHiddenRow) return;
+    if (!InPlayArea(row, column))
+        return;
+    if (!IsOn(rules_.InvErase) && row <= kLastHiddenRow)
+        return;
     CellCode& cell = PlayField[row][column];
     std::int16_t& mark = EraseMark[row][column];
     if (cell == Cell::Garbage && mark == 0) {
@@ -132,7 +140,8 @@ void TestRun::EraseStep() {
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             const std::int16_t mark = EraseMark[row][column];
-            if (mark == 0) continue;
+            if (mark == 0)
+                continue;
             ports_.View.DrawCell(column, row, mark == kMarkHardHit ? Cell::HardHit : Cell::Erasing);
             PlayField[row][column] = Cell::Erasing;
         }
@@ -143,7 +152,8 @@ void TestRun::EraseStep() {
             static_cast<std::int16_t>(Counters.Erased[slot] + Counters.StepErased[slot]);
     }
     for (std::int16_t flag : Counters.ColourErased) {
-        if (flag != 0) ++Counters.ColoursAtOnce;
+        if (flag != 0)
+            ++Counters.ColoursAtOnce;
     }
     RecountRemaining();
     ++Counters.ChainCount;
@@ -166,19 +176,22 @@ void TestRun::EraseStep() {
     RecountRemaining();
     ports_.View.ShowCounters();
     JudgeStep();
-    if (ports_.Trace != nullptr) ports_.Trace->StepJudged(*this);
+    if (ports_.Trace != nullptr)
+        ports_.Trace->StepJudged(*this);
     ResetStepCounters();
 }
 
 void TestRun::ResolvePlacement(bool first) {
     if (first) {
-        if (IsOn(rules_.Float) && ScanGroups()) EraseStep();
+        if (IsOn(rules_.Float) && ScanGroups())
+            EraseStep();
         ApplyGravity();
         // The problem's floating blobs may have fallen into or out of the counted rows.
         RecountRemaining();
         ports_.View.ShowCounters();
     }
-    while (ScanGroups()) EraseStep();
+    while (ScanGroups())
+        EraseStep();
 }
 
 }  // namespace zeka

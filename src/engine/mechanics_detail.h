@@ -20,8 +20,12 @@ inline constexpr int kSplitPauseMs = 40;
 inline constexpr int kLandingPauseMs = 250;
 inline constexpr int kCollapsePauseMs = 1;
 
-inline constexpr bool IsOn(std::int16_t flag) { return flag != 0; }
-inline constexpr bool IsColour(CellCode code) { return code >= Cell::Red && code <= Cell::Purple; }
+inline constexpr bool IsOn(std::int16_t flag) {
+    return flag != 0;
+}
+inline constexpr bool IsColour(CellCode code) {
+    return code >= Cell::Red && code <= Cell::Purple;
+}
 inline constexpr bool IsWall(CellCode code) {
     return code == Cell::WallOuter || code == Cell::WallInner;
 }

@@ -12,7 +12,9 @@ namespace {
 
 // Positions revealed ahead: NextView clamped to the queue's length (a file may hold up
 // to 255).
-int RevealDepth(const RuleSet& rules) { return std::clamp<int>(rules.NextView, 0, kQueuePositions); }
+int RevealDepth(const RuleSet& rules) {
+    return std::clamp<int>(rules.NextView, 0, kQueuePositions);
+}
 
 }  // namespace
 
@@ -24,28 +26,34 @@ void TestRun::FillQueue() {
             continue;
         }
         Queue[k] = QueuePair{problem_.Next[k], problem_.Next[k + kNextPairs]};
-        if (k < depth) RevealPair(k);
+        if (k < depth)
+            RevealPair(k);
     }
 }
 
 void TestRun::TakeNextPair() {
     const int depth = RevealDepth(rules_);
     // With nothing revealed ahead, a random blob gets its colour as its pair enters.
-    if (depth == 0) RevealPair(0);
+    if (depth == 0)
+        RevealPair(0);
     SpawnPair(Queue[0].Upper, Queue[0].Lower);
     std::copy(Queue.begin() + 1, Queue.end(), Queue.begin());
     Queue[kQueuePositions - 1] = QueuePair{Cell::Random, Cell::Random};
-    if (depth > 0) RevealPair(depth - 1);
+    if (depth > 0)
+        RevealPair(depth - 1);
     ports_.View.DrawQueue();
     ports_.View.ShowMoveNumbers();
 }
 
 void TestRun::RevealPair(int position) {
-    if (position < 0 || position >= kQueuePositions) return;
+    if (position < 0 || position >= kQueuePositions)
+        return;
     bool anyAllowed = false;
-    for (std::int16_t flag : problem_.RandomCol) anyAllowed = anyAllowed || IsOn(flag);
+    for (std::int16_t flag : problem_.RandomCol)
+        anyAllowed = anyAllowed || IsOn(flag);
     const auto reveal = [&](CellCode& blob) {
-        if (blob != Cell::Random) return;
+        if (blob != Cell::Random)
+            return;
         for (;;) {
             const int index =
                 std::clamp(static_cast<int>(ports_.Random.NextUniform() * kRandomColours), 0,
@@ -62,7 +70,8 @@ void TestRun::RevealPair(int position) {
 }
 
 int TestRun::QueueShownPairs() const {
-    if (MoveCount > problem_.Limit) return kQueuePositions;
+    if (MoveCount > problem_.Limit)
+        return kQueuePositions;
     return std::clamp(problem_.Limit - MoveCount + 1, 0, kQueuePositions);
 }
 

@@ -16,7 +16,7 @@ class TestRun;
 // KeyUp, TimerTick, AutoFall, GiveUp); the view reads what it needs from the TestRun's
 // public members.
 class PlayView {
-public:
+  public:
     virtual ~PlayView() = default;
     // Draws `code` in one cell of the field picture; a picture keeps what is drawn on it.
     // Hidden rows 0..2 of columns 1..6 use the hidden-row pictures.
@@ -50,7 +50,7 @@ inline constexpr YesNoQuestion kSuccessQuestion{"やった！", "もう１回や
 inline constexpr YesNoQuestion kCollapseQuestion{"ばたんきゅ～", "もう1回やる？"};
 
 class PlayQuestions {
-public:
+  public:
     virtual ~PlayQuestions() = default;
     // Shows the question and returns true for Yes.
     virtual bool AskYesNo(const YesNoQuestion& question) = 0;
@@ -60,7 +60,7 @@ public:
 // TestRun::TimerTick. Start begins a fresh interval.
 inline constexpr int kFallTimerIntervalMs = 100;
 class FallTimer {
-public:
+  public:
     virtual ~FallTimer() = default;
     virtual void Start() = 0;
     virtual void Stop() = 0;
@@ -68,14 +68,14 @@ public:
 
 // A uniform pseudo-random source of numbers in [0, 1).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual double NextUniform() = 0;
 };
 
 // Optional observer of the judgements, for tools that report a play (zeka-cli play).
 class PlayTrace {
-public:
+  public:
     virtual ~PlayTrace() = default;
     // Right after JudgeStep, before the step counters are reset.
     virtual void StepJudged(const TestRun&) {}

@@ -22,15 +22,15 @@ inline constexpr int kGarbageSlot = 6;
 using CountRow = std::array<std::int16_t, kCountSlots>;
 
 struct PlayCounters {
-    CountRow Erased{};      // since the run started; [0] leaves garbage out
-    CountRow StepErased{};  // the current erase step only; [0] leaves garbage out
-    CountRow Remaining{};   // blobs in the counted rows now; [0] includes garbage
+    CountRow Erased{};               // since the run started; [0] leaves garbage out
+    CountRow StepErased{};           // the current erase step only; [0] leaves garbage out
+    CountRow Remaining{};            // blobs in the counted rows now; [0] includes garbage
     std::int16_t ChainCount = 0;     // erase steps since the current pair was placed
     std::int16_t ColoursAtOnce = 0;  // colours erased in the current step
     std::int16_t MaxGroup = 0;       // largest group met since the last completed step
     std::int16_t PlacesAtOnce = 0;   // groups of four or more in the current step
     std::array<std::int16_t, kRandomColours> ColourErased{};  // 0 or -1, by colour code - 1
-    std::int16_t ConnectHit = 0;     // 0 or -1 (kind 11 only)
+    std::int16_t ConnectHit = 0;                              // 0 or -1 (kind 11 only)
 };
 
 // The pair in play. The second blob sits at (X + DX, Y + DY).
@@ -59,7 +59,7 @@ using NextQueue = std::array<QueuePair, kQueuePositions>;
 enum class Judgement : std::int16_t {
     Undecided = 0,  // not met so far in this landing
     Met = 1,
-    Exceeded = 2,   // a count went past its number
+    Exceeded = 2,  // a count went past its number
 };
 
 enum class LandingOutcome { Continue, Success, Failure };

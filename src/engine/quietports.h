@@ -10,7 +10,7 @@
 namespace zeka {
 
 class QuietView : public PlayView {
-public:
+  public:
     void DrawCell(int, int, CellCode) override {}
     void RefreshField() override {}
     void ShowCounters() override {}
@@ -25,7 +25,7 @@ public:
 
 // Answers every question the same way and counts them.
 class FixedAnswers : public PlayQuestions {
-public:
+  public:
     explicit FixedAnswers(bool yes) : Yes(yes) {}
     bool AskYesNo(const YesNoQuestion&) override {
         ++Asked;
@@ -37,7 +37,7 @@ public:
 
 // A timer that only remembers whether it runs; the caller ticks the run itself.
 class ManualTimer : public FallTimer {
-public:
+  public:
     void Start() override { Running = true; }
     void Stop() override { Running = false; }
     bool Running = false;
@@ -45,13 +45,13 @@ public:
 
 // Reproducible generator: the 64-bit Mersenne Twister, 53 bits per number.
 class SeededRandom : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double NextUniform() override {
         return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

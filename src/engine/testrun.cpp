@@ -22,7 +22,8 @@ TestRun::TestRun(const Problem& problem, const RuleSet& rules, int fallSpeed, Pl
 
 template <typename Action>
 void TestRun::Guarded(Action action) {
-    if (state_ == RunState::Closed) return;
+    if (state_ == RunState::Closed)
+        return;
     ++depth_;
     try {
         action();
@@ -38,14 +39,16 @@ void TestRun::Guarded(Action action) {
 
 void TestRun::Wait(int milliseconds) {
     ports_.View.Pause(milliseconds);
-    if (aborted_) throw Unwind{};
+    if (aborted_)
+        throw Unwind{};
 }
 
 bool TestRun::Ask(const YesNoQuestion& question) {
     const RunState previous = state_;
     state_ = RunState::Prompt;
     const bool yes = ports_.Questions.AskYesNo(question);
-    if (aborted_) throw Unwind{};
+    if (aborted_)
+        throw Unwind{};
     if (!yes) {
         ports_.View.EndTest();
         throw Unwind{};
@@ -80,7 +83,8 @@ void TestRun::Restart() {
 
 void TestRun::Go() {
     Guarded([this] {
-        if (state_ != RunState::Ready) return;
+        if (state_ != RunState::Ready)
+            return;
         state_ = RunState::Falling;
         BeginPlay();
     });
@@ -98,7 +102,8 @@ void TestRun::BeginPlay() {
 
 void TestRun::GiveUp() {
     Guarded([this] {
-        if (state_ != RunState::Falling) return;
+        if (state_ != RunState::Falling)
+            return;
         ports_.Timer.Stop();
         Collapse();
         Restart();
@@ -114,7 +119,8 @@ void TestRun::End() {
 
 void TestRun::Abort() {
     aborted_ = true;
-    if (depth_ == 0) End();
+    if (depth_ == 0)
+        End();
 }
 
 void TestRun::LandingSequence() {
@@ -126,7 +132,8 @@ void TestRun::LandingSequence() {
     const int chain = Counters.ChainCount;
     JudgeLanding();
     const LandingOutcome outcome = Decide();
-    if (ports_.Trace != nullptr) ports_.Trace->LandingDecided(*this, chain, outcome);
+    if (ports_.Trace != nullptr)
+        ports_.Trace->LandingDecided(*this, chain, outcome);
     if (outcome == LandingOutcome::Success) {
         SuccessPrompt();
     } else if (outcome == LandingOutcome::Failure) {
@@ -153,7 +160,8 @@ void TestRun::Collapse() {
         for (int row = kLastVisibleRow; row >= 1; --row) {
             for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
                 const int start = kCollapseStart[column];
-                if (step < start || step > start + kCollapseSlide) continue;
+                if (step < start || step > start + kCollapseSlide)
+                    continue;
                 PlayField[row + 1][column] = PlayField[row][column];
                 PlayField[row][column] = Cell::Blank;
                 ports_.View.DrawCell(column, row + 1, PlayField[row + 1][column]);
@@ -177,9 +185,11 @@ void TestRun::DrawPlayField() {
 
 void TestRun::TimerTick() {
     Guarded([this] {
-        if (!Started) return;
+        if (!Started)
+            return;
         ++FallTick;
-        if (FallTick < fallSpeed_) return;
+        if (FallTick < fallSpeed_)
+            return;
         ports_.Timer.Stop();
         MovePair(0, 1);
         FallTick = 0;
@@ -189,7 +199,8 @@ void TestRun::TimerTick() {
 
 void TestRun::AutoFall() {
     Guarded([this] {
-        if (!Started) return;
+        if (!Started)
+            return;
         ports_.Timer.Stop();
         MovePair(0, 1);
         FallTick = 0;
@@ -211,7 +222,8 @@ void TestRun::KeyDown(PlayKey key) {
             HeldKey = static_cast<std::int16_t>(key);
             CaptureKey = false;
         }
-        if (!Started) return;
+        if (!Started)
+            return;
         Handle(key);
     });
 }
@@ -219,30 +231,41 @@ void TestRun::KeyDown(PlayKey key) {
 void TestRun::Handle(PlayKey key) {
     switch (key) {
         case PlayKey::Left:
-        case PlayKey::Pad4: MovePair(-1, 0); break;
+        case PlayKey::Pad4:
+            MovePair(-1, 0);
+            break;
         case PlayKey::Right:
-        case PlayKey::Pad6: MovePair(1, 0); break;
+        case PlayKey::Pad6:
+            MovePair(1, 0);
+            break;
         case PlayKey::Down:
         case PlayKey::Pad2:
-            if (static_cast<std::int16_t>(key) != HeldKey) MovePair(0, 1);
+            if (static_cast<std::int16_t>(key) != HeldKey)
+                MovePair(0, 1);
             break;
         case PlayKey::Enter:
         case PlayKey::X:
-        case PlayKey::Pad5: TurnPair(1); break;
+        case PlayKey::Pad5:
+            TurnPair(1);
+            break;
         case PlayKey::Space:
-        case PlayKey::Z: TurnPair(-1); break;
+        case PlayKey::Z:
+            TurnPair(-1);
+            break;
         case PlayKey::Escape:
             ports_.Timer.Stop();
             Collapse();
             Restart();
             BeginPlay();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void TestRun::KeyUp(PlayKey) {
-    if (state_ != RunState::Closed) HeldKey = 0;
+    if (state_ != RunState::Closed)
+        HeldKey = 0;
 }
 
 }  // namespace zeka

@@ -26,7 +26,7 @@
 namespace zeka {
 
 class TestRun {
-public:
+  public:
     // `fallSpeed` is the options dialog's fall speed (0..100): the pair falls every
     // fallSpeed timer ticks (at every tick for 0 and 1). The run starts Ready, restarted.
     TestRun(const Problem& problem, const RuleSet& rules, int fallSpeed, PlayPorts ports);
@@ -39,7 +39,7 @@ public:
     ActivePair Pair;
     NextQueue Queue{};
     Judgement Verdict = Judgement::Undecided;  // the Judgement of the current landing
-    std::int16_t MoveCount = 0;  // pairs that have entered, the current one included
+    std::int16_t MoveCount = 0;                // pairs that have entered, the current one included
     std::int16_t FallTick = 0;
     bool Started = false;
     bool QuickTurnPending = false;
@@ -51,11 +51,11 @@ public:
     RunState State() const { return state_; }
 
     // ---- Commands ----
-    void Load();     // the window's loading: Restart, drawing everything; call once first
-    void Go();       // Ready only: spawns the first pair and starts the timer
-    void GiveUp();   // from the start on: collapse, question, restart, first pair
-    void End();      // the run is over (window hidden); Closed
-    void Abort();    // unwind at the next Pause or question; Closed
+    void Load();       // the window's loading: Restart, drawing everything; call once first
+    void Go();         // Ready only: spawns the first pair and starts the timer
+    void GiveUp();     // from the start on: collapse, question, restart, first pair
+    void End();        // the run is over (window hidden); Closed
+    void Abort();      // unwind at the next Pause or question; Closed
     void TimerTick();  // one tick of the fall timer
     void AutoFall();   // the fall a tick causes once FallTick reaches the speed
     void KeyDown(PlayKey key);
@@ -101,7 +101,7 @@ public:
     LandingOutcome Decide() const;
     bool SpawnBlocked() const;
 
-private:
+  private:
     struct Unwind {};  // thrown after Abort or a No answer; caught by every entry point
 
     template <typename Action>

@@ -15,12 +15,13 @@ namespace {
 // Rows 3..12 of a blank field, as printed.
 std::string EmptyRows3To12() {
     std::string rows;
-    for (int row = 3; row <= 12; ++row) rows += "\"f000000f\",";
+    for (int row = 3; row <= 12; ++row)
+        rows += "\"f000000f\",";
     return rows;
 }
 
 class PlayCliTest : public testing::Test {
-protected:
+  protected:
     PlayCliTest() {
         InitProblemSet(set_);
         DefaultRules(rules_);
@@ -54,7 +55,8 @@ TEST_F(PlayCliTest, FallenHiddenBlobIsCountedAfterTheFirstLanding) {
 }
 
 TEST_F(PlayCliTest, SuccessEndsTheRunAfterItsLine) {
-    for (int column = 1; column <= 3; ++column) P().Field[FieldIndex(14, column)] = Cell::Blue;
+    for (int column = 1; column <= 3; ++column)
+        P().Field[FieldIndex(14, column)] = Cell::Blue;
     P().QuestType = 4;
     P().QuestNum = 4;
     P().Next[0] = Cell::Red;

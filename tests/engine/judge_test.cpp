@@ -10,8 +10,8 @@ namespace {
 
 struct LandingCase {
     const char* Name;
-    std::function<void(Rig&)> Arrange;    // problem and rules
-    std::function<void(TestRun&)> Play;   // counters and field after the chain
+    std::function<void(Rig&)> Arrange;   // problem and rules
+    std::function<void(TestRun&)> Play;  // counters and field after the chain
     Judgement Verdict;
     LandingOutcome Outcome;
 };
@@ -47,56 +47,107 @@ void FillColumn3To(TestRun& run, int topRow) {
 const LandingCase kLandingCases[] = {
     {"ChainExceededGoesOnWithOverOff", [](Rig& r) { Kind(r, 3, 2); },
      [](TestRun& t) { t.Counters.ChainCount = 3; }, Judgement::Exceeded, LandingOutcome::Continue},
-    {"ChainExceededSucceedsWithOverOn", [](Rig& r) { Kind(r, 3, 2); r.Rules.Over = kTrue; },
+    {"ChainExceededSucceedsWithOverOn",
+     [](Rig& r) {
+         Kind(r, 3, 2);
+         r.Rules.Over = kTrue;
+     },
      [](TestRun& t) { t.Counters.ChainCount = 3; }, Judgement::Exceeded, LandingOutcome::Success},
     {"TotalExceededFailsWithOverOff", [](Rig& r) { Kind(r, 4, 8); },
      [](TestRun& t) { t.Counters.Erased[0] = 12; }, Judgement::Exceeded, LandingOutcome::Failure},
-    {"TotalExceededSucceedsWithOverOn", [](Rig& r) { Kind(r, 4, 8); r.Rules.Over = kTrue; },
+    {"TotalExceededSucceedsWithOverOn",
+     [](Rig& r) {
+         Kind(r, 4, 8);
+         r.Rules.Over = kTrue;
+     },
      [](TestRun& t) { t.Counters.Erased[0] = 12; }, Judgement::Exceeded, LandingOutcome::Success},
     {"ColourTotalExceededFails", [](Rig& r) { Kind(r, 7, 4, 6); },
      [](TestRun& t) { t.Counters.Erased[6] = 5; }, Judgement::Exceeded, LandingOutcome::Failure},
-    {"ColourNumberOutsideRangeIsNeverMet", [](Rig& r) { Kind(r, 7, 0, 9); },
-     [](TestRun&) {}, Judgement::Undecided, LandingOutcome::Continue},
-    {"GarbageLeftPreventsAllCleared", [](Rig& r) { Kind(r, 6, 0); },
-     [](TestRun& t) { t.PlayField[14][1] = Cell::Garbage; t.RecountRemaining(); },
+    {"ColourNumberOutsideRangeIsNeverMet", [](Rig& r) { Kind(r, 7, 0, 9); }, [](TestRun&) {},
      Judgement::Undecided, LandingOutcome::Continue},
-    {"HiddenBlobUncountedWithInvCountOff", [](Rig& r) { Kind(r, 6, 0); r.Rules.InvCount = kFalse; },
-     [](TestRun& t) { t.PlayField[1][1] = Cell::Red; t.RecountRemaining(); },
+    {"GarbageLeftPreventsAllCleared", [](Rig& r) { Kind(r, 6, 0); },
+     [](TestRun& t) {
+         t.PlayField[14][1] = Cell::Garbage;
+         t.RecountRemaining();
+     },
+     Judgement::Undecided, LandingOutcome::Continue},
+    {"HiddenBlobUncountedWithInvCountOff",
+     [](Rig& r) {
+         Kind(r, 6, 0);
+         r.Rules.InvCount = kFalse;
+     },
+     [](TestRun& t) {
+         t.PlayField[1][1] = Cell::Red;
+         t.RecountRemaining();
+     },
      Judgement::Met, LandingOutcome::Success},
-    {"DropCountMetAtSecondPair", [](Rig& r) { Kind(r, 0, 4); },
-     [](TestRun& t) { t.MoveCount = 2; }, Judgement::Met, LandingOutcome::Success},
-    {"DropCountNotMetAtFirstPair", [](Rig& r) { Kind(r, 0, 4); },
-     [](TestRun&) {}, Judgement::Undecided, LandingOutcome::Continue},
+    {"DropCountMetAtSecondPair", [](Rig& r) { Kind(r, 0, 4); }, [](TestRun& t) { t.MoveCount = 2; },
+     Judgement::Met, LandingOutcome::Success},
+    {"DropCountNotMetAtFirstPair", [](Rig& r) { Kind(r, 0, 4); }, [](TestRun&) {},
+     Judgement::Undecided, LandingOutcome::Continue},
     {"MaskMetWithNoRedAndNoGarbage", [](Rig& r) { Kind(r, 1, 0, 0x21); },
-     [](TestRun& t) { t.PlayField[14][1] = Cell::Blue; t.RecountRemaining(); },
+     [](TestRun& t) {
+         t.PlayField[14][1] = Cell::Blue;
+         t.RecountRemaining();
+     },
      Judgement::Met, LandingOutcome::Success},
     {"MaskNotMetWithAHardBlobLeft", [](Rig& r) { Kind(r, 1, 0, 0x21); },
-     [](TestRun& t) { t.PlayField[14][1] = Cell::Hard; t.RecountRemaining(); },
+     [](TestRun& t) {
+         t.PlayField[14][1] = Cell::Hard;
+         t.RecountRemaining();
+     },
      Judgement::Undecided, LandingOutcome::Continue},
     {"EmptyMaskIsMetAtOnce", [](Rig& r) { Kind(r, 1, 0, 0); },
-     [](TestRun& t) { t.PlayField[14][1] = Cell::Red; t.RecountRemaining(); },
+     [](TestRun& t) {
+         t.PlayField[14][1] = Cell::Red;
+         t.RecountRemaining();
+     },
      Judgement::Met, LandingOutcome::Success},
     {"LeaveCount", [](Rig& r) { Kind(r, 8, 2); },
-     [](TestRun& t) { t.PlayField[14][1] = Cell::Red; t.PlayField[14][2] = Cell::Garbage; t.RecountRemaining(); },
+     [](TestRun& t) {
+         t.PlayField[14][1] = Cell::Red;
+         t.PlayField[14][2] = Cell::Garbage;
+         t.RecountRemaining();
+     },
      Judgement::Met, LandingOutcome::Success},
     {"LeaveColourCount", [](Rig& r) { Kind(r, 9, 1, 4); },
-     [](TestRun& t) { t.PlayField[14][1] = Cell::Green; t.PlayField[14][2] = Cell::Red; t.RecountRemaining(); },
+     [](TestRun& t) {
+         t.PlayField[14][1] = Cell::Green;
+         t.PlayField[14][2] = Cell::Red;
+         t.RecountRemaining();
+     },
      Judgement::Met, LandingOutcome::Success},
-    {"LimitReachedFailsWithNextLimit", [](Rig& r) { Kind(r, 3, 5); r.Problem.Limit = 3; },
+    {"LimitReachedFailsWithNextLimit",
+     [](Rig& r) {
+         Kind(r, 3, 5);
+         r.Problem.Limit = 3;
+     },
      [](TestRun& t) { t.MoveCount = 3; }, Judgement::Undecided, LandingOutcome::Failure},
     {"LimitReachedGoesOnWithoutNextLimit",
-     [](Rig& r) { Kind(r, 3, 5); r.Problem.Limit = 3; r.Rules.NextLimit = kFalse; },
+     [](Rig& r) {
+         Kind(r, 3, 5);
+         r.Problem.Limit = 3;
+         r.Rules.NextLimit = kFalse;
+     },
      [](TestRun& t) { t.MoveCount = 3; }, Judgement::Undecided, LandingOutcome::Continue},
-    {"LimitZeroFromAFileEndsTheFirstLanding", [](Rig& r) { Kind(r, 3, 5); r.Problem.Limit = 0; },
+    {"LimitZeroFromAFileEndsTheFirstLanding",
+     [](Rig& r) {
+         Kind(r, 3, 5);
+         r.Problem.Limit = 0;
+     },
      [](TestRun&) {}, Judgement::Undecided, LandingOutcome::Failure},
     {"MetButBlockedSucceedsWithBatanQOff", [](Rig& r) { Kind(r, 8, 12); },
      [](TestRun& t) { FillColumn3To(t, 3); }, Judgement::Met, LandingOutcome::Success},
-    {"MetButBlockedFailsWithBatanQOn", [](Rig& r) { Kind(r, 8, 12); r.Rules.BatanQ = kTrue; },
+    {"MetButBlockedFailsWithBatanQOn",
+     [](Rig& r) {
+         Kind(r, 8, 12);
+         r.Rules.BatanQ = kTrue;
+     },
      [](TestRun& t) { FillColumn3To(t, 3); }, Judgement::Met, LandingOutcome::Failure},
     {"BlockedInTheHiddenSpawnCellFails", [](Rig& r) { Kind(r, 8, 0); },
      [](TestRun& t) { FillColumn3To(t, 2); }, Judgement::Undecided, LandingOutcome::Failure},
-    {"StepKindsAreNotJudgedAtLanding", [](Rig& r) { Kind(r, 2, 0); },
-     [](TestRun&) {}, Judgement::Undecided, LandingOutcome::Continue},
+    {"StepKindsAreNotJudgedAtLanding", [](Rig& r) { Kind(r, 2, 0); }, [](TestRun&) {},
+     Judgement::Undecided, LandingOutcome::Continue},
     {"MetStaysWhateverTheLandingSays", [](Rig& r) { Kind(r, 2, 4); },
      [](TestRun& t) { t.Verdict = Judgement::Met; }, Judgement::Met, LandingOutcome::Success},
 };

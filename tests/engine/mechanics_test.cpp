@@ -31,49 +31,80 @@ TEST_P(SettleTest, ChainLeavesFieldAndCounts) {
 
 // Erased: total (colours only), R, B, Y, G, P, garbage.
 const SettleCase kSettleCases[] = {
-    {"LShapeIsErased", false,
+    {"LShapeIsErased",
+     false,
      {"R.....", "R.....", "RR...."},
-     {"......", "......", "......"}, {4, 4, 0, 0, 0, 0, 0}, 1},
-    {"ThreeStay", false,
-     {"R.....", "RR...."},
-     {"R.....", "RR...."}, {0, 0, 0, 0, 0, 0, 0}, 0},
-    {"CornersDoNotConnect", false,
+     {"......", "......", "......"},
+     {4, 4, 0, 0, 0, 0, 0},
+     1},
+    {"ThreeStay", false, {"R.....", "RR...."}, {"R.....", "RR...."}, {0, 0, 0, 0, 0, 0, 0}, 0},
+    {"CornersDoNotConnect",
+     false,
      {".RR...", "R.....", "R....."},
-     {".RR...", "R.....", "R....."}, {0, 0, 0, 0, 0, 0, 0}, 0},
-    {"TopOfLineInRow2IsNotCountedWithInvEraseOff", false,
+     {".RR...", "R.....", "R....."},
+     {0, 0, 0, 0, 0, 0, 0},
+     0},
+    {"TopOfLineInRow2IsNotCountedWithInvEraseOff",
+     false,
      // rows 2..14; the red line is rows 2..5 with garbage beside row 2 and row 3
-     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......",
-      "......", "......", "......", "......", "BBBG.."},
-     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......",
-      "......", "......", "......", "......", "BBBG.."}, {0, 0, 0, 0, 0, 0, 0}, 0},
-    {"HiddenGarbageBesideAnErasedBlobStaysAndFalls", false,
-     {".o....", ".R....", ".R....", ".R....", ".R....", "......", "......", "......",
-      "......", "......", "......", "......", "BBBG.."},
-     {"......", "......", "......", "......", "......", "......", "......", "......",
-      "......", "......", "......", ".o....", "BBBG.."}, {4, 4, 0, 0, 0, 0, 0}, 1},
-    {"InvEraseTakesTheHiddenRowIntoTheGroup", true,
-     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......",
-      "......", "......", "......", "......", "BBBG.."},
-     {"......", "......", "......", "......", "......", "......", "......", "......",
-      "......", "......", "......", "......", "BBBG.."}, {4, 4, 0, 0, 0, 0, 2}, 1},
-    {"GarbageTouchingTwoGroupsIsErasedOnce", false,
+     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {0, 0, 0, 0, 0, 0, 0},
+     0},
+    {"HiddenGarbageBesideAnErasedBlobStaysAndFalls",
+     false,
+     {".o....", ".R....", ".R....", ".R....", ".R....", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {"......", "......", "......", "......", "......", "......", "......", "......", "......",
+      "......", "......", ".o....", "BBBG.."},
+     {4, 4, 0, 0, 0, 0, 0},
+     1},
+    {"InvEraseTakesTheHiddenRowIntoTheGroup",
+     true,
+     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {"......", "......", "......", "......", "......", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {4, 4, 0, 0, 0, 0, 2},
+     1},
+    {"GarbageTouchingTwoGroupsIsErasedOnce",
+     false,
      {"RRoBB.", "RRoBB."},
-     {"......", "......"}, {8, 4, 4, 0, 0, 0, 2}, 1},
-    {"HardHitOnceBecomesGarbage", false,
+     {"......", "......"},
+     {8, 4, 4, 0, 0, 0, 2},
+     1},
+    {"HardHitOnceBecomesGarbage",
+     false,
      {"H.....", "RRRR.."},
-     {"......", "o....."}, {4, 4, 0, 0, 0, 0, 0}, 1},
-    {"HardHitTwiceIsErasedAndCountedOnce", false,
+     {"......", "o....."},
+     {4, 4, 0, 0, 0, 0, 0},
+     1},
+    {"HardHitTwiceIsErasedAndCountedOnce",
+     false,
      {"R.....", "RH....", "RR...."},
-     {"......", "......", "......"}, {4, 4, 0, 0, 0, 0, 1}, 1},
-    {"IronStaysFallsAndIsNotCounted", false,
+     {"......", "......", "......"},
+     {4, 4, 0, 0, 0, 0, 1},
+     1},
+    {"IronStaysFallsAndIsNotCounted",
+     false,
      {"I.....", "R.....", "RRR..."},
-     {"......", "......", "I....."}, {4, 4, 0, 0, 0, 0, 0}, 1},
-    {"WallTileHoldsWhatStandsOnIt", false,
+     {"......", "......", "I....."},
+     {4, 4, 0, 0, 0, 0, 0},
+     1},
+    {"WallTileHoldsWhatStandsOnIt",
+     false,
      {".Y.G..", ".#.G..", "....G.", "RRRRG."},
-     {".Y....", ".#....", "......", "......"}, {8, 4, 0, 0, 4, 0, 0}, 2},
-    {"ChainOfThreeCountsColoursAndGarbageApart", false,
+     {".Y....", ".#....", "......", "......"},
+     {8, 4, 0, 0, 4, 0, 0},
+     2},
+    {"ChainOfThreeCountsColoursAndGarbageApart",
+     false,
      {"YY....", "BBY...", "RRB...", "BRRYo."},
-     {"......", "......", "......", "......"}, {12, 4, 4, 4, 0, 0, 1}, 3},
+     {"......", "......", "......", "......"},
+     {12, 4, 4, 4, 0, 0, 1},
+     3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, SettleTest, testing::ValuesIn(kSettleCases),
@@ -146,7 +177,8 @@ TEST(MechanicsTest, RemainingCountsHiddenRowsOnlyWithInvCount) {
         rig.Rules.InvCount = ToFlag(invCount);
         TestRun& run = rig.Make();
         const std::int16_t red = invCount ? 1 : 0;
-        EXPECT_EQ(run.Counters.Remaining, (CountRow{static_cast<std::int16_t>(red + 1), red, 0, 0, 0, 0, 1}));
+        EXPECT_EQ(run.Counters.Remaining,
+                  (CountRow{static_cast<std::int16_t>(red + 1), red, 0, 0, 0, 0, 1}));
     }
 }
 
@@ -159,8 +191,8 @@ TEST(MechanicsTest, FloatErasesAGroupInTheAirBeforeTheFirstFall) {
         TestRun& run = rig.Make();
         run.PlayField[12][4] = Cell::Red;
         run.ResolvePlacement(true);
-        const Picture expected = floatOn ? Picture{"......", "......", "BB.G.."}
-                                         : Picture{"......", "RR.R..", "BBRG.."};
+        const Picture expected =
+            floatOn ? Picture{"......", "......", "BB.G.."} : Picture{"......", "RR.R..", "BBRG.."};
         EXPECT_EQ(FieldPicture(run.PlayField, 12), expected) << "Float " << floatOn;
         EXPECT_EQ(run.Counters.Erased[0], floatOn ? 4 : 0);
     }

@@ -15,7 +15,8 @@ void Press(TestRun& run, PlayKey key, int times = 1) {
 
 void FallUntilLanded(Rig& rig) {
     const std::size_t landings = rig.Trace.Landings.size();
-    for (int i = 0; i < 20 && rig.Trace.Landings.size() == landings; ++i) rig.Run->AutoFall();
+    for (int i = 0; i < 20 && rig.Trace.Landings.size() == landings; ++i)
+        rig.Run->AutoFall();
     ASSERT_EQ(rig.Trace.Landings.size(), landings + 1);
 }
 
@@ -51,7 +52,8 @@ TEST(PairTest, TurnIntoTheGroundLiftsALyingPairUpright) {
     TestRun& run = rig.Make();
     run.Go();
     Press(run, PlayKey::X);  // lying, second to the right
-    for (int i = 0; i < 11; ++i) run.AutoFall();
+    for (int i = 0; i < 11; ++i)
+        run.AutoFall();
     ASSERT_EQ(run.Pair.Y, 14);
     ASSERT_TRUE(rig.Trace.Landings.empty());
     Press(run, PlayKey::X);
@@ -94,8 +96,7 @@ TEST(PairTest, LyingPairSplitsOverUnevenGround) {
     run.Go();
     Press(run, PlayKey::X);  // second (red) at column 4
     FallUntilLanded(rig);
-    EXPECT_EQ(FieldPicture(rig.Trace.Landings[0].Field, 13),
-              (Picture{"...R..", "..BG.."}));
+    EXPECT_EQ(FieldPicture(rig.Trace.Landings[0].Field, 13), (Picture{"...R..", "..BG.."}));
     EXPECT_EQ(rig.View.Pauses[40], 1);
 }
 
@@ -105,14 +106,15 @@ TEST(PairTest, Line14DecidesWhetherTheSecondBlobVanishes) {
         int SecondRow;
         bool Vanishes;
     };
-    const Case cases[] = {{0, 0, false}, {0, 1, false}, {1, 0, true}, {1, 1, true},
+    const Case cases[] = {{0, 0, false}, {0, 1, false}, {1, 0, true},  {1, 1, true},
                           {1, 2, false}, {2, 0, true},  {2, 1, false}, {3, 0, false}};
     for (const Case& c : cases) {
         Rig rig;
         rig.Rules.Line14 = static_cast<std::int16_t>(c.Line14);
         TestRun& run = rig.Make();
         const int pivotRow = c.SecondRow + 1;
-        for (int row = pivotRow + 1; row <= kLastVisibleRow; ++row) run.PlayField[row][3] = Cell::Iron;
+        for (int row = pivotRow + 1; row <= kLastVisibleRow; ++row)
+            run.PlayField[row][3] = Cell::Iron;
         run.Pair = ActivePair{3, static_cast<std::int16_t>(pivotRow), 0, -1, Cell::Blue, Cell::Red};
         run.PlacePair();
         EXPECT_EQ(run.PlayField[c.SecondRow][3], c.Vanishes ? Cell::Blank : Cell::Red)
@@ -125,7 +127,8 @@ TEST(PairTest, ARestingPairLandsOnlyWhenADownwardMoveIsRefused) {
     Rig rig;
     TestRun& run = rig.Make();
     run.Go();
-    for (int i = 0; i < 11; ++i) run.AutoFall();
+    for (int i = 0; i < 11; ++i)
+        run.AutoFall();
     ASSERT_EQ(run.Pair.Y, 14);
     Press(run, PlayKey::Left);
     EXPECT_EQ(run.Pair.X, 2);
@@ -140,7 +143,8 @@ TEST(PairTest, DownHeldAcrossALandingDoesNotPushTheNewPair) {
     Rig rig;
     TestRun& run = rig.Make();
     run.Go();
-    for (int i = 0; i < 11; ++i) run.AutoFall();
+    for (int i = 0; i < 11; ++i)
+        run.AutoFall();
     run.KeyDown(PlayKey::Down);  // lands the pair; the key stays down
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
     run.KeyDown(PlayKey::Down);  // auto-repeat
@@ -155,7 +159,8 @@ TEST(PairTest, FirstKeyAfterALandingIsCapturedButStillActs) {
     Rig rig;
     TestRun& run = rig.Make();
     run.Go();
-    for (int i = 0; i < 12; ++i) run.AutoFall();
+    for (int i = 0; i < 12; ++i)
+        run.AutoFall();
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
     run.KeyDown(PlayKey::Left);
     EXPECT_EQ(run.Pair.X, 2);
@@ -172,7 +177,8 @@ TEST(PairTest, FallTimerMovesThePairEveryFallSpeedTicks) {
         Rig rig;
         TestRun& run = rig.Make(c.Speed);
         run.Go();
-        for (int i = 1; i < c.TicksPerRow; ++i) run.TimerTick();
+        for (int i = 1; i < c.TicksPerRow; ++i)
+            run.TimerTick();
         EXPECT_EQ(run.Pair.Y, 3) << "speed " << c.Speed;
         run.TimerTick();
         EXPECT_EQ(run.Pair.Y, 4) << "speed " << c.Speed;

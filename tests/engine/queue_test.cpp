@@ -16,8 +16,10 @@ TEST(QueueTest, PairsFromTheLimitOnAreBlankThenRandomAfterTheSixteenth) {
     TestRun& run = rig.Make();
     EXPECT_EQ(run.Queue[0], (QueuePair{Cell::Red, Cell::Blue}));
     EXPECT_EQ(run.Queue[2], (QueuePair{Cell::Purple, Cell::Red}));
-    for (int p = 3; p < kQueuePositions; ++p) EXPECT_EQ(run.Queue[p], QueuePair{});
-    for (int move = 1; move <= 16; ++move) run.TakeNextPair();
+    for (int p = 3; p < kQueuePositions; ++p)
+        EXPECT_EQ(run.Queue[p], QueuePair{});
+    for (int move = 1; move <= 16; ++move)
+        run.TakeNextPair();
     EXPECT_EQ(run.Pair.PivotColour, Cell::Blank);  // move 16
     run.TakeNextPair();
     EXPECT_GE(run.Pair.PivotColour, Cell::Red);  // move 17: random, revealed

@@ -10,27 +10,35 @@ constexpr char kSymbols[] = ".RBYGP?7oHIkxh..";  // codes 0..15 (12 'x', 14 unus
 
 CellCode CodeOf(char symbol) {
     switch (symbol) {
-        case '#': return Cell::WallInner;
-        case 'k': return 11;
-        default: break;
+        case '#':
+            return Cell::WallInner;
+        case 'k':
+            return 11;
+        default:
+            break;
     }
     for (int code = 0; code < 14; ++code) {
-        if (kSymbols[code] == symbol && !(symbol == '.' && code != 0)) return static_cast<CellCode>(code);
+        if (kSymbols[code] == symbol && !(symbol == '.' && code != 0))
+            return static_cast<CellCode>(code);
     }
     throw std::invalid_argument(std::string("unknown picture symbol ") + symbol);
 }
 
 char SymbolOf(CellCode code) {
-    if (code == Cell::WallInner) return '#';
-    if (code == 11) return 'k';
-    if (code >= 0 && code < 14) return kSymbols[code];
+    if (code == Cell::WallInner)
+        return '#';
+    if (code == 11)
+        return 'k';
+    if (code >= 0 && code < 14)
+        return kSymbols[code];
     return '$';
 }
 
 void PaintField(Problem& problem, const Picture& picture) {
     const int firstRow = kLastVisibleRow + 1 - static_cast<int>(picture.size());
     for (std::size_t i = 0; i < picture.size(); ++i) {
-        if (picture[i].size() != 6) throw std::invalid_argument("picture rows have six cells");
+        if (picture[i].size() != 6)
+            throw std::invalid_argument("picture rows have six cells");
         for (int c = 0; c < 6; ++c) {
             problem.Field[FieldIndex(firstRow + static_cast<int>(i), kFirstPlayColumn + c)] =
                 CodeOf(picture[i][static_cast<std::size_t>(c)]);
@@ -57,7 +65,9 @@ Rig::Rig() {
     DefaultRules(Rules);
 }
 
-Rig::Rig(const Picture& picture) : Rig() { PaintField(Problem, picture); }
+Rig::Rig(const Picture& picture) : Rig() {
+    PaintField(Problem, picture);
+}
 
 TestRun& Rig::Make(int fallSpeed) {
     View = CountingView{};

@@ -28,10 +28,11 @@ Picture FieldPicture(const PlayGrid& field, int firstRow);
 
 // A view that counts what the tests look at.
 class CountingView : public QuietView {
-public:
+  public:
     void Pause(int milliseconds) override {
         ++Pauses[milliseconds];
-        if (AbortAtPause == milliseconds && Run != nullptr) Run->Abort();
+        if (AbortAtPause == milliseconds && Run != nullptr)
+            Run->Abort();
     }
     std::map<int, int> Pauses;
     int AbortAtPause = -1;
@@ -40,7 +41,7 @@ public:
 
 // Records every judged step and landing.
 class RecordingTrace : public PlayTrace {
-public:
+  public:
     struct Step {
         PlayCounters Counters;
         Judgement Verdict;
@@ -55,7 +56,8 @@ public:
     };
     void StepJudged(const TestRun& run) override { Steps.push_back({run.Counters, run.Verdict}); }
     void LandingDecided(const TestRun& run, int chain, LandingOutcome outcome) override {
-        Landings.push_back({run.MoveCount, chain, run.Verdict, outcome, run.Counters, run.PlayField});
+        Landings.push_back(
+            {run.MoveCount, chain, run.Verdict, outcome, run.Counters, run.PlayField});
     }
     std::vector<Step> Steps;
     std::vector<Landing> Landings;

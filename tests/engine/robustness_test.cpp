@@ -23,11 +23,15 @@ TEST(RobustnessTest, RandomProblemsAndScriptsStayInBounds) {
                 // Mostly blanks and colours, so that groups and chains happen too.
                 const int pick = roll(10);
                 rig.Problem.Field[FieldIndex(row, column)] =
-                    static_cast<CellCode>(pick < 4 ? 0 : pick < 8 ? 1 + roll(5) : roll(16));
+                    static_cast<CellCode>(pick < 4   ? 0
+                                          : pick < 8 ? 1 + roll(5)
+                                                     : roll(16));
             }
         }
-        for (CellCode& code : rig.Problem.Next) code = static_cast<CellCode>(roll(16));
-        for (std::int16_t& flag : rig.Problem.RandomCol) flag = ToFlag(roll(2) == 0);
+        for (CellCode& code : rig.Problem.Next)
+            code = static_cast<CellCode>(roll(16));
+        for (std::int16_t& flag : rig.Problem.RandomCol)
+            flag = ToFlag(roll(2) == 0);
         rig.Problem.QuestType = static_cast<std::int16_t>(roll(256));
         rig.Problem.QuestType = static_cast<std::int16_t>(rig.Problem.QuestType % 14);
         rig.Problem.QuestCol = static_cast<std::int16_t>(roll(256));
@@ -42,15 +46,34 @@ TEST(RobustnessTest, RandomProblemsAndScriptsStayInBounds) {
         run.Go();
         for (int step = 0; step < kActions && run.State() != RunState::Closed; ++step) {
             switch (roll(9)) {
-                case 0: run.KeyDown(PlayKey::Left); break;
-                case 1: run.KeyDown(PlayKey::Right); break;
-                case 2: run.KeyDown(PlayKey::Down); break;
-                case 3: run.KeyDown(roll(2) ? PlayKey::X : PlayKey::Z); break;
-                case 4: run.KeyUp(PlayKey::Down); break;
-                case 5: run.TimerTick(); break;
-                case 6: run.AutoFall(); break;
-                case 7: if (roll(40) == 0) run.KeyDown(PlayKey::Escape); break;
-                default: run.AutoFall(); break;
+                case 0:
+                    run.KeyDown(PlayKey::Left);
+                    break;
+                case 1:
+                    run.KeyDown(PlayKey::Right);
+                    break;
+                case 2:
+                    run.KeyDown(PlayKey::Down);
+                    break;
+                case 3:
+                    run.KeyDown(roll(2) ? PlayKey::X : PlayKey::Z);
+                    break;
+                case 4:
+                    run.KeyUp(PlayKey::Down);
+                    break;
+                case 5:
+                    run.TimerTick();
+                    break;
+                case 6:
+                    run.AutoFall();
+                    break;
+                case 7:
+                    if (roll(40) == 0)
+                        run.KeyDown(PlayKey::Escape);
+                    break;
+                default:
+                    run.AutoFall();
+                    break;
             }
             for (int row = 0; row < kFieldRows; ++row) {
                 for (int column = 0; column < kFieldColumns; ++column) {

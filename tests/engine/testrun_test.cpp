@@ -16,7 +16,8 @@ void Press(TestRun& run, PlayKey key, int times = 1) {
 
 void DropInColumn6(Rig& rig) {
     Press(*rig.Run, PlayKey::Right, 3);
-    for (int i = 0; i < 20 && rig.Trace.Landings.empty(); ++i) rig.Run->AutoFall();
+    for (int i = 0; i < 20 && rig.Trace.Landings.empty(); ++i)
+        rig.Run->AutoFall();
 }
 
 // A red blob hangs in hidden row 2 over an empty column; InvCount is off, so it is not
@@ -74,7 +75,8 @@ TEST(TestRunTest, SuccessAnsweredYesStartsAFreshRun) {
     rig.Make().Go();
     TestRun& run = *rig.Run;
     Press(run, PlayKey::Left, 2);  // column 1: the blue pivot completes the row
-    for (int i = 0; i < 20 && rig.Trace.Landings.empty(); ++i) run.AutoFall();
+    for (int i = 0; i < 20 && rig.Trace.Landings.empty(); ++i)
+        run.AutoFall();
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
     EXPECT_EQ(rig.Trace.Landings[0].Outcome, LandingOutcome::Success);
     EXPECT_EQ(rig.Answers.Asked, 1);
@@ -83,7 +85,7 @@ TEST(TestRunTest, SuccessAnsweredYesStartsAFreshRun) {
     EXPECT_EQ(run.Counters.Erased, CountRow{});
     EXPECT_EQ(run.Verdict, Judgement::Undecided);
     EXPECT_EQ(run.PlayField[14][1], Cell::Blue);  // the stored field again
-    EXPECT_EQ(run.Pair.PivotColour, Cell::Blue);   // the first pair again
+    EXPECT_EQ(run.Pair.PivotColour, Cell::Blue);  // the first pair again
     EXPECT_TRUE(rig.Timer.Running);
 }
 
@@ -125,7 +127,8 @@ TEST(TestRunTest, AbortDuringALandingUnwindsWithoutFinishingIt) {
     run.Go();
     rig.View.AbortAtPause = 600;  // the window closes during the erase flash
     Press(run, PlayKey::Left, 2);
-    for (int i = 0; i < 20 && run.State() != RunState::Closed; ++i) run.AutoFall();
+    for (int i = 0; i < 20 && run.State() != RunState::Closed; ++i)
+        run.AutoFall();
     EXPECT_EQ(run.State(), RunState::Closed);
     EXPECT_TRUE(rig.Trace.Landings.empty());
     EXPECT_FALSE(rig.Timer.Running);
@@ -143,7 +146,8 @@ TEST(TestRunTest, ChainCountIsZeroOnceTheNextPairHasEntered) {
     TestRun& run = rig.Make();
     run.Go();
     Press(run, PlayKey::Left, 2);
-    for (int i = 0; i < 20 && rig.Trace.Landings.empty(); ++i) run.AutoFall();
+    for (int i = 0; i < 20 && rig.Trace.Landings.empty(); ++i)
+        run.AutoFall();
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
     EXPECT_EQ(rig.Trace.Landings[0].Chain, 1);
     EXPECT_EQ(run.Counters.ChainCount, 0);
