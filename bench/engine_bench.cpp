@@ -1,0 +1,142 @@
+// Landings per second of the headless test run: a fixed corpus of problems whose first
+// pair sets off a chain of 0 to 6 links, followed by plain landings, with no pauses and
+// no drawing. Ends with the line "engine: N landings/s".
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/model.h"
+#include "engine/quietports.h"
+#include "engine/testrun.h"
+
+namespace {
+
+using namespace zeka;
+
+constexpr int kMaxChain = 6;
+constexpr int kPlainLandingsPerRun = 5;
+constexpr CellCode kColours[] = {Cell::Red, Cell::Blue, Cell::Yellow, Cell::Green, Cell::Purple};
+
+CellCode ColourOfLink(int link) {
+    return kColours[(link - 1) % 5];
+}
+
+// Column 1 holds three blobs of the first colour; the first pair (pivot of that colour,
+// second of the next) completes it. Column j = 2..links holds three blobs of colour j at
+// the bottom with a blob of colour j + 1 on top (none on the last), which falls beside
+// the next column once column j is erased: one link per column.
+Problem ChainProblem(int links) {
+    ProblemSet set;
+    InitProblemSet(set);
+    Problem problem = set[kFirstProblem];
+    problem.QuestType = 3;
+    problem.QuestNum = 99;  // never met: the run goes on
+    if (links > 0) {
+        for (int column = 1; column <= links; ++column) {
+            for (int row = 12; row <= 14; ++row) {
+                problem.Field[FieldIndex(row, column)] = ColourOfLink(column);
+            }
+            if (column > 1 && column < links) {
+                problem.Field[FieldIndex(11, column)] = ColourOfLink(column + 1);
+            }
+        }
+        problem.Next[0] = ColourOfLink(2);   // upper: the second blob
+        problem.Next[16] = ColourOfLink(1);  // lower: the pivot
+    }
+    return problem;
+}
+
+struct Corpus {
+    std::vector<Problem> Problems;
+    RuleSet Rules;
+    Corpus() {
+        DefaultRules(Rules);
+        for (int links = 0; links <= kMaxChain; ++links)
+            Problems.push_back(ChainProblem(links));
+    }
+};
+
+void Press(TestRun& run, PlayKey key) {
+    run.KeyDown(key);
+    run.KeyUp(key);
+}
+
+void DropPair(TestRun& run, int moveCount) {
+    while (run.MoveCount == moveCount && run.State() == RunState::Falling)
+        run.AutoFall();
+}
+
+// Plays every problem of the corpus once; returns the landings and the chain links seen.
+long PlayCorpus(const Corpus& corpus, long& links) {
+    QuietView view;
+    FixedAnswers answers(true);
+    ManualTimer timer;
+    SeededRandom random(1);
+    long landings = 0;
+    for (const Problem& problem : corpus.Problems) {
+        TestRun run(problem, corpus.Rules, 10, PlayPorts{view, answers, timer, random, nullptr});
+        run.Load();
+        run.Go();
+        Press(run, PlayKey::Left);
+        Press(run, PlayKey::Left);
+        DropPair(run, 1);
+        links += run.Counters.Erased[0] / 4;
+        ++landings;
+        for (int i = 0; i < kPlainLandingsPerRun; ++i) {
+            const int move = run.MoveCount;
+            if (i % 2 == 1)
+                Press(run, PlayKey::X);
+            for (int step = 0; step < i % 3; ++step)
+                Press(run, PlayKey::Right);
+            DropPair(run, move);
+            ++landings;
+        }
+    }
+    return landings;
+}
+
+void BM_Landings(benchmark::State& state) {
+    const Corpus corpus;
+    long landings = 0;
+    long links = 0;
+    for (auto _ : state) {
+        landings += PlayCorpus(corpus, links);
+        benchmark::DoNotOptimize(links);
+    }
+    state.counters["landings"] =
+        benchmark::Counter(static_cast<double>(landings), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Landings);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    {
+        // The corpus must really chain: 0 + 1 + ... + 6 links.
+        long links = 0;
+        PlayCorpus(Corpus(), links);
+        if (links != kMaxChain * (kMaxChain + 1) / 2) {
+            std::fprintf(stderr, "bench_engine: the corpus made %ld links\n", links);
+            return 1;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    // The summary figure: landings per second of processor time on one core, over about
+    // one second (processor time, so that other load on a shared machine does not count).
+    const Corpus corpus;
+    long landings = 0;
+    long links = 0;
+    const std::clock_t start = std::clock();
+    double elapsed = 0;
+    do {
+        landings += PlayCorpus(corpus, links);
+        elapsed = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    } while (elapsed < 1.0);
+    std::printf("engine: %ld landings/s\n", static_cast<long>(landings / elapsed));
+    return 0;
+}

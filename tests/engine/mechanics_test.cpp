@@ -1,0 +1,202 @@
+// Gravity, group scan, erase steps and chains on small drawn fields.
+#include <gtest/gtest.h>
+
+#include "rig.h"
+
+namespace zeka::test {
+namespace {
+
+struct SettleCase {
+    const char* Name;
+    bool InvErase;
+    Picture Before;  // bottom row is row 14
+    Picture After;   // same rows
+    CountRow Erased;
+    int Chain;
+};
+
+class SettleTest : public testing::TestWithParam<SettleCase> {};
+
+TEST_P(SettleTest, ChainLeavesFieldAndCounts) {
+    const SettleCase& c = GetParam();
+    Rig rig(c.Before);
+    rig.Rules.InvErase = ToFlag(c.InvErase);
+    TestRun& run = rig.Make();
+    run.ResolvePlacement(false);
+    EXPECT_EQ(FieldPicture(run.PlayField, kLastVisibleRow + 1 - static_cast<int>(c.After.size())),
+              c.After);
+    EXPECT_EQ(run.Counters.Erased, c.Erased);
+    EXPECT_EQ(run.Counters.ChainCount, c.Chain);
+}
+
+// Erased: total (colours only), R, B, Y, G, P, garbage.
+const SettleCase kSettleCases[] = {
+    {"LShapeIsErased",
+     false,
+     {"R.....", "R.....", "RR...."},
+     {"......", "......", "......"},
+     {4, 4, 0, 0, 0, 0, 0},
+     1},
+    {"ThreeStay", false, {"R.....", "RR...."}, {"R.....", "RR...."}, {0, 0, 0, 0, 0, 0, 0}, 0},
+    {"CornersDoNotConnect",
+     false,
+     {".RR...", "R.....", "R....."},
+     {".RR...", "R.....", "R....."},
+     {0, 0, 0, 0, 0, 0, 0},
+     0},
+    {"TopOfLineInRow2IsNotCountedWithInvEraseOff",
+     false,
+     // rows 2..14; the red line is rows 2..5 with garbage beside row 2 and row 3
+     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {0, 0, 0, 0, 0, 0, 0},
+     0},
+    {"HiddenGarbageBesideAnErasedBlobStaysAndFalls",
+     false,
+     {".o....", ".R....", ".R....", ".R....", ".R....", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {"......", "......", "......", "......", "......", "......", "......", "......", "......",
+      "......", "......", ".o....", "BBBG.."},
+     {4, 4, 0, 0, 0, 0, 0},
+     1},
+    {"InvEraseTakesTheHiddenRowIntoTheGroup",
+     true,
+     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {"......", "......", "......", "......", "......", "......", "......", "......", "......",
+      "......", "......", "......", "BBBG.."},
+     {4, 4, 0, 0, 0, 0, 2},
+     1},
+    {"GarbageTouchingTwoGroupsIsErasedOnce",
+     false,
+     {"RRoBB.", "RRoBB."},
+     {"......", "......"},
+     {8, 4, 4, 0, 0, 0, 2},
+     1},
+    {"HardHitOnceBecomesGarbage",
+     false,
+     {"H.....", "RRRR.."},
+     {"......", "o....."},
+     {4, 4, 0, 0, 0, 0, 0},
+     1},
+    {"HardHitTwiceIsErasedAndCountedOnce",
+     false,
+     {"R.....", "RH....", "RR...."},
+     {"......", "......", "......"},
+     {4, 4, 0, 0, 0, 0, 1},
+     1},
+    {"IronStaysFallsAndIsNotCounted",
+     false,
+     {"I.....", "R.....", "RRR..."},
+     {"......", "......", "I....."},
+     {4, 4, 0, 0, 0, 0, 0},
+     1},
+    {"WallTileHoldsWhatStandsOnIt",
+     false,
+     {".Y.G..", ".#.G..", "....G.", "RRRRG."},
+     {".Y....", ".#....", "......", "......"},
+     {8, 4, 0, 0, 4, 0, 0},
+     2},
+    {"ChainOfThreeCountsColoursAndGarbageApart",
+     false,
+     {"YY....", "BBY...", "RRB...", "BRRYo."},
+     {"......", "......", "......", "......"},
+     {12, 4, 4, 4, 0, 0, 1},
+     3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, SettleTest, testing::ValuesIn(kSettleCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(MechanicsTest, PlacesAndColoursAtOnce) {
+    struct Case {
+        Picture Field;
+        int Places;
+        int Colours;
+    };
+    const Case cases[] = {
+        {{"RR..RR", "RR..RR"}, 2, 1},
+        {{"RR..BB", "RR..BB"}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        Rig rig(c.Field);
+        rig.Make().ResolvePlacement(false);
+        ASSERT_EQ(rig.Trace.Steps.size(), 1u);
+        EXPECT_EQ(rig.Trace.Steps[0].Counters.PlacesAtOnce, c.Places);
+        EXPECT_EQ(rig.Trace.Steps[0].Counters.ColoursAtOnce, c.Colours);
+        // The step reset follows the judgement.
+        EXPECT_EQ(rig.Run->Counters.PlacesAtOnce, 0);
+        EXPECT_EQ(rig.Run->Counters.ColoursAtOnce, 0);
+    }
+}
+
+TEST(MechanicsTest, MaxGroupPersistsUntilAnEraseStepCompletes) {
+    Rig rig({"......", "BBB..."});
+    TestRun& run = rig.Make();
+    run.ResolvePlacement(false);
+    EXPECT_EQ(run.Counters.MaxGroup, 3);
+    run.PlayField[13][6] = Cell::Red;  // a landing with a single blob
+    run.ResolvePlacement(false);
+    EXPECT_EQ(run.Counters.MaxGroup, 3);
+    run.PlayField[13][1] = Cell::Blue;  // completes four: scanned, erased, then reset
+    run.ResolvePlacement(false);
+    ASSERT_EQ(rig.Trace.Steps.size(), 1u);
+    EXPECT_EQ(rig.Trace.Steps[0].Counters.MaxGroup, 4);
+    EXPECT_EQ(run.Counters.MaxGroup, 1);  // the closing scan saw the lone red
+}
+
+TEST(MechanicsTest, ConnectHitForKind11IsSetBySmallGroupsAndKeptUntilStepEnd) {
+    Rig rig({"GG....", "RRRR.."});
+    rig.Problem.QuestType = 11;
+    rig.Problem.QuestNum = 2;
+    TestRun& run = rig.Make();
+    run.ResolvePlacement(false);
+    ASSERT_EQ(rig.Trace.Steps.size(), 1u);
+    EXPECT_EQ(rig.Trace.Steps[0].Verdict, Judgement::Met);
+}
+
+TEST(MechanicsTest, GravityMovesAStackOneRowPerPass) {
+    Rig rig({"R.....", "B.....", "Y.....", "......", "......", "......"});
+    TestRun& run = rig.Make();
+    run.ApplyGravity();
+    EXPECT_EQ(FieldPicture(run.PlayField, 9),
+              (Picture{"......", "......", "......", "R.....", "B.....", "Y....."}));
+    // Three moving passes and the final empty pass, each followed by a 30 ms pause.
+    EXPECT_EQ(rig.View.Pauses[30], 4);
+    EXPECT_EQ(rig.View.Pauses[180], 1);
+}
+
+TEST(MechanicsTest, RemainingCountsHiddenRowsOnlyWithInvCount) {
+    for (bool invCount : {false, true}) {
+        Rig rig;
+        rig.Problem.Field[FieldIndex(1, 4)] = Cell::Red;
+        rig.Problem.Field[FieldIndex(14, 2)] = Cell::Hard;
+        rig.Problem.Field[FieldIndex(14, 3)] = Cell::Iron;
+        rig.Rules.InvCount = ToFlag(invCount);
+        TestRun& run = rig.Make();
+        const std::int16_t red = invCount ? 1 : 0;
+        EXPECT_EQ(run.Counters.Remaining,
+                  (CountRow{static_cast<std::int16_t>(red + 1), red, 0, 0, 0, 0, 1}));
+    }
+}
+
+TEST(MechanicsTest, FloatErasesAGroupInTheAirBeforeTheFirstFall) {
+    // Three reds hang in row 12; the first pair's red completes the row. Falling, the
+    // reds would land at uneven heights and break apart.
+    for (bool floatOn : {false, true}) {
+        Rig rig({"RRR...", "......", "BB.G.."});
+        rig.Rules.Float = ToFlag(floatOn);
+        TestRun& run = rig.Make();
+        run.PlayField[12][4] = Cell::Red;
+        run.ResolvePlacement(true);
+        const Picture expected =
+            floatOn ? Picture{"......", "......", "BB.G.."} : Picture{"......", "RR.R..", "BBRG.."};
+        EXPECT_EQ(FieldPicture(run.PlayField, 12), expected) << "Float " << floatOn;
+        EXPECT_EQ(run.Counters.Erased[0], floatOn ? 4 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace zeka::test
