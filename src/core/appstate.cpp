@@ -3,7 +3,8 @@
 namespace zeka {
 
 std::string WindowCaption(const AppState& state) {
-    if (state.FilePath.empty()) return "まっさら - ZEKA";
+    if (state.FilePath.empty())
+        return "まっさら - ZEKA";
     return state.FilePath + " - ZEKA";
 }
 

@@ -27,10 +27,10 @@ std::string DescribeQuest(const ProblemSet& set, int slot);
 
 // Which controls of the dialog a kind enables.
 struct QuestEnabling {
-    bool Number = false;        // number label, box and scroll bar
+    bool Number = false;  // number label, box and scroll bar
     bool ColourLabel = false;
-    bool ColourChecks = false;  // CheckSetCol(0..5)
-    bool ColourOptions = false; // OptionSetCol(0..5)
+    bool ColourChecks = false;   // CheckSetCol(0..5)
+    bool ColourOptions = false;  // OptionSetCol(0..5)
 };
 QuestEnabling EnablingForKind(int kind);
 
@@ -39,9 +39,9 @@ struct QuestDialogInput {
     std::int16_t Kind = 0;
     std::optional<long long> Number;  // the box's number; empty when the box is empty
     std::array<bool, kQuestColours> CheckedColours{};
-    int SelectedColourOption = -1;    // -1 when no OptionSetCol is selected
-    std::int16_t ColourParameter = 0; // the colour parameter loaded with the dialog
-    std::int16_t LoadedNumber = 0;    // the number loaded with the dialog
+    int SelectedColourOption = -1;     // -1 when no OptionSetCol is selected
+    std::int16_t ColourParameter = 0;  // the colour parameter loaded with the dialog
+    std::int16_t LoadedNumber = 0;     // the number loaded with the dialog
 };
 
 struct StoredQuest {

@@ -12,14 +12,17 @@
 namespace zeka {
 namespace {
 
-FileError ErrorFromErrno(int number) { return FileError{number, std::strerror(number)}; }
+FileError ErrorFromErrno(int number) {
+    return FileError{number, std::strerror(number)};
+}
 
 }  // namespace
 
 std::optional<FileError> ReadFileBytes(const std::string& path, std::size_t maxBytes,
                                        std::string& bytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return ErrorFromErrno(errno);
+    if (fd < 0)
+        return ErrorFromErrno(errno);
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
@@ -31,12 +34,14 @@ std::optional<FileError> ReadFileBytes(const std::string& path, std::size_t maxB
         const std::size_t want = std::min(buffer.size(), maxBytes - data.size());
         const ssize_t got = ::read(fd, buffer.data(), want);
         if (got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             const int number = errno;
             ::close(fd);
             return ErrorFromErrno(number);
         }
-        if (got == 0) break;
+        if (got == 0)
+            break;
         data.append(buffer.data(), static_cast<std::size_t>(got));
     }
     ::close(fd);
@@ -46,7 +51,9 @@ std::optional<FileError> ReadFileBytes(const std::string& path, std::size_t maxB
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
 
-AtomicFileWriter::~AtomicFileWriter() { Abort(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    Abort();
+}
 
 std::optional<FileError> AtomicFileWriter::Open() {
     Abort();
@@ -68,11 +75,13 @@ std::optional<FileError> AtomicFileWriter::Open() {
 }
 
 std::optional<FileError> AtomicFileWriter::Write(std::string_view bytes) {
-    if (fd_ < 0) return ErrorFromErrno(EBADF);
+    if (fd_ < 0)
+        return ErrorFromErrno(EBADF);
     while (!bytes.empty()) {
         const ssize_t done = ::write(fd_, bytes.data(), bytes.size());
         if (done < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return ErrorFromErrno(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(done));
@@ -81,7 +90,8 @@ std::optional<FileError> AtomicFileWriter::Write(std::string_view bytes) {
 }
 
 std::optional<FileError> AtomicFileWriter::Commit() {
-    if (fd_ < 0) return ErrorFromErrno(EBADF);
+    if (fd_ < 0)
+        return ErrorFromErrno(EBADF);
     if (::fsync(fd_) != 0) {
         const int number = errno;
         Abort();
@@ -116,8 +126,10 @@ void AtomicFileWriter::Abort() {
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, std::string_view bytes) {
     AtomicFileWriter writer(path);
-    if (auto error = writer.Open()) return error;
-    if (auto error = writer.Write(bytes)) return error;
+    if (auto error = writer.Open())
+        return error;
+    if (auto error = writer.Write(bytes))
+        return error;
     return writer.Commit();
 }
 

@@ -24,7 +24,7 @@ std::optional<FileError> ReadFileBytes(const std::string& path, std::size_t maxB
 // If Commit is not reached (or fails) the temporary file is removed and the previous
 // file at `path`, if any, is left as it was.
 class AtomicFileWriter {
-public:
+  public:
     explicit AtomicFileWriter(std::string path);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -38,7 +38,7 @@ public:
     // Removes the temporary file without touching the target.
     void Abort();
 
-private:
+  private:
     std::string path_;
     std::string tempPath_;
     int fd_ = -1;

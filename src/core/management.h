@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/appstate.h"
+#include "core/problemfile.h"
 
 namespace zeka {
 
@@ -25,5 +26,15 @@ void ResetProblem(AppState& state);
 // Slots 1..100 blank, FilePath empty, trace disabled, ReadOnly false. Rules and
 // CurrentProblem stay.
 void ResetAll(AppState& state);
+
+// Start-up initialisation of the problems: every slot blank, problem 1 selected. The
+// rules and settings are left to the caller (the settings file, or DefaultRules).
+void StartUpState(AppState& state);
+
+// The state changes of the load command: FilePath := path, then ReadProblemFile. A
+// successful load enables the trace command; a refused or unreadable file changes
+// nothing and FilePath goes back to what it was. ReadOnly is the caller's (the dialog's
+// box). The caller shows the message for WrongMagic or the error box for Failed.
+ProblemFileResult LoadProblemFile(AppState& state, const std::string& path);
 
 }  // namespace zeka

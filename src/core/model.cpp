@@ -39,18 +39,26 @@ void InitProblemSet(ProblemSet& set) {
     }
 }
 
-void DefaultRules(RuleSet& rules) { rules = RuleSet{}; }
+void DefaultRules(RuleSet& rules) {
+    rules = RuleSet{};
+}
 
 RuleBytes EncodeRules(const RuleSet& rules) {
     RuleBytes bytes{};
     bytes[0] = static_cast<std::uint8_t>(rules.NextView);
     unsigned flags = 0;
-    if (rules.Over) flags |= 1;
-    if (rules.InvErase) flags |= 2;
-    if (rules.Float) flags |= 4;
-    if (rules.BatanQ) flags |= 8;
-    if (rules.NextLimit) flags |= 16;
-    if (rules.InvCount) flags |= 32;
+    if (rules.Over)
+        flags |= 1;
+    if (rules.InvErase)
+        flags |= 2;
+    if (rules.Float)
+        flags |= 4;
+    if (rules.BatanQ)
+        flags |= 8;
+    if (rules.NextLimit)
+        flags |= 16;
+    if (rules.InvCount)
+        flags |= 32;
     flags |= static_cast<unsigned>(rules.Line14) * 64u;
     bytes[1] = static_cast<std::uint8_t>(flags);
     bytes[2] = rules.QTurn ? 1 : 0;
@@ -71,13 +79,16 @@ void DecodeRules(RuleSet& rules, const RuleBytes& bytes) {
 
 std::string BytesToText(std::span<const std::uint8_t> bytes) {
     std::size_t end = 0;
-    while (end < bytes.size() && bytes[end] != 0) ++end;
-    while (end > 0 && bytes[end - 1] == ' ') --end;
+    while (end < bytes.size() && bytes[end] != 0)
+        ++end;
+    while (end > 0 && bytes[end - 1] == ' ')
+        --end;
     return FromShiftJis(bytes.first(end));
 }
 
 std::string PadNumber(std::int16_t value, int width, char fill) {
-    if (width <= 0) return {};
+    if (width <= 0)
+        return {};
     std::string text = std::string(static_cast<std::size_t>(width), fill) + std::to_string(value);
     return text.substr(text.size() - static_cast<std::size_t>(width));
 }

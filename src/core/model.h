@@ -33,7 +33,9 @@ inline constexpr CellCode RandomOff = 17;
 // Booleans kept as 16-bit integers: 0 false, -1 true.
 inline constexpr std::int16_t kTrue = -1;
 inline constexpr std::int16_t kFalse = 0;
-inline constexpr std::int16_t ToFlag(bool b) { return b ? kTrue : kFalse; }
+inline constexpr std::int16_t ToFlag(bool b) {
+    return b ? kTrue : kFalse;
+}
 
 // Field geometry: 8 columns by 16 rows, index row * 8 + column, row 0 at the top.
 inline constexpr int kFieldColumns = 8;
@@ -48,9 +50,13 @@ inline constexpr int kLastVisibleRow = 14;
 inline constexpr int kFloorRow = 15;
 inline constexpr int kFirstEditableRow = 2;  // rows 2..14 are editable and stored in files
 
-inline constexpr int FieldIndex(int row, int column) { return row * kFieldColumns + column; }
+inline constexpr int FieldIndex(int row, int column) {
+    return row * kFieldColumns + column;
+}
 // Users count rows from the bottom: row r is row number 15 - r.
-inline constexpr int RowNumber(int row) { return kFloorRow - row; }
+inline constexpr int RowNumber(int row) {
+    return kFloorRow - row;
+}
 
 inline constexpr int kNextPairs = 16;
 inline constexpr int kNextBlobs = 2 * kNextPairs;  // element i upper, i + 16 lower blob of pair i

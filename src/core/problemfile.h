@@ -18,6 +18,9 @@ inline constexpr std::size_t kProblemRecordSize = 128;
 // The message shown when a file's first four bytes are not "ZEK" 26.
 inline constexpr char kWrongProblemFileMessage[] = "ファイル形式が違いますぅ；＿；";
 
+// Reported (as Failed) for a file shorter than kProblemFileSize: ENODATA and this text.
+inline constexpr char kShortProblemFileDescription[] = "ファイルが短すぎます";
+
 enum class ProblemFileStatus {
     Loaded,      // rules and slots 1..100 replaced
     WrongMagic,  // nothing changed; the caller shows kWrongProblemFileMessage
@@ -29,8 +32,13 @@ struct ProblemFileResult {
     FileError Error;  // meaningful when Status is Failed
 };
 
+FileError ShortProblemFileError();
+
 // Parses a whole file image into `rules` and slots 1..100 of `set`; changes nothing
 // unless the result is Loaded. Rows 0, 1 and 15 of each slot keep what they held.
+// Fewer than four bytes, or wrong first four bytes: WrongMagic. Right magic but fewer
+// than kProblemFileSize bytes: Failed with ShortProblemFileError(). Bytes past the
+// last record are ignored.
 ProblemFileResult DecodeProblemFile(std::string_view bytes, RuleSet& rules, ProblemSet& set);
 ProblemFileResult ReadProblemFile(const std::string& path, RuleSet& rules, ProblemSet& set);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/fileio.h"
 #include "core/model.h"
@@ -13,10 +14,10 @@ namespace zeka {
 
 inline constexpr char kSettingsFileName[] = "ZEKA.CFG";
 inline constexpr std::size_t kSettingsFileSize = 656;
-inline constexpr int kDisplayTexts = 18;   // TextP(0..17), one per cell code 0..17
-inline constexpr int kFrameTexts = 5;      // TextFC(0..4)
-inline constexpr int kLineGuideFlags = 15; // CheckLG flag n belongs to row number n + 1
-inline constexpr int kHtmlTextKinds = 3;   // problem number, heading, text
+inline constexpr int kDisplayTexts = 18;    // TextP(0..17), one per cell code 0..17
+inline constexpr int kFrameTexts = 5;       // TextFC(0..4)
+inline constexpr int kLineGuideFlags = 15;  // CheckLG flag n belongs to row number n + 1
+inline constexpr int kHtmlTextKinds = 3;    // problem number, heading, text
 
 struct GeneralSettings {
     std::int16_t OptionPFSave = 0;
@@ -33,7 +34,7 @@ struct TextExportSettings {
     std::int16_t CheckNoLineGuide = 0;
     std::int16_t OptionInv = 0;
     std::array<std::int16_t, kLineGuideFlags> CheckLG{};  // by row number - 1
-    std::array<int, 2> TextQ{};  // range as typed: any whole number
+    std::array<int, 2> TextQ{};                           // range as typed: any whole number
     std::string TextFileName;
     bool operator==(const TextExportSettings&) const = default;
 };
@@ -67,14 +68,27 @@ struct Settings {
 };
 
 enum class SettingsReadStatus {
-    Loaded,     // the file was used
-    Missing,    // no file, unreadable, or shorter than the magic: defaults, no message
-    WrongMagic, // defaults; the caller shows "cfgファイル形式が違いますぅ；＿；"
-    Truncated,  // right magic but shorter than 656 bytes: defaults; the caller shows the same message
+    Loaded,      // the file was used
+    Missing,     // no file, unreadable, or shorter than the magic: defaults, no message
+    WrongMagic,  // defaults; the caller shows "cfgファイル形式が違いますぅ；＿；"
+    Truncated,   // right magic but shorter than 656 bytes: defaults; the caller shows the same
+                 // message
 };
 
 // The message shown for a settings file that cannot be used.
 inline constexpr char kSettingsWrongFormatMessage[] = "cfgファイル形式が違いますぅ；＿；";
+
+// The general settings used when no settings file can be used.
+inline constexpr std::int16_t kDefaultPFSave = 3;
+inline constexpr std::int16_t kDefaultSpeed = 10;
+inline constexpr std::int16_t kDefaultTrSpeed = 100;
+
+// DefaultRules, the general settings 3, 10, 100 and the export settings' starting values.
+void DefaultSettings(RuleSet& rules, Settings& settings);
+
+// Parses a file image as ReadSettings does (fewer than four bytes: Missing). Bytes past
+// the 656th are ignored.
+SettingsReadStatus DecodeSettings(std::string_view bytes, RuleSet& rules, Settings& settings);
 
 // Reads the settings file at `path` into `rules` and `settings`. Unless the status is
 // Loaded, `rules` gets DefaultRules, the general settings 3, 10, 100 and the export

@@ -14,7 +14,7 @@ constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 // One iconv descriptor per direction and thread, reset before every use.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -39,7 +39,8 @@ public:
             const std::size_t rc = iconv(cd_, &in, &left, &dst, &room);
             out.append(buffer, static_cast<std::size_t>(dst - buffer));
             if (rc == static_cast<std::size_t>(-1)) {
-                if (errno == E2BIG) continue;
+                if (errno == E2BIG)
+                    continue;
                 onError(in, left, out);
                 iconv(cd_, nullptr, nullptr, nullptr, nullptr);
             }
@@ -51,7 +52,7 @@ public:
         return out;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
@@ -67,25 +68,31 @@ Converter& Encoder() {
 
 // Length of the UTF-8 sequence that starts with `lead`, 1 for a stray byte.
 std::size_t Utf8Length(unsigned char lead) {
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
     return 1;
 }
 
 }  // namespace
 
 std::string FromShiftJis(std::string_view bytes) {
-    if (bytes.empty()) return {};
+    if (bytes.empty())
+        return {};
     return Decoder().Run(bytes, [](char*& in, std::size_t& left, std::string& out) {
-        // Skip the offending lead byte (and its trail byte when that forms a pair we
-        // cannot map), so that the following ASCII is kept.
+        // Skip the offending lead byte, and its trail byte when that forms a pair we
+        // cannot map; a trail byte in the ASCII range is read again on its own, so that
+        // ASCII after a broken or cut character is kept.
         const auto lead = static_cast<unsigned char>(*in);
         const bool pairLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
         std::size_t skip = 1;
         if (pairLead && left >= 2) {
             const auto trail = static_cast<unsigned char>(in[1]);
-            if (trail >= 0x40 && trail <= 0xFC && trail != 0x7F) skip = 2;
+            if (trail >= 0x80 && trail <= 0xFC)
+                skip = 2;
         }
         in += skip;
         left -= skip;
@@ -99,7 +106,8 @@ std::string FromShiftJis(std::span<const std::uint8_t> bytes) {
 }
 
 std::string ToShiftJis(std::string_view utf8) {
-    if (utf8.empty()) return {};
+    if (utf8.empty())
+        return {};
     return Encoder().Run(utf8, [](char*& in, std::size_t& left, std::string& out) {
         std::size_t skip = 1;
         if (errno == EILSEQ) {
@@ -110,7 +118,8 @@ std::string ToShiftJis(std::string_view utf8) {
             for (std::size_t i = 1; wellFormed && i < length; ++i) {
                 wellFormed = (static_cast<unsigned char>(in[i]) & 0xC0) == 0x80;
             }
-            if (wellFormed) skip = length;
+            if (wellFormed)
+                skip = length;
         }
         in += skip;
         left -= skip;

@@ -1,0 +1,268 @@
+#include "core/settings.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/sjis.h"
+
+namespace zeka {
+namespace {
+
+constexpr char kMagic[] = {'Z', 'E', 'C', 0x1A};
+constexpr std::size_t kMagicSize = sizeof kMagic;
+constexpr std::size_t kRulesOffset = 4;
+
+// General settings.
+constexpr std::size_t kPFSaveOffset = 8;
+constexpr std::size_t kSpeedOffset = 9;
+constexpr std::size_t kTrSpeedOffset = 10;
+
+// Text export.
+constexpr std::size_t kTextPOffset = 16;
+constexpr std::size_t kTextPWidth = 2;
+constexpr std::size_t kTextFCOffset = 52;
+constexpr std::size_t kTextFCWidth = 2;
+constexpr std::size_t kTextOptionFOffset = 64;
+constexpr std::size_t kTextColumnGuideOffset = 65;
+constexpr std::size_t kTextNoLineGuideOffset = 66;
+constexpr std::size_t kTextOptionInvOffset = 67;
+constexpr std::size_t kTextCheckLGOffset = 68;
+constexpr std::size_t kTextQOffset = 70;
+constexpr std::size_t kTextFileNameOffset = 80;
+constexpr std::size_t kTextFileNameWidth = 48;
+
+// HTML export.
+constexpr std::size_t kHtmlOptionFOffset = 128;
+constexpr std::size_t kHtmlOptionCGOffset = 129;
+constexpr std::size_t kHtmlOptionLGOffset = 130;
+constexpr std::size_t kHtmlOptionInvOffset = 131;
+constexpr std::size_t kHtmlCheckLGOffset = 132;
+constexpr std::size_t kHtmlQOffset = 134;
+constexpr std::size_t kHtmlFileNameOffset = 136;
+constexpr std::size_t kHtmlFileNameWidth = 40;
+constexpr std::size_t kCheckSepOffset = 176;
+constexpr std::size_t kComboSizeOffset = 177;  // then the style byte; two bytes per kind
+constexpr std::size_t kComboColOffset = 192;
+constexpr std::size_t kHtmlTextPOffset = 256;
+constexpr std::size_t kHtmlTextFCOffset = 544;
+constexpr std::size_t kHtmlTextWidth = 16;
+constexpr std::size_t kCGImgOffset = 624;
+constexpr std::size_t kLGImgOffset = 640;
+
+constexpr int kBoldBit = 1;
+constexpr int kItalicBit = 2;
+constexpr int kULineBit = 4;
+constexpr int kLowLineFlags = 8;  // flags 0..7 in the second CheckLG byte
+
+class Writer {
+  public:
+    Writer() : bytes_(kSettingsFileSize, '\0') {}
+    void Number(std::size_t at, int value) {
+        bytes_[at] = static_cast<char>(std::clamp(value, 0, 255));
+    }
+    void Text(std::size_t at, std::size_t width, const std::string& text) {
+        bytes_.replace(at, width, ToShiftJisField(text, width));
+    }
+    void Raw(std::size_t at, std::span<const char> raw) {
+        std::copy(raw.begin(), raw.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    std::string Take() { return std::move(bytes_); }
+
+  private:
+    std::string bytes_;
+};
+
+class Reader {
+  public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    std::uint8_t Byte(std::size_t at) const { return static_cast<std::uint8_t>(bytes_[at]); }
+    std::int16_t Number(std::size_t at) const { return Byte(at); }
+    std::int16_t Bit(std::size_t at, int bit) const { return (Byte(at) >> bit) & 1; }
+    std::string Text(std::size_t at, std::size_t width) const {
+        return BytesToText(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes_.data()) + at, width));
+    }
+
+  private:
+    std::string_view bytes_;
+};
+
+// CheckLG: flags 8..14 in bits 0..6 of the first byte, flags 0..7 in the second.
+void WriteLineGuides(Writer& out, std::size_t at,
+                     const std::array<std::int16_t, kLineGuideFlags>& flags) {
+    int high = 0;
+    int low = 0;
+    for (int n = 0; n < kLineGuideFlags; ++n) {
+        if (flags[n] == 0)
+            continue;
+        if (n < kLowLineFlags) {
+            low |= 1 << n;
+        } else {
+            high |= 1 << (n - kLowLineFlags);
+        }
+    }
+    out.Number(at, high);
+    out.Number(at + 1, low);
+}
+
+void ReadLineGuides(const Reader& in, std::size_t at,
+                    std::array<std::int16_t, kLineGuideFlags>& flags) {
+    for (int n = 0; n < kLineGuideFlags; ++n) {
+        flags[n] = n < kLowLineFlags ? in.Bit(at + 1, n) : in.Bit(at, n - kLowLineFlags);
+    }
+}
+
+template <std::size_t Count>
+void WriteTexts(Writer& out, std::size_t at, std::size_t width,
+                const std::array<std::string, Count>& texts) {
+    for (std::size_t i = 0; i < Count; ++i)
+        out.Text(at + i * width, width, texts[i]);
+}
+
+template <std::size_t Count>
+void ReadTexts(const Reader& in, std::size_t at, std::size_t width,
+               std::array<std::string, Count>& texts) {
+    for (std::size_t i = 0; i < Count; ++i)
+        texts[i] = in.Text(at + i * width, width);
+}
+
+void EncodeTextExport(Writer& out, const TextExportSettings& text) {
+    WriteTexts(out, kTextPOffset, kTextPWidth, text.TextP);
+    WriteTexts(out, kTextFCOffset, kTextFCWidth, text.TextFC);
+    out.Number(kTextOptionFOffset, text.OptionF);
+    out.Number(kTextColumnGuideOffset, text.CheckColumnGuide);
+    out.Number(kTextNoLineGuideOffset, text.CheckNoLineGuide);
+    out.Number(kTextOptionInvOffset, text.OptionInv);
+    WriteLineGuides(out, kTextCheckLGOffset, text.CheckLG);
+    out.Number(kTextQOffset, text.TextQ[0]);
+    out.Number(kTextQOffset + 1, text.TextQ[1]);
+    out.Text(kTextFileNameOffset, kTextFileNameWidth, text.TextFileName);
+}
+
+void DecodeTextExport(const Reader& in, TextExportSettings& text) {
+    ReadTexts(in, kTextPOffset, kTextPWidth, text.TextP);
+    ReadTexts(in, kTextFCOffset, kTextFCWidth, text.TextFC);
+    text.OptionF = in.Number(kTextOptionFOffset);
+    text.CheckColumnGuide = in.Number(kTextColumnGuideOffset);
+    text.CheckNoLineGuide = in.Number(kTextNoLineGuideOffset);
+    text.OptionInv = in.Number(kTextOptionInvOffset);
+    ReadLineGuides(in, kTextCheckLGOffset, text.CheckLG);
+    text.TextQ[0] = in.Number(kTextQOffset);
+    text.TextQ[1] = in.Number(kTextQOffset + 1);
+    text.TextFileName = in.Text(kTextFileNameOffset, kTextFileNameWidth);
+}
+
+void EncodeHtmlExport(Writer& out, const HtmlExportSettings& html) {
+    out.Number(kHtmlOptionFOffset, html.OptionF);
+    out.Number(kHtmlOptionCGOffset, html.OptionCG);
+    out.Number(kHtmlOptionLGOffset, html.OptionLG);
+    out.Number(kHtmlOptionInvOffset, html.OptionInv);
+    WriteLineGuides(out, kHtmlCheckLGOffset, html.CheckLG);
+    out.Number(kHtmlQOffset, html.TextQ[0]);
+    out.Number(kHtmlQOffset + 1, html.TextQ[1]);
+    out.Text(kHtmlFileNameOffset, kHtmlFileNameWidth, html.TextFileName);
+    out.Number(kCheckSepOffset, html.CheckSep);
+    for (int k = 0; k < kHtmlTextKinds; ++k) {
+        out.Number(kComboSizeOffset + 2 * k, html.ComboSize[k]);
+        const int style = (html.CheckBold[k] != 0 ? kBoldBit : 0) |
+                          (html.CheckItalic[k] != 0 ? kItalicBit : 0) |
+                          (html.CheckULine[k] != 0 ? kULineBit : 0);
+        out.Number(kComboSizeOffset + 2 * k + 1, style);
+    }
+    WriteTexts(out, kComboColOffset, kHtmlTextWidth, html.ComboCol);
+    WriteTexts(out, kHtmlTextPOffset, kHtmlTextWidth, html.TextP);
+    WriteTexts(out, kHtmlTextFCOffset, kHtmlTextWidth, html.TextFC);
+    out.Text(kCGImgOffset, kHtmlTextWidth, html.TextCGImg);
+    out.Text(kLGImgOffset, kHtmlTextWidth, html.TextLGImg);
+}
+
+void DecodeHtmlExport(const Reader& in, HtmlExportSettings& html) {
+    html.OptionF = in.Number(kHtmlOptionFOffset);
+    html.OptionCG = in.Number(kHtmlOptionCGOffset);
+    html.OptionLG = in.Number(kHtmlOptionLGOffset);
+    html.OptionInv = in.Number(kHtmlOptionInvOffset);
+    ReadLineGuides(in, kHtmlCheckLGOffset, html.CheckLG);
+    html.TextQ[0] = in.Number(kHtmlQOffset);
+    html.TextQ[1] = in.Number(kHtmlQOffset + 1);
+    html.TextFileName = in.Text(kHtmlFileNameOffset, kHtmlFileNameWidth);
+    html.CheckSep = in.Number(kCheckSepOffset);
+    for (int k = 0; k < kHtmlTextKinds; ++k) {
+        html.ComboSize[k] = in.Number(kComboSizeOffset + 2 * k);
+        const std::size_t style = kComboSizeOffset + 2 * k + 1;
+        html.CheckBold[k] = in.Bit(style, 0);
+        html.CheckItalic[k] = in.Bit(style, 1);
+        html.CheckULine[k] = in.Bit(style, 2);
+    }
+    ReadTexts(in, kComboColOffset, kHtmlTextWidth, html.ComboCol);
+    ReadTexts(in, kHtmlTextPOffset, kHtmlTextWidth, html.TextP);
+    ReadTexts(in, kHtmlTextFCOffset, kHtmlTextWidth, html.TextFC);
+    html.TextCGImg = in.Text(kCGImgOffset, kHtmlTextWidth);
+    html.TextLGImg = in.Text(kLGImgOffset, kHtmlTextWidth);
+}
+
+}  // namespace
+
+void DefaultSettings(RuleSet& rules, Settings& settings) {
+    DefaultRules(rules);
+    settings = Settings{};
+    settings.General = GeneralSettings{kDefaultPFSave, kDefaultSpeed, kDefaultTrSpeed};
+}
+
+SettingsReadStatus DecodeSettings(std::string_view bytes, RuleSet& rules, Settings& settings) {
+    SettingsReadStatus status = SettingsReadStatus::Loaded;
+    if (bytes.size() < kMagicSize) {
+        status = SettingsReadStatus::Missing;
+    } else if (!std::equal(kMagic, kMagic + kMagicSize, bytes.begin())) {
+        status = SettingsReadStatus::WrongMagic;
+    } else if (bytes.size() < kSettingsFileSize) {
+        status = SettingsReadStatus::Truncated;
+    }
+    if (status != SettingsReadStatus::Loaded) {
+        DefaultSettings(rules, settings);
+        return status;
+    }
+
+    const Reader in(bytes);
+    RuleSet freshRules;
+    DecodeRules(freshRules, RuleBytes{in.Byte(kRulesOffset), in.Byte(kRulesOffset + 1),
+                                      in.Byte(kRulesOffset + 2)});
+    Settings fresh;
+    fresh.General.OptionPFSave = in.Number(kPFSaveOffset);
+    fresh.General.HScrollSpeed = in.Number(kSpeedOffset);
+    fresh.General.HScrollTrSpeed = in.Number(kTrSpeedOffset);
+    DecodeTextExport(in, fresh.Text);
+    DecodeHtmlExport(in, fresh.Html);
+    rules = freshRules;
+    settings = std::move(fresh);
+    return SettingsReadStatus::Loaded;
+}
+
+SettingsReadStatus ReadSettings(const std::string& path, RuleSet& rules, Settings& settings) {
+    std::string bytes;
+    if (ReadFileBytes(path, kSettingsFileSize, bytes)) {
+        DefaultSettings(rules, settings);
+        return SettingsReadStatus::Missing;
+    }
+    return DecodeSettings(bytes, rules, settings);
+}
+
+std::string EncodeSettings(const RuleSet& rules, const Settings& settings) {
+    Writer out;
+    out.Raw(0, kMagic);
+    const RuleBytes ruleBytes = EncodeRules(rules);
+    for (std::size_t i = 0; i < ruleBytes.size(); ++i)
+        out.Number(kRulesOffset + i, ruleBytes[i]);
+    out.Number(kPFSaveOffset, settings.General.OptionPFSave);
+    out.Number(kSpeedOffset, settings.General.HScrollSpeed);
+    out.Number(kTrSpeedOffset, settings.General.HScrollTrSpeed);
+    EncodeTextExport(out, settings.Text);
+    EncodeHtmlExport(out, settings.Html);
+    return out.Take();
+}
+
+std::optional<FileError> WriteSettings(const std::string& path, const RuleSet& rules,
+                                       const Settings& settings) {
+    return WriteFileAtomically(path, EncodeSettings(rules, settings));
+}
+
+}  // namespace zeka

@@ -1,0 +1,99 @@
+#include "core/model.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zeka {
+namespace {
+
+std::vector<std::uint8_t> Buffer(std::string_view bytes, std::size_t size) {
+    std::vector<std::uint8_t> buffer(size, 0);
+    std::copy(bytes.begin(), bytes.end(), buffer.begin());
+    return buffer;
+}
+
+TEST(Model, StartUpBlanksEverySlot) {
+    ProblemSet set;
+    set[0].QuestCol = 0;
+    InitProblemSet(set);
+    // Columns 0..7 of each row, as a picture: '#' 14, '=' 15, '.' 0.
+    const char* const rows[16] = {
+        "#......#", "#......#", "#......#", "=......=", "=......=", "=......=",
+        "=......=", "=......=", "=......=", "=......=", "=......=", "=......=",
+        "=......=", "=......=", "=......=", "========",
+    };
+    for (int n = 0; n <= 100; ++n) {
+        const Problem& p = set[n];
+        ASSERT_EQ(p.QuestType, 6);
+        ASSERT_EQ(p.QuestCol, 0);
+        ASSERT_EQ(p.QuestNum, 0);
+        ASSERT_EQ(p.Hint, (std::array<std::uint8_t, 48>{}));
+        for (int row = 0; row < 16; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                const char c = rows[row][column];
+                const CellCode expected = c == '#' ? 14 : c == '=' ? 15 : 0;
+                ASSERT_EQ(p.Field[FieldIndex(row, column)], expected) << row << "," << column;
+            }
+        }
+        for (CellCode code : p.Next)
+            ASSERT_EQ(code, Cell::Random);
+        for (std::int16_t flag : p.RandomCol)
+            ASSERT_EQ(flag, kTrue);
+        ASSERT_EQ(p.Best, 255);
+        ASSERT_EQ(p.Limit, 255);
+    }
+}
+
+TEST(Model, RuleBytes) {
+    RuleSet rules;
+    rules.NextView = 0;
+    DefaultRules(rules);
+    EXPECT_EQ(EncodeRules(rules), (RuleBytes{16, 0x70, 0x01}));
+
+    rules.Over = rules.InvErase = rules.Float = rules.BatanQ = rules.NextLimit = rules.InvCount =
+        kTrue;
+    rules.Line14 = 2;
+    EXPECT_EQ(EncodeRules(rules)[1], 0xBF);
+
+    DecodeRules(rules, RuleBytes{200, 0xFF, 0xFE});
+    EXPECT_EQ(rules.NextView, 200);
+    EXPECT_EQ(rules.Line14, 3);
+    EXPECT_EQ(rules.Over, kTrue);
+    EXPECT_EQ(rules.InvCount, kTrue);
+    EXPECT_EQ(rules.QTurn, kFalse);
+
+    DecodeRules(rules, RuleBytes{1, 0x05, 0x01});
+    EXPECT_EQ(rules, (RuleSet{kTrue, kFalse, kTrue, kFalse, kFalse, kFalse, 0, kTrue, 1}));
+}
+
+TEST(Model, BytesToText) {
+    EXPECT_EQ(BytesToText(Buffer("", 48)), "");
+    EXPECT_EQ(BytesToText(Buffer(std::string_view("ABC\0XYZ", 7), 48)), "ABC");
+    EXPECT_EQ(BytesToText(Buffer("AB    ", 48)), "AB");
+    EXPECT_EQ(BytesToText(Buffer("A B ", 8)), "A B");
+    EXPECT_EQ(BytesToText(Buffer("      ", 6)), "");
+    // 24 full-width characters fill all 48 bytes with no zero byte.
+    std::string full;
+    for (int i = 0; i < 24; ++i)
+        full += "\x82\xA0";  // "あ"
+    std::string expected;
+    for (int i = 0; i < 24; ++i)
+        expected += "あ";
+    EXPECT_EQ(BytesToText(Buffer(full, 48)), expected);
+    // A field cut in the middle of a two-byte character.
+    EXPECT_EQ(BytesToText(Buffer("a\x82", 2)), "a\xEF\xBF\xBD");
+}
+
+TEST(Model, PadNumber) {
+    EXPECT_EQ(PadNumber(5, 3), "  5");
+    EXPECT_EQ(PadNumber(100, 3), "100");
+    EXPECT_EQ(PadNumber(1234, 3), "234");
+    EXPECT_EQ(PadNumber(-5, 3), " -5");
+    EXPECT_EQ(PadNumber(7, 2, '0'), "07");
+    EXPECT_EQ(PadNumber(-32768, 3), "768");
+    EXPECT_EQ(PadNumber(1, 0), "");
+}
+
+}  // namespace
+}  // namespace zeka
