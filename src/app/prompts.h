@@ -31,7 +31,7 @@ struct FileDialogResult {
 inline const char kApplicationTitle[] = "ZEKA";
 
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     // An empty caption shows kApplicationTitle. `information` adds the information icon.
     virtual MessageAnswer Message(const QString& text, const QString& caption,

@@ -34,34 +34,37 @@ MessageAnswer QtPrompts::Message(const QString& text, const QString& caption,
                                  MessageButtons buttons, bool information) {
     // Lines of a message are separated by a carriage return.
     QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(information ? QMessageBox::Information : QMessageBox::NoIcon,
                     CaptionOrTitle(caption), shown, QMessageBox::NoButton, parent_);
     switch (buttons) {
-    case MessageButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case MessageButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        break;
-    case MessageButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        break;
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
     }
     switch (box.exec()) {
-    case QMessageBox::Ok:
-        return MessageAnswer::Ok;
-    case QMessageBox::Yes:
-        return MessageAnswer::Yes;
-    case QMessageBox::No:
-        return MessageAnswer::No;
-    default:
-        // Escape or the close box: the negative answer the box offers.
-        if (buttons == MessageButtons::YesNo) return MessageAnswer::No;
-        if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-        return MessageAnswer::Cancel;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        default:
+            // Escape or the close box: the negative answer the box offers.
+            if (buttons == MessageButtons::YesNo)
+                return MessageAnswer::No;
+            if (buttons == MessageButtons::Ok)
+                return MessageAnswer::Ok;
+            return MessageAnswer::Cancel;
     }
 }
 
@@ -72,7 +75,8 @@ FileDialogResult QtPrompts::OpenFile(const FileDialogRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(QtNameFilters(request.Filter));
-    if (!request.ProposedName.isEmpty()) dialog.selectFile(request.ProposedName);
+    if (!request.ProposedName.isEmpty())
+        dialog.selectFile(request.ProposedName);
     QCheckBox* readOnly = nullptr;
     if (request.ReadOnlyBox) {
         readOnly = new QCheckBox(QStringLiteral("読み取り専用で開く(&R)"), &dialog);
@@ -82,7 +86,8 @@ FileDialogResult QtPrompts::OpenFile(const FileDialogRequest& request) {
         }
     }
     FileDialogResult result;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
     result.Outcome = FileDialogOutcome::Accepted;
     result.Path = dialog.selectedFiles().constFirst();
     result.ReadOnly = readOnly != nullptr && readOnly->isChecked();
@@ -96,9 +101,11 @@ FileDialogResult QtPrompts::SaveFile(const FileDialogRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(QtNameFilters(request.Filter));
-    if (!request.ProposedName.isEmpty()) dialog.selectFile(request.ProposedName);
+    if (!request.ProposedName.isEmpty())
+        dialog.selectFile(request.ProposedName);
     FileDialogResult result;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
     result.Outcome = FileDialogOutcome::Accepted;
     result.Path = dialog.selectedFiles().constFirst();
     return result;

@@ -8,7 +8,7 @@ class QWidget;
 namespace zeka {
 
 class QtPrompts : public Prompts {
-public:
+  public:
     // Dialogs are shown over `parent` (may be null, and may be set later).
     explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
@@ -19,7 +19,7 @@ public:
     FileDialogResult SaveFile(const FileDialogRequest& request) override;
     QString Input(const QString& prompt, const QString& title, const QString& text) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

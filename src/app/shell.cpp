@@ -5,14 +5,15 @@
 namespace zeka {
 
 void ShowErrorBox(Prompts& prompts, int number, const QString& description) {
-    prompts.Message(QStringLiteral("エラーコード ") + QString::number(number) +
-                        QLatin1Char('\r') + description,
-                    QStringLiteral("エラー"), MessageButtons::Ok);
+    prompts.Message(
+        QStringLiteral("エラーコード ") + QString::number(number) + QLatin1Char('\r') + description,
+        QStringLiteral("エラー"), MessageButtons::Ok);
 }
 
 void ShowHelp(Prompts& prompts) {
     prompts.Message(
-        QStringLiteral("ヘルプを見るには、エクスプローラなどで ZEKA.HTM をダブルクリックして下さい。"),
+        QStringLiteral(
+            "ヘルプを見るには、エクスプローラなどで ZEKA.HTM をダブルクリックして下さい。"),
         QStringLiteral("お手数ですが．．．_o_"), MessageButtons::Ok, true);
 }
 

@@ -5,8 +5,8 @@
 #include "core/conditions.h"
 #include "editor/clickablelabel.h"
 #include "editor/mainwindow.h"
-#include "editor/picturesurface.h"
 #include "editor/pictures/pictures.h"
+#include "editor/picturesurface.h"
 
 namespace zeka {
 
@@ -15,17 +15,21 @@ namespace {
 constexpr int kNextPairPitch = 24;
 constexpr int kPairsPerBox = 8;
 constexpr int kRandomPitch = 24;
-constexpr int kCountColumns = 6;       // red .. purple, garbage
+constexpr int kCountColumns = 6;  // red .. purple, garbage
 constexpr int kGarbageColumn = 5;
 constexpr int kStatusColumns = 7;      // the six counts and the row total
 constexpr int kNextGarbageLabel = 12;  // next pairs never hold garbage
 
-QString Padded(std::int16_t value) { return QString::fromStdString(PadNumber(value, 3)); }
+QString Padded(std::int16_t value) {
+    return QString::fromStdString(PadNumber(value, 3));
+}
 
 // The count-table column of a field code, or -1 when it is not counted.
 int FieldCountColumn(CellCode code) {
-    if (code >= Cell::Red && code <= Cell::Purple) return code - 1;
-    if (code == Cell::Garbage || code == Cell::Hard || code == Cell::HardHit) return kGarbageColumn;
+    if (code >= Cell::Red && code <= Cell::Purple)
+        return code - 1;
+    if (code == Cell::Garbage || code == Cell::Hard || code == Cell::HardHit)
+        return kGarbageColumn;
     return -1;
 }
 
@@ -62,8 +66,8 @@ void MainWindow::PutField() {
     const Problem& problem = state_.Current();
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = 0; column < kFieldColumns; ++column) {
-            PutFieldCell(column, row, problem.Field[static_cast<std::size_t>(FieldIndex(row, column))],
-                         false);
+            PutFieldCell(column, row,
+                         problem.Field[static_cast<std::size_t>(FieldIndex(row, column))], false);
         }
     }
 }
@@ -115,7 +119,8 @@ void MainWindow::PutStatus() {
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             const int counted =
                 FieldCountColumn(problem.Field[static_cast<std::size_t>(FieldIndex(row, column))]);
-            if (counted >= 0) ++field[static_cast<std::size_t>(counted)];
+            if (counted >= 0)
+                ++field[static_cast<std::size_t>(counted)];
         }
     }
     // A next code outside 0..6 (possible only from a file) is not counted.
@@ -157,15 +162,16 @@ void MainWindow::PutStatus() {
 void MainWindow::ShowFieldCursor(bool visible) {
     const int column = editor_.FieldCursorColumn;
     const int row = editor_.FieldCursorRow;
-    PutFieldCell(column, row, state_.Current().Field[static_cast<std::size_t>(FieldIndex(row, column))],
+    PutFieldCell(column, row,
+                 state_.Current().Field[static_cast<std::size_t>(FieldIndex(row, column))],
                  visible);
 }
 
 void MainWindow::ShowNextCursor(bool visible) {
     const int pair = editor_.NextCursorPair;
     const int blob = editor_.NextCursorBlob;
-    PutNextBlob(pair, blob, state_.Current().Next[static_cast<std::size_t>(pair + blob * kNextPairs)],
-                visible);
+    PutNextBlob(pair, blob,
+                state_.Current().Next[static_cast<std::size_t>(pair + blob * kNextPairs)], visible);
 }
 
 void MainWindow::SetSelection(int button, CellCode code) {
@@ -174,8 +180,8 @@ void MainWindow::SetSelection(int button, CellCode code) {
 }
 
 void MainWindow::PutDirection() {
-    pictureDir_->DrawPicture(0, 0, Pictures::ImageListDir(DirectionPicture(editor_.InputDir,
-                                                                           editor_.DirSign)));
+    pictureDir_->DrawPicture(
+        0, 0, Pictures::ImageListDir(DirectionPicture(editor_.InputDir, editor_.DirSign)));
 }
 
 }  // namespace zeka

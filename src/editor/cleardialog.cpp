@@ -100,7 +100,8 @@ ClearConditionDialog::ClearConditionDialog(AppState& state, Prompts& /*prompts*/
     kind_ = problem.QuestType;
     loadedNumber_ = problem.QuestNum;
     loadedColour_ = problem.QuestCol;
-    if (kind_ >= 0 && kind_ < kQuestKinds) optionSetQuest_[static_cast<std::size_t>(kind_)]->setChecked(true);
+    if (kind_ >= 0 && kind_ < kQuestKinds)
+        optionSetQuest_[static_cast<std::size_t>(kind_)]->setChecked(true);
     textSetNum_->setText(QString::number(loadedNumber_));
     if (kind_ == kKindAllOfColours) {
         for (int c = 0; c < kQuestColours; ++c) {
@@ -119,8 +120,10 @@ void ClearConditionDialog::ChooseKind(int kind) {
     textSetNum_->setEnabled(enabling.Number);
     vScrollSetNum_->setEnabled(enabling.Number);
     labelSetCol_->setEnabled(enabling.ColourLabel);
-    for (QCheckBox* check : checkSetCol_) check->setEnabled(enabling.ColourChecks);
-    for (QRadioButton* option : optionSetCol_) option->setEnabled(enabling.ColourOptions);
+    for (QCheckBox* check : checkSetCol_)
+        check->setEnabled(enabling.ColourChecks);
+    for (QRadioButton* option : optionSetCol_)
+        option->setEnabled(enabling.ColourOptions);
     labelHelp_->setText(QString::fromStdString(QuestHelpText(kind)));
 }
 

@@ -20,11 +20,11 @@ class DigitBox;
 
 class ClearConditionDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Loads the kind, number and colour parameter of the current problem.
     ClearConditionDialog(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
 
-private:
+  private:
     void ChooseKind(int kind);
     void Ok();
 

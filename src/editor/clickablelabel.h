@@ -7,19 +7,19 @@ namespace zeka {
 
 class ClickableLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit ClickableLabel(const QString& objectName, const QString& text = {},
                             QWidget* parent = nullptr);
 
-signals:
+  signals:
     void Pressed(Qt::MouseButton button);
     void Clicked(Qt::MouseButton button);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     Qt::MouseButton pressed_ = Qt::NoButton;
 };
 

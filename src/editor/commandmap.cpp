@@ -7,8 +7,8 @@
 #include "app/shell.h"
 #include "editor/clickablelabel.h"
 #include "editor/mainwindow.h"
-#include "editor/picturesurface.h"
 #include "editor/pictures/pictures.h"
+#include "editor/picturesurface.h"
 
 namespace zeka {
 
@@ -28,7 +28,8 @@ QAction* AddItem(QMenu* menu, const MenuItem& item) {
     }
     QAction* action = menu->addAction(QString::fromUtf8(item.Caption));
     action->setObjectName(QString::fromUtf8(item.Name));
-    if (!item.Shortcut.isEmpty()) action->setShortcut(item.Shortcut);
+    if (!item.Shortcut.isEmpty())
+        action->setShortcut(item.Shortcut);
     return action;
 }
 
@@ -37,11 +38,14 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption,
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(QString::fromUtf8(name));
     menu->menuAction()->setObjectName(QString::fromUtf8(name));
-    for (const MenuItem& item : items) AddItem(menu, item);
+    for (const MenuItem& item : items)
+        AddItem(menu, item);
     return menu;
 }
 
-QKeySequence Shift(Qt::Key key) { return QKeySequence(Qt::SHIFT | key); }
+QKeySequence Shift(Qt::Key key) {
+    return QKeySequence(Qt::SHIFT | key);
+}
 
 struct ToolbarEntry {
     const char* Key;  // nullptr for a separator
@@ -70,7 +74,9 @@ constexpr std::array<ToolbarEntry, kToolbarPositions> kToolbar{{
 }};
 
 // Toolbar positions (from 1) that read-only mode disables: "Save" and "RevField".."Exchange".
-bool DisabledWhenReadOnly(int position) { return position == 4 || (position >= 8 && position <= 15); }
+bool DisabledWhenReadOnly(int position) {
+    return position == 4 || (position >= 8 && position <= 15);
+}
 
 }  // namespace
 
@@ -103,18 +109,16 @@ void MainWindow::BuildMenus() {
     QMenu* shift = mnuEditItem_->addMenu(QStringLiteral("フィールドシフト(&S)"));
     shift->setObjectName(QStringLiteral("mnuShiftField"));
     shift->menuAction()->setObjectName(QStringLiteral("mnuShiftField"));
-    for (const MenuItem& item : {MenuItem{"mnuUpField", "上(&U)", {}},
-                                 MenuItem{"mnuDownField", "下(&D)", {}},
-                                 MenuItem{"mnuLeftField", "左(&L)", {}},
-                                 MenuItem{"mnuRightField", "右(&R)", {}}}) {
+    for (const MenuItem& item :
+         {MenuItem{"mnuUpField", "上(&U)", {}}, MenuItem{"mnuDownField", "下(&D)", {}},
+          MenuItem{"mnuLeftField", "左(&L)", {}}, MenuItem{"mnuRightField", "右(&R)", {}}}) {
         AddItem(shift, item);
     }
-    for (const MenuItem& item : {MenuItem{"mnuSep22", "-", {}},
-                                 MenuItem{"mnuCopyTo", "もんだい転送...", {}},
-                                 MenuItem{"mnuCopyFrom", "もんだい呼び出し...", {}},
-                                 MenuItem{"mnuExchange", "もんだい交換...", {}},
-                                 MenuItem{"mnuSep23", "-", {}},
-                                 MenuItem{"mnuInitQ", "このもんだいの初期化(&N)", Shift(Qt::Key_F9)}}) {
+    for (const MenuItem& item :
+         {MenuItem{"mnuSep22", "-", {}}, MenuItem{"mnuCopyTo", "もんだい転送...", {}},
+          MenuItem{"mnuCopyFrom", "もんだい呼び出し...", {}},
+          MenuItem{"mnuExchange", "もんだい交換...", {}}, MenuItem{"mnuSep23", "-", {}},
+          MenuItem{"mnuInitQ", "このもんだいの初期化(&N)", Shift(Qt::Key_F9)}}) {
         AddItem(mnuEditItem_, item);
     }
 
@@ -153,7 +157,8 @@ void MainWindow::BuildToolbar() {
 
 void MainWindow::RunToolbarKey(const QString& key) {
     for (const ToolbarEntry& entry : kToolbar) {
-        if (entry.Key == nullptr || key != QString::fromUtf8(entry.Key)) continue;
+        if (entry.Key == nullptr || key != QString::fromUtf8(entry.Key))
+            continue;
         if (key == QLatin1String("Save")) {
             SaveFileCommand(true);
         } else {
@@ -169,7 +174,8 @@ QAction* MainWindow::Action(const QString& objectName) const {
 
 QAction* MainWindow::ToolbarButton(int position) const {
     const QList<QAction*> buttons = toolbar1_->actions();
-    if (position < 1 || position > buttons.size()) return nullptr;
+    if (position < 1 || position > buttons.size())
+        return nullptr;
     return buttons[position - 1];
 }
 
@@ -179,16 +185,20 @@ void MainWindow::ApplyReadOnly() {
     // The items of a disabled menu are disabled too, so that their shortcuts do nothing.
     mnuEditItem_->menuAction()->setEnabled(editable);
     for (QAction* item : mnuEditItem_->findChildren<QAction*>()) {
-        if (!item->isSeparator()) item->setEnabled(editable);
+        if (!item->isSeparator())
+            item->setEnabled(editable);
     }
     Action(QStringLiteral("mnuSaveFile"))->setEnabled(editable);
     Action(QStringLiteral("mnuRenameSave"))->setEnabled(editable);
     for (int position = 1; position <= kToolbarPositions; ++position) {
-        if (DisabledWhenReadOnly(position)) ToolbarButton(position)->setEnabled(editable);
+        if (DisabledWhenReadOnly(position))
+            ToolbarButton(position)->setEnabled(editable);
     }
 }
 
-void MainWindow::UpdateTrace() { Action(QStringLiteral("mnuTrace"))->setEnabled(state_.TraceEnabled); }
+void MainWindow::UpdateTrace() {
+    Action(QStringLiteral("mnuTrace"))->setEnabled(state_.TraceEnabled);
+}
 
 void MainWindow::ConnectCommands() {
     auto on = [this](const char* name, auto command) {
@@ -218,12 +228,14 @@ void MainWindow::ConnectCommands() {
 
     // Each surface shows its cursor while it has the keyboard focus (not in read-only mode).
     connect(pictureField_, &PictureSurface::FocusGained, this, [this] {
-        if (!state_.ReadOnly) ShowFieldCursor(true);
+        if (!state_.ReadOnly)
+            ShowFieldCursor(true);
     });
     connect(pictureField_, &PictureSurface::FocusLost, this, [this] { ShowFieldCursor(false); });
     for (PictureSurface* box : pictureNext_) {
         connect(box, &PictureSurface::FocusGained, this, [this] {
-            if (!state_.ReadOnly) ShowNextCursor(true);
+            if (!state_.ReadOnly)
+                ShowNextCursor(true);
         });
         connect(box, &PictureSurface::FocusLost, this, [this] { ShowNextCursor(false); });
     }

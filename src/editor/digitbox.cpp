@@ -29,7 +29,8 @@ std::optional<long long> BoxNumber(const QString& text) {
     long long value = 0;
     bool any = false;
     for (const QChar ch : text) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) break;
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            break;
         any = true;
         const int digit = ch.unicode() - '0';
         if (value > (std::numeric_limits<long long>::max() - digit) / 10) {
@@ -37,17 +38,19 @@ std::optional<long long> BoxNumber(const QString& text) {
         }
         value = value * 10 + digit;
     }
-    if (!any) return std::nullopt;
+    if (!any)
+        return std::nullopt;
     return value;
 }
 
 void MirrorNumber(QLineEdit* box, QAbstractSlider* bar) {
     QObject::connect(box, &QLineEdit::textChanged, bar, [bar](const QString& text) {
-        if (text.isEmpty()) return;
+        if (text.isEmpty())
+            return;
         const std::optional<long long> number = BoxNumber(text);
-        if (!number) return;
-        const long long clamped =
-            std::clamp<long long>(*number, bar->minimum(), bar->maximum());
+        if (!number)
+            return;
+        const long long clamped = std::clamp<long long>(*number, bar->minimum(), bar->maximum());
         bar->setValue(static_cast<int>(clamped));
     });
     QObject::connect(bar, &QAbstractSlider::valueChanged, box,

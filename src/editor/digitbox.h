@@ -11,10 +11,10 @@ namespace zeka {
 
 class DigitBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit DigitBox(const QString& objectName, QWidget* parent = nullptr);
 
-protected:
+  protected:
     // Printable characters other than "0".."9" are discarded; backspace, Enter, Escape,
     // editing and navigation keys and Ctrl combinations (paste) work as usual.
     void keyPressEvent(QKeyEvent* event) override;

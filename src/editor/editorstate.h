@@ -23,7 +23,8 @@ struct EditorState {
 // The ImageListDir picture (1..9) that shows a typing direction and sign.
 inline int DirectionPicture(int inputDir, int dirSign) {
     constexpr std::array<std::array<int, 2>, 5> kPictures{{{1, 1}, {3, 5}, {2, 4}, {8, 9}, {6, 7}}};
-    if (inputDir < 0 || inputDir > 4) return 1;
+    if (inputDir < 0 || inputDir > 4)
+        return 1;
     return kPictures[static_cast<std::size_t>(inputDir)][dirSign >= 0 ? 0 : 1];
 }
 

@@ -29,25 +29,27 @@ void MainWindow::LoadFileCommand() {
     request.Filter = kProblemFilter;
     request.ReadOnlyBox = true;
     const FileDialogResult chosen = prompts_.OpenFile(request);
-    if (!Accepted(prompts_, chosen)) return;
+    if (!Accepted(prompts_, chosen))
+        return;
 
     const std::string previousPath = state_.FilePath;
     state_.FilePath = chosen.Path.toStdString();
     const ProblemFileResult read = ReadProblemFile(state_.FilePath, state_.Rules, state_.Problems);
     switch (read.Status) {
-    case ProblemFileStatus::Loaded:
-        state_.TraceEnabled = true;
-        UpdateTrace();
-        break;
-    case ProblemFileStatus::WrongMagic:
-        prompts_.Message(QString::fromUtf8(kWrongProblemFileMessage), QString(), MessageButtons::Ok);
-        state_.FilePath = previousPath;
-        break;
-    case ProblemFileStatus::Failed:
-        // A file that cannot be read, or is too short, changes nothing at all.
-        state_.FilePath = previousPath;
-        ShowFileError(prompts_, read.Error);
-        return;
+        case ProblemFileStatus::Loaded:
+            state_.TraceEnabled = true;
+            UpdateTrace();
+            break;
+        case ProblemFileStatus::WrongMagic:
+            prompts_.Message(QString::fromUtf8(kWrongProblemFileMessage), QString(),
+                             MessageButtons::Ok);
+            state_.FilePath = previousPath;
+            break;
+        case ProblemFileStatus::Failed:
+            // A file that cannot be read, or is too short, changes nothing at all.
+            state_.FilePath = previousPath;
+            ShowFileError(prompts_, read.Error);
+            return;
     }
     UpdateCaption();
     state_.ReadOnly = chosen.ReadOnly;
@@ -75,7 +77,8 @@ void MainWindow::RenameSaveCommand() {
     request.Filter = kProblemFilter;
     request.ProposedName = QString::fromStdString(state_.FilePath);
     const FileDialogResult chosen = prompts_.SaveFile(request);
-    if (!Accepted(prompts_, chosen)) return;
+    if (!Accepted(prompts_, chosen))
+        return;
 
     // The new name is taken only once the file has been written.
     const std::string path = chosen.Path.toStdString();

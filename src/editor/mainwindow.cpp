@@ -10,9 +10,9 @@
 
 #include "app/shell.h"
 #include "editor/clickablelabel.h"
-#include "editor/picturesurface.h"
 #include "editor/pictures/labelfont.h"
 #include "editor/pictures/pictures.h"
+#include "editor/picturesurface.h"
 
 namespace zeka {
 
@@ -75,8 +75,7 @@ QWidget* MainWindow::BuildBoard() {
     top->addWidget(labelQuest_, 1);
     outer->addLayout(top);
 
-    const QString hintDesign =
-        QStringLiteral("ヒントなし５６７８９０１２３４５６７８９０１２３４");
+    const QString hintDesign = QStringLiteral("ヒントなし５６７８９０１２３４５６７８９０１２３４");
     labelHint_ = MakeLabel(QStringLiteral("LabelHint"), hintDesign);
     labelHint_->setMinimumWidth(labelHint_->fontMetrics().horizontalAdvance(hintDesign) + 4);
     outer->addWidget(labelHint_);
@@ -116,7 +115,8 @@ QWidget* MainWindow::BuildSidePanel() {
         numbers->setContentsMargins(0, 0, 0, 0);
         numbers->setIndent(0);
         numbers->setMargin(0);
-        auto* surface = new PictureSurface(ControlName(QStringLiteral("PictureNext"), box), kNextSize);
+        auto* surface =
+            new PictureSurface(ControlName(QStringLiteral("PictureNext"), box), kNextSize);
         surface->setFocusPolicy(Qt::TabFocus);
         pictureNext_[static_cast<std::size_t>(box)] = surface;
         column->addWidget(numbers);
@@ -129,7 +129,8 @@ QWidget* MainWindow::BuildSidePanel() {
     auto* randomBlock = new QWidget;
     randomBlock->setFixedSize(kRandomSize.width(), kCellSize.height() + kRandomSize.height());
     for (int i = 0; i < kRandomColours; ++i) {
-        auto* colour = new ClickableLabel(ControlName(QStringLiteral("Image2"), i), {}, randomBlock);
+        auto* colour =
+            new ClickableLabel(ControlName(QStringLiteral("Image2"), i), {}, randomBlock);
         colour->setPixmap(Pictures::Image1(i + 1));
         colour->setGeometry(kRandomPitch * i, 0, kCellSize.width(), kCellSize.height());
     }
@@ -142,7 +143,8 @@ QWidget* MainWindow::BuildSidePanel() {
     palette->setSpacing(2);
     for (int i = 0; i < 5; ++i) {
         for (int row = 0; row < 2; ++row) {
-            const CellCode code = (row == 0 ? kPaletteTop : kPaletteBottom)[static_cast<std::size_t>(i)];
+            const CellCode code =
+                (row == 0 ? kPaletteTop : kPaletteBottom)[static_cast<std::size_t>(i)];
             auto* picture = new ClickableLabel(ControlName(QStringLiteral("Image1"), code));
             picture->setPixmap(Pictures::Image1(code));
             picture->setProperty("Tag", PaletteTag(code));
@@ -161,7 +163,8 @@ QWidget* MainWindow::BuildSidePanel() {
     for (int button = 0; button < 2; ++button) {
         auto* label = MakeLabel(selectionLabels[static_cast<std::size_t>(button)],
                                 selectionTexts[static_cast<std::size_t>(button)]);
-        auto* picture = new PictureSurface(ControlName(QStringLiteral("PictureCurSel"), button), kCellSize);
+        auto* picture =
+            new PictureSurface(ControlName(QStringLiteral("PictureCurSel"), button), kCellSize);
         pictureCurSel_[static_cast<std::size_t>(button)] = picture;
         selections->addWidget(label, button, 0);
         selections->addWidget(picture, button, 1);
@@ -197,15 +200,16 @@ QWidget* MainWindow::BuildCountTable() {
                                           QStringLiteral("LabelStatusLeft")};
     const std::array<QString, 3> rowTexts{QStringLiteral("フィールド"), QStringLiteral("ＮＥＸＴ"),
                                           QStringLiteral("計")};
-    const int cellWidth = QFontMetrics(LabelFont(kLabelPixels)).horizontalAdvance(QStringLiteral("000"));
+    const int cellWidth =
+        QFontMetrics(LabelFont(kLabelPixels)).horizontalAdvance(QStringLiteral("000"));
     for (int row = 0; row < 3; ++row) {
         grid->addWidget(MakeLabel(rowNames[static_cast<std::size_t>(row)],
                                   rowTexts[static_cast<std::size_t>(row)]),
                         row + 1, 0);
         for (int col = 0; col < 7; ++col) {
             const int index = row * 7 + col;
-            auto* label = MakeLabel(ControlName(QStringLiteral("LabelStatus"), index),
-                                    QStringLiteral("?"));
+            auto* label =
+                MakeLabel(ControlName(QStringLiteral("LabelStatus"), index), QStringLiteral("?"));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setMinimumWidth(cellWidth);
             labelStatus_[static_cast<std::size_t>(index)] = label;

@@ -34,7 +34,7 @@ inline constexpr int kToolbarPositions = 17;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
 
     // The start-up of the window, before it is shown: settings, problem set, view.
@@ -86,14 +86,16 @@ public:
 
     // Surfaces and labels for the editing handlers and the play window.
     PictureSurface* FieldSurface() const { return pictureField_; }
-    PictureSurface* NextSurface(int box) const { return pictureNext_[static_cast<std::size_t>(box)]; }
+    PictureSurface* NextSurface(int box) const {
+        return pictureNext_[static_cast<std::size_t>(box)];
+    }
     PictureSurface* RandomSurface() const { return pictureRandom_; }
     ClickableLabel* Label(const QString& objectName) const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     QWidget* BuildBoard();
     QWidget* BuildSidePanel();
     QWidget* BuildCountTable();

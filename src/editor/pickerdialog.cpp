@@ -46,7 +46,9 @@ PickerDialog::PickerDialog(AppState& state, Prompts& /*prompts*/, QWidget* paren
     text1_->selectAll();
 }
 
-void PickerDialog::SetPrompt(const QString& prompt) { labelP_->setText(prompt); }
+void PickerDialog::SetPrompt(const QString& prompt) {
+    labelP_->setText(prompt);
+}
 
 void PickerDialog::Ok() {
     picked_ = PickerAnswer(BoxNumber(text1_->text()), state_.CurrentProblem);

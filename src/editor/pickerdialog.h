@@ -15,7 +15,7 @@ class DigitBox;
 
 class PickerDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Loads Text1 and HScroll1 with the current problem; the caller sets the caption.
     PickerDialog(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
     void SetPrompt(const QString& prompt);
@@ -24,7 +24,7 @@ public:
 
     void reject() override;
 
-private:
+  private:
     void Ok();
 
     AppState& state_;

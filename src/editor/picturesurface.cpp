@@ -25,7 +25,9 @@ void PictureSurface::Clear(const QColor& colour) {
     update();
 }
 
-void PictureSurface::RefreshNow() { repaint(); }
+void PictureSurface::RefreshNow() {
+    repaint();
+}
 
 void PictureSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -46,7 +48,9 @@ void PictureSurface::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseReleased(event->button(), event->buttons(), event->position().toPoint());
 }
 
-void PictureSurface::keyPressEvent(QKeyEvent* event) { emit KeyPressed(event); }
+void PictureSurface::keyPressEvent(QKeyEvent* event) {
+    emit KeyPressed(event);
+}
 
 void PictureSurface::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);

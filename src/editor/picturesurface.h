@@ -9,7 +9,7 @@ namespace zeka {
 
 class PictureSurface : public QWidget {
     Q_OBJECT
-public:
+  public:
     PictureSurface(const QString& objectName, QSize size, QWidget* parent = nullptr);
 
     // Draws `picture` with its top left corner at (x, y), unscaled.
@@ -21,7 +21,7 @@ public:
 
     QSize sizeHint() const override { return image_.size(); }
 
-signals:
+  signals:
     // Buttons as Qt reports them; coordinates in surface pixels.
     void MousePressed(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint position);
     void MouseMoved(Qt::MouseButtons buttons, QPoint position);
@@ -30,7 +30,7 @@ signals:
     void FocusGained();
     void FocusLost();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -39,7 +39,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     QPixmap image_;
 };
 

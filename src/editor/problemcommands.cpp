@@ -23,29 +23,33 @@ void MainWindow::OnProblemScrolled(int value) {
 }
 
 void MainWindow::SelectProblemCommand() {
-    const int picked = PickProblem(QStringLiteral("もんだい選択"), QStringLiteral("もんだいを選んでね"));
-    if (picked <= 0) return;
+    const int picked =
+        PickProblem(QStringLiteral("もんだい選択"), QStringLiteral("もんだいを選んでね"));
+    if (picked <= 0)
+        return;
     state_.CurrentProblem = static_cast<std::int16_t>(picked);
     hScrollQSel_->setValue(picked);
     PutQuest();
 }
 
 void MainWindow::CopyToCommand() {
-    const int picked =
-        PickProblem(QStringLiteral("もんだい転送"), QStringLiteral("転送先のもんだい番号を選んでね"));
+    const int picked = PickProblem(QStringLiteral("もんだい転送"),
+                                   QStringLiteral("転送先のもんだい番号を選んでね"));
     CopyTo(state_, picked);
 }
 
 void MainWindow::CopyFromCommand() {
-    const int picked =
-        PickProblem(QStringLiteral("もんだい呼び出し"), QStringLiteral("呼び出すもんだい番号を選んでね"));
-    if (CopyFrom(state_, picked)) PutQuest();
+    const int picked = PickProblem(QStringLiteral("もんだい呼び出し"),
+                                   QStringLiteral("呼び出すもんだい番号を選んでね"));
+    if (CopyFrom(state_, picked))
+        PutQuest();
 }
 
 void MainWindow::ExchangeCommand() {
     const int picked = PickProblem(QStringLiteral("もんだい交換"),
                                    QStringLiteral("データを交換するもんだいの番号を選んでね"));
-    if (Exchange(state_, picked)) PutQuest();
+    if (Exchange(state_, picked))
+        PutQuest();
 }
 
 void MainWindow::InitProblemCommand() {

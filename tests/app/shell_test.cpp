@@ -16,7 +16,7 @@ using zeka::test::FakePrompts;
 
 class ShellTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
@@ -114,7 +114,7 @@ private slots:
                  (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("All (*.*)")}));
     }
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> folder_;
 };
 

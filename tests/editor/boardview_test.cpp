@@ -38,7 +38,7 @@ bool PairShows(const Editor& editor, int pair, zeka::CellCode upper, zeka::CellC
 
 class BoardViewTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void DesignTextsShowBeforeStartup() {
         Editor editor(false);
         QCOMPARE(editor.Window->windowTitle(), QStringLiteral("まっさら - ZEKA"));
@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(editor.Text(QStringLiteral("LabelLimit")), QStringLiteral("制限255手"));
         for (int row = 0; row < 3; ++row) {
             QStringList zeros{"0", "0", "0", "0", "0", "0", "0"};
-            if (row == 1) zeros[5] = QStringLiteral("－");
+            if (row == 1)
+                zeros[5] = QStringLiteral("－");
             QCOMPARE(StatusRow(editor, row), zeros);
         }
         QCOMPARE(editor.Window->findChild<QScrollBar*>(QStringLiteral("HScrollQSel"))->value(), 1);
@@ -71,9 +72,12 @@ private slots:
         QVERIFY(!editor.Window->Action(QStringLiteral("mnuTrace"))->isEnabled());
         QVERIFY(!editor.Window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->isHidden());
 
-        QVERIFY(Shows(editor.Surface(QStringLiteral("PictureCurSel_0")), 0, 0, Pictures::Image1(1)));
-        QVERIFY(Shows(editor.Surface(QStringLiteral("PictureCurSel_1")), 0, 0, Pictures::Image1(0)));
-        QVERIFY(Shows(editor.Surface(QStringLiteral("PictureDir")), 0, 0, Pictures::ImageListDir(2)));
+        QVERIFY(
+            Shows(editor.Surface(QStringLiteral("PictureCurSel_0")), 0, 0, Pictures::Image1(1)));
+        QVERIFY(
+            Shows(editor.Surface(QStringLiteral("PictureCurSel_1")), 0, 0, Pictures::Image1(0)));
+        QVERIFY(
+            Shows(editor.Surface(QStringLiteral("PictureDir")), 0, 0, Pictures::ImageListDir(2)));
         const auto* field = editor.Surface(QStringLiteral("PictureField"));
         QVERIFY(Shows(field, 0, 0, Pictures::Image1(14)));
         QVERIFY(Shows(field, 7 * 16, 2 * 16, Pictures::Image1(14)));
@@ -102,9 +106,9 @@ private slots:
                                  << QStringList{"4", "1", "0", "0", "0", "0", "5"};
         QTest::newRow("limit 16") << 16 << 16 << QStringList{"16", "14", "0", "0", "0", dash, "31"}
                                   << QStringList{"17", "14", "0", "0", "0", "0", "31"};
-        QTest::newRow("limit 255") << 255 << 16
-                                   << QStringList{"16", "14", "0", "0", "0", dash, "31"}
-                                   << QStringList{"17", "14", "0", "0", "0", "0", "31"};
+        QTest::newRow("limit 255")
+            << 255 << 16 << QStringList{"16", "14", "0", "0", "0", dash, "31"}
+            << QStringList{"17", "14", "0", "0", "0", "0", "31"};
         QTest::newRow("limit 0 shows all, counts none")
             << 0 << 16 << QStringList{"0", "0", "0", "0", "0", dash, "0"}
             << QStringList{"1", "0", "0", "0", "0", "0", "1"};
@@ -137,8 +141,10 @@ private slots:
     void FieldCountsFollowInvCount_data() {
         QTest::addColumn<bool>("invCount");
         QTest::addColumn<QStringList>("fieldRow");
-        QTest::newRow("hidden row counted") << true << QStringList{"1", "1", "0", "0", "0", "3", "5"};
-        QTest::newRow("hidden row not counted") << false << QStringList{"0", "1", "0", "0", "0", "2", "3"};
+        QTest::newRow("hidden row counted")
+            << true << QStringList{"1", "1", "0", "0", "0", "3", "5"};
+        QTest::newRow("hidden row not counted")
+            << false << QStringList{"0", "1", "0", "0", "0", "2", "3"};
     }
     void FieldCountsFollowInvCount() {
         QFETCH(bool, invCount);
@@ -170,9 +176,11 @@ private slots:
         Editor editor;
         SetCell(editor.State.Current(), 3, 9, 15);
         editor.Window->PutFieldCell(3, 9, 15, true);
-        QVERIFY(Shows(editor.Surface(QStringLiteral("PictureField")), 48, 144, Pictures::Image1(14)));
+        QVERIFY(
+            Shows(editor.Surface(QStringLiteral("PictureField")), 48, 144, Pictures::Image1(14)));
         editor.Window->PutNextBlob(9, 1, 4, true);
-        QVERIFY(Shows(editor.Surface(QStringLiteral("PictureNext_1")), 24, 16, Pictures::Image1B(4)));
+        QVERIFY(
+            Shows(editor.Surface(QStringLiteral("PictureNext_1")), 24, 16, Pictures::Image1B(4)));
     }
 
     void FocusShowsAndHidesTheFieldCursor() {
@@ -200,12 +208,14 @@ private slots:
         QCOMPARE(editor.Text(QStringLiteral("LabelBest")), QStringLiteral("最短  2手"));
         QCOMPARE(editor.Text(QStringLiteral("LabelStatus_0")), QStringLiteral("0"));
         QVERIFY(PairShows(editor, 5, 6, 6));
-        QVERIFY(Shows(editor.Surface(QStringLiteral("PictureField")), 16, 224, Pictures::Image1(0)));
+        QVERIFY(
+            Shows(editor.Surface(QStringLiteral("PictureField")), 16, 224, Pictures::Image1(0)));
 
         editor.Window->PutQuest();
         QCOMPARE(editor.Text(QStringLiteral("LabelStatus_0")), QStringLiteral("1"));
         QVERIFY(PairShows(editor, 5, 0, 0));
-        QVERIFY(Shows(editor.Surface(QStringLiteral("PictureField")), 16, 224, Pictures::Image1(1)));
+        QVERIFY(
+            Shows(editor.Surface(QStringLiteral("PictureField")), 16, 224, Pictures::Image1(1)));
     }
 
     void ScrollBarSelectsAndRedraws() {

@@ -13,7 +13,7 @@ using zeka::test::Editor;
 
 class CommandMapTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void MenuItemsHaveTheirCaptionsAndShortcuts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
@@ -76,7 +76,8 @@ private slots:
         Editor editor;
         auto names = [&](const char* menu) {
             QStringList result;
-            for (QAction* a : editor.Window->findChild<QMenu*>(QString::fromUtf8(menu))->actions()) {
+            for (QAction* a :
+                 editor.Window->findChild<QMenu*>(QString::fromUtf8(menu))->actions()) {
                 result << a->objectName();
             }
             return result;
@@ -100,19 +101,35 @@ private slots:
 
     void ToolbarHasSeventeenPositionsInOrder() {
         Editor editor;
-        const QStringList keys = {"", "NewFile", "Load", "Save", "TextOut", "htmlOut", "",
-                                  "RevField", "UpField", "DownField", "LeftField", "RightField",
-                                  "CopyTo", "CopyFrom", "Exchange", "", "Test"};
-        const QStringList tips = {"", "全もんだいの初期化", "ロード", "上書きセーブ", "テキスト出力",
-                                  "html出力", "", "フィールド反転", "フィールド上シフト",
-                                  "フィールド下シフト", "フィールド左シフト", "フィールド右シフト",
-                                  "もんだい転送", "もんだい呼び出し", "もんだい交換", "", "テスト実行"};
-        QCOMPARE(editor.Window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().size(), 17);
+        const QStringList keys = {"",          "NewFile",    "Load",     "Save",     "TextOut",
+                                  "htmlOut",   "",           "RevField", "UpField",  "DownField",
+                                  "LeftField", "RightField", "CopyTo",   "CopyFrom", "Exchange",
+                                  "",          "Test"};
+        const QStringList tips = {"",
+                                  "全もんだいの初期化",
+                                  "ロード",
+                                  "上書きセーブ",
+                                  "テキスト出力",
+                                  "html出力",
+                                  "",
+                                  "フィールド反転",
+                                  "フィールド上シフト",
+                                  "フィールド下シフト",
+                                  "フィールド左シフト",
+                                  "フィールド右シフト",
+                                  "もんだい転送",
+                                  "もんだい呼び出し",
+                                  "もんだい交換",
+                                  "",
+                                  "テスト実行"};
+        QCOMPARE(editor.Window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().size(),
+                 17);
         for (int position = 1; position <= 17; ++position) {
             QAction* button = editor.Window->ToolbarButton(position);
             const QString key = keys[position - 1];
             QCOMPARE(button->isSeparator(), key.isEmpty());
-            if (key.isEmpty()) continue;
+            if (key.isEmpty())
+                continue;
             QCOMPARE(button->property("Key").toString(), key);
             QCOMPARE(button->toolTip(), tips[position - 1]);
             QVERIFY(!button->icon().isNull());
@@ -122,7 +139,8 @@ private slots:
     void ToolbarKeysRunTheirMenuCommands() {
         Editor editor;
         QSignalSpy test(editor.Window->Action(QStringLiteral("mnuTest")), &QAction::triggered);
-        QSignalSpy mirror(editor.Window->Action(QStringLiteral("mnuRevField")), &QAction::triggered);
+        QSignalSpy mirror(editor.Window->Action(QStringLiteral("mnuRevField")),
+                          &QAction::triggered);
         editor.Window->ToolbarButton(17)->trigger();
         editor.Window->ToolbarButton(8)->trigger();
         QCOMPARE(test.count(), 1);
@@ -153,12 +171,13 @@ private slots:
                                  "mnuExchange", "mnuInitQ", "mnuSaveFile", "mnuRenameSave"}) {
             QVERIFY2(!enabled(name), name);
         }
-        for (const char* name : {"mnuNewFile", "mnuLoadFile", "mnuReadOnly", "mnuTextOut",
-                                 "mnuSelQuest", "mnuEndItem", "mnuTest", "mnuSetRule", "mnuOption",
-                                 "mnuHelp", "mnuVersion"}) {
+        for (const char* name :
+             {"mnuNewFile", "mnuLoadFile", "mnuReadOnly", "mnuTextOut", "mnuSelQuest", "mnuEndItem",
+              "mnuTest", "mnuSetRule", "mnuOption", "mnuHelp", "mnuVersion"}) {
             QVERIFY2(enabled(name), name);
         }
-        for (int position : {2, 3, 5, 6, 17}) QVERIFY(editor.Window->ToolbarButton(position)->isEnabled());
+        for (int position : {2, 3, 5, 6, 17})
+            QVERIFY(editor.Window->ToolbarButton(position)->isEnabled());
         for (int position : {4, 8, 9, 10, 11, 12, 13, 14, 15}) {
             QVERIFY(!editor.Window->ToolbarButton(position)->isEnabled());
         }

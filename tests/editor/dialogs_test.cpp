@@ -20,7 +20,8 @@ namespace {
 template <typename T>
 T* Find(QWidget* dialog, const QString& name) {
     T* child = dialog->findChild<T*>(name);
-    if (child == nullptr) qFatal("no control %s", qPrintable(name));
+    if (child == nullptr)
+        qFatal("no control %s", qPrintable(name));
     return child;
 }
 
@@ -34,16 +35,20 @@ void Type(QWidget* dialog, const QString& boxName, const QString& text) {
 
 class DialogsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void PickerClampsAndTakesOnlyDigits_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("bar");
         QTest::addColumn<int>("picked");
-        QTest::newRow("250") << "250" << "100" << 100 << 100;
-        QTest::newRow("0 moves the bar to 1") << "0" << "1" << 1 << 1;
-        QTest::newRow("letters discarded") << "4a2x" << "42" << 42 << 42;
-        QTest::newRow("empty box keeps the current problem") << "" << "" << 7 << 7;
+        QTest::newRow("250") << "250"
+                             << "100" << 100 << 100;
+        QTest::newRow("0 moves the bar to 1") << "0"
+                                              << "1" << 1 << 1;
+        QTest::newRow("letters discarded") << "4a2x"
+                                           << "42" << 42 << 42;
+        QTest::newRow("empty box keeps the current problem") << ""
+                                                             << "" << 7 << 7;
     }
     void PickerClampsAndTakesOnlyDigits() {
         QFETCH(QString, typed);
@@ -89,7 +94,8 @@ private slots:
         QTest::newRow("kind 2, 3 -> 4") << 2 << "3" << QList<int>{} << -1 << 0 << 4 << 0;
         QTest::newRow("kind 10, 20 -> 19") << 10 << "20" << QList<int>{} << -1 << 0 << 19 << 0;
         QTest::newRow("kind 1, no colour -> red") << 1 << "" << QList<int>{} << -1 << 0 << 12 << 1;
-        QTest::newRow("kind 1, red and garbage") << 1 << "" << QList<int>{0, 5} << -1 << 0 << 12 << 33;
+        QTest::newRow("kind 1, red and garbage")
+            << 1 << "" << QList<int>{0, 5} << -1 << 0 << 12 << 33;
         QTest::newRow("kind 7, no option -> red") << 7 << "8" << QList<int>{} << -1 << 0 << 8 << 1;
         QTest::newRow("kind 9, green") << 9 << "80" << QList<int>{} << 3 << 0 << 76 << 4;
     }
@@ -108,9 +114,12 @@ private slots:
         zeka::test::FakePrompts prompts;
         zeka::ClearConditionDialog dialog(state, prompts);
         Find<QRadioButton>(&dialog, ControlName("OptionSetQuest", kind))->click();
-        if (!typed.isEmpty()) Type(&dialog, "TextSetNum", typed);
-        for (int c : checks) Find<QCheckBox>(&dialog, ControlName("CheckSetCol", c))->click();
-        if (option >= 0) Find<QRadioButton>(&dialog, ControlName("OptionSetCol", option))->click();
+        if (!typed.isEmpty())
+            Type(&dialog, "TextSetNum", typed);
+        for (int c : checks)
+            Find<QCheckBox>(&dialog, ControlName("CheckSetCol", c))->click();
+        if (option >= 0)
+            Find<QRadioButton>(&dialog, ControlName("OptionSetCol", option))->click();
         Find<QPushButton>(&dialog, "Command1")->click();
         QCOMPARE(state.Current().QuestType, std::int16_t(kind));
         QCOMPARE(state.Current().QuestNum, std::int16_t(number));
@@ -147,7 +156,8 @@ private slots:
         QCOMPARE(Find<QLabel>(&dialog, "LabelSetCol")->isEnabled(), colourLabel);
         for (int c = 0; c < 6; ++c) {
             QCOMPARE(Find<QCheckBox>(&dialog, ControlName("CheckSetCol", c))->isEnabled(), checks);
-            QCOMPARE(Find<QRadioButton>(&dialog, ControlName("OptionSetCol", c))->isEnabled(), options);
+            QCOMPARE(Find<QRadioButton>(&dialog, ControlName("OptionSetCol", c))->isEnabled(),
+                     options);
         }
         QCOMPARE(Find<QLabel>(&dialog, "LabelHelp")->text(),
                  QString::fromStdString(QuestHelpText(kind)));

@@ -19,7 +19,7 @@ struct RecordedMessage {
 };
 
 class FakePrompts : public Prompts {
-public:
+  public:
     std::deque<MessageAnswer> MessageAnswers;  // default when empty: Ok / Yes
     std::deque<FileDialogResult> FileAnswers;  // default when empty: cancelled
     std::deque<QString> InputAnswers;          // default when empty: ""
@@ -49,7 +49,8 @@ public:
     }
     QString Input(const QString& prompt, const QString& title, const QString& text) override {
         InputPrompts << prompt + QLatin1Char('|') + title + QLatin1Char('|') + text;
-        if (InputAnswers.empty()) return {};
+        if (InputAnswers.empty())
+            return {};
         const QString answer = InputAnswers.front();
         InputAnswers.pop_front();
         return answer;
@@ -64,9 +65,10 @@ public:
         FileAnswers.push_back(result);
     }
 
-private:
+  private:
     FileDialogResult NextFile() {
-        if (FileAnswers.empty()) return {};
+        if (FileAnswers.empty())
+            return {};
         const FileDialogResult answer = FileAnswers.front();
         FileAnswers.pop_front();
         return answer;

@@ -38,7 +38,7 @@ QByteArray SampleFile() {
 
 class FileCommandsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void LoadReplacesTheSetAndKeepsTheProblemNumber() {
         Editor editor;
         const QString path = editor.Path(QStringLiteral("sample.ZEQ"));
@@ -116,7 +116,8 @@ private slots:
         QFETCH(bool, exists);
         Editor editor;
         const QString path = editor.Path(QStringLiteral("broken.ZEQ"));
-        if (exists) WriteAll(path, bytes);
+        if (exists)
+            WriteAll(path, bytes);
         editor.State.Current().Best = 3;
         editor.Prompts.ChooseFile(path, true);
         editor.Window->LoadFileCommand();
@@ -141,7 +142,8 @@ private slots:
         editor.Prompts.FileAnswers = {failed};
         editor.Window->LoadFileCommand();
         QCOMPARE(editor.Prompts.Messages.size(), 1u);
-        QCOMPARE(editor.Prompts.Messages[0].Text, QStringLiteral("エラーコード 32755\rdialog failed"));
+        QCOMPARE(editor.Prompts.Messages[0].Text,
+                 QStringLiteral("エラーコード 32755\rdialog failed"));
     }
 
     void SaveWithoutANameAsksForOneThenOverwrites() {

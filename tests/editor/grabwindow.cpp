@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/appstate.h"
+#include "core/sjis.h"
 #include "editor/mainwindow.h"
 #include "fakeprompts.h"
 
@@ -14,8 +15,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication app(argc, argv);
-    const QString output = argc > 1 ? QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]))
-                                    : QStringLiteral("/tmp/zeka-form1.png");
+    const QString output = argc > 1
+                               ? QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]))
+                               : QStringLiteral("/tmp/zeka-form1.png");
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
     zeka::AppState state;
@@ -29,8 +31,15 @@ int main(int argc, char** argv) {
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 6; ++c) {
                 const char ch = rows[r][c];
-                zeka::CellCode code = ch == 'R' ? 1 : ch == 'B' ? 2 : ch == 'Y' ? 3 : ch == 'G' ? 4
-                                    : ch == 'P' ? 5 : ch == 'O' ? 8 : ch == 'H' ? 9 : ch == 'I' ? 10 : 0;
+                zeka::CellCode code = ch == 'R'   ? 1
+                                      : ch == 'B' ? 2
+                                      : ch == 'Y' ? 3
+                                      : ch == 'G' ? 4
+                                      : ch == 'P' ? 5
+                                      : ch == 'O' ? 8
+                                      : ch == 'H' ? 9
+                                      : ch == 'I' ? 10
+                                                  : 0;
                 p.Field[static_cast<std::size_t>(zeka::FieldIndex(10 + r, c + 1))] = code;
             }
         }
@@ -41,11 +50,11 @@ int main(int argc, char** argv) {
         p.QuestType = 3;
         p.QuestNum = 4;
         p.RandomCol = {-1, -1, 0, -1, 0};
-        const std::string hint = "まず左から";
+        const std::string hint = zeka::ToShiftJisField("まず左の緑から消そう", zeka::kHintBytes);
+        std::copy(hint.begin(), hint.end(), p.Hint.begin());
         window.PutQuest();
         window.Editor().FieldCursorColumn = 3;
         window.ShowFieldCursor(true);
-        (void)hint;
     }
     window.show();
     QTimer::singleShot(300, &app, [&] {

@@ -17,11 +17,13 @@ namespace {
 // Answers the next picker with `text` typed into its box and OK (or cancel).
 void AnswerPicker(const QString& text, bool ok = true, QString* caption = nullptr) {
     WhenModal([=](QDialog* picker) {
-        if (caption != nullptr) *caption = picker->windowTitle();
+        if (caption != nullptr)
+            *caption = picker->windowTitle();
         auto* box = picker->findChild<QLineEdit*>(QStringLiteral("Text1"));
         box->clear();
         QTest::keyClicks(box, text);
-        picker->findChild<QPushButton*>(ok ? QStringLiteral("Command1") : QStringLiteral("Command2"))
+        picker
+            ->findChild<QPushButton*>(ok ? QStringLiteral("Command1") : QStringLiteral("Command2"))
             ->click();
     });
 }
@@ -30,7 +32,7 @@ void AnswerPicker(const QString& text, bool ok = true, QString* caption = nullpt
 
 class ProblemCommandsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void LabelClickPicksTheProblem() {
         Editor editor;
         QString caption;
@@ -86,7 +88,8 @@ private slots:
 
         // Resetting this problem copies those values along.
         editor.Window->InitProblemCommand();
-        QCOMPARE(editor.Prompts.Messages.back().Text, QStringLiteral("もんだい 3 のデータを初期化します。"));
+        QCOMPARE(editor.Prompts.Messages.back().Text,
+                 QStringLiteral("もんだい 3 のデータを初期化します。"));
         QCOMPARE(editor.Prompts.Messages.back().Caption, QStringLiteral("この問題の初期化"));
         QCOMPARE(editor.State.Problems[3].QuestNum, std::int16_t{9});
         QCOMPARE(editor.Text(QStringLiteral("LabelQuest")), QStringLiteral("ぬぺすべて消すべし"));
@@ -117,7 +120,8 @@ private slots:
 
         editor.Prompts.MessageAnswers = {MessageAnswer::Cancel};
         editor.Window->ToolbarButton(2)->trigger();
-        QCOMPARE(editor.Prompts.Messages.back().Text, QStringLiteral("全部のもんだいデータを初期化します。"));
+        QCOMPARE(editor.Prompts.Messages.back().Text,
+                 QStringLiteral("全部のもんだいデータを初期化します。"));
         QCOMPARE(editor.Prompts.Messages.back().Caption, QStringLiteral("全問題の初期化"));
         QVERIFY(editor.State.ReadOnly);
 

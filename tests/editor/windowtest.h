@@ -28,7 +28,8 @@ struct Editor {
     explicit Editor(bool startup = true) {
         QDir::setCurrent(Folder.path());
         Window = std::make_unique<MainWindow>(State, Prompts);
-        if (startup) Window->Startup();
+        if (startup)
+            Window->Startup();
     }
     QString Path(const QString& name) const { return Folder.filePath(name); }
     QString Text(const QString& labelName) const {
@@ -55,7 +56,8 @@ inline void WhenModal(std::function<void(QDialog*)> answer) {
     poll->setInterval(0);
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) return;
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
         poll->stop();
         poll->deleteLater();
         answer(dialog);

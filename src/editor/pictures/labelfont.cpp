@@ -11,7 +11,8 @@ namespace {
 const QString& LabelFamily() {
     static const QString family = [] {
         const QString preferred = QStringLiteral("IPAGothic");
-        if (QFontDatabase::families().contains(preferred)) return preferred;
+        if (QFontDatabase::families().contains(preferred))
+            return preferred;
         return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     }();
     return family;

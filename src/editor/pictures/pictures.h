@@ -10,9 +10,9 @@
 
 namespace zeka {
 
-inline constexpr int kCellPixels = 16;      // a cell picture is 16 x 16
-inline constexpr int kImage1Count = 18;     // codes 0..17
-inline constexpr int kImage1BCount = 16;    // codes 0..15
+inline constexpr int kCellPixels = 16;        // a cell picture is 16 x 16
+inline constexpr int kImage1Count = 18;       // codes 0..17
+inline constexpr int kImage1BCount = 16;      // codes 0..15
 inline constexpr int kDirectionPictures = 9;  // ImageListDir 1..9, 32 x 32
 inline constexpr int kDirectionPixels = 32;
 
@@ -21,7 +21,7 @@ inline constexpr int kDirectionPixels = 32;
 QString ControlName(const QString& name, int index);
 
 class Pictures {
-public:
+  public:
     // Cell picture on white. A code outside 0..17 shows the question mark.
     static const QPixmap& Image1(int code);
     // The same drawing on cyan, the two wall pictures exchanged. A code outside 0..15
