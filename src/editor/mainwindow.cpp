@@ -57,6 +57,12 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
     UpdateTrace();
 }
 
+MainWindow::~MainWindow() {
+    for (PictureSurface* surface : findChildren<PictureSurface*>()) {
+        disconnect(surface, nullptr, this, nullptr);
+    }
+}
+
 QWidget* MainWindow::BuildBoard() {
     auto* board = new QWidget;
     auto* outer = new QVBoxLayout(board);

@@ -36,6 +36,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     MainWindow(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+    // Disconnects the surfaces first: their focus-out while the children are destroyed
+    // must not reach a window that is already half gone.
+    ~MainWindow() override;
 
     // The start-up of the window, before it is shown: settings, problem set, view.
     void Startup();
