@@ -177,8 +177,9 @@ HtmlDecoration MakeDecoration(const HtmlExportSettings& settings, int kind) {
     const std::string size(sizeIndex >= 0 && sizeIndex < kFontSizes ? kSizeAttributes[sizeIndex]
                                                                     : "");
     const std::string& colourName = settings.ComboCol[kind];
-    const std::string colour =
-        colourName.empty() || colourName == kNoColour ? std::string() : "COLOR=" + colourName;
+    // Only "無指定" means no colour; any other text, the empty one included, is written
+    // after "COLOR=" as it stands, as the editor has always done.
+    const std::string colour = colourName == kNoColour ? std::string() : "COLOR=" + colourName;
     HtmlDecoration decoration;
     const bool font = !size.empty() || !colour.empty();
     if (font)

@@ -41,7 +41,8 @@ extern const std::string_view kImageNameHelp;
 void ApplyHtmlExportLoadRules(HtmlExportSettings& settings);
 
 // The opening and closing decoration of one text kind (empty for the default size, no
-// colour and no style). A ComboCol text that is empty counts as "無指定".
+// colour and no style). Only the ComboCol text "無指定" means no colour; an empty text
+// gives "COLOR=" with nothing after it.
 struct HtmlDecoration {
     std::string Open;
     std::string Close;

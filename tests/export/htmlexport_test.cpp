@@ -123,7 +123,9 @@ TEST(HtmlExport, DecorationsFromSizeColourAndStyle) {
         {3, "無指定", true, true, true, "<B><I><U>", "</U></I></B>"},
         {2, "Red", true, false, true, "<FONT SIZE=+1 COLOR=Red><B><U>", "</U></B></FONT>"},
         {1, "Gray", false, true, false, "<FONT SIZE=+2 COLOR=Gray><I>", "</I></FONT>"},
-        {3, "", false, false, false, "", ""},  // an empty colour counts as none
+        // Only "無指定" means no colour: an empty text is written as it stands.
+        {3, "", false, false, false, "<FONT  COLOR=>", "</FONT>"},
+        {3, " 無指定", false, false, false, "<FONT  COLOR= 無指定>", "</FONT>"},
     };
     for (const Case& c : cases) {
         HtmlExportSettings options = Options();
