@@ -280,6 +280,28 @@ TEST(HtmlExport, PageWrapsTheBlocksAndReportsProgress) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"page.html"});
 }
 
+// The dialog trims the stored names when it opens; what the user types afterwards is
+// exported as the controls hold it, trailing blanks included.
+TEST(HtmlExport, PageUsesTheTypedNamesAndColoursAsTheyStand) {
+    HtmlExportSettings options = Options();
+    options.TextQ = {2, 2};
+    options.OptionLG = 2;
+    options.OptionCG = 2;
+    options.CheckLG[0] = 1;  // row 1
+    options.TextLGImg = "n??.gif ";
+    options.TextCGImg = "c?.gif ";
+    options.ComboCol[kKindText] = "Red ";
+    const std::vector<std::string> lines = Lines(BuildHtmlExport(SampleSet(), RuleSet{}, options));
+    EXPECT_EQ(lines[4], "条件　<FONT  COLOR=Red > 5連鎖すべし</FONT><BR>");
+    const std::string b = Img("b.gif"), wi = Img("wi.gif");
+    EXPECT_EQ(lines[lines.size() - 6], Img("n01.gif ") + Img("r.gif") + Img("r.gif") +
+                                           Img("u.gif") + Img("u.gif") + Img("y.gif") + b + wi +
+                                           "<BR>");
+    EXPECT_EQ(lines[lines.size() - 4], b + Img("ca.gif ") + Img("cb.gif ") + Img("cc.gif ") +
+                                           Img("cd.gif ") + Img("ce.gif ") + Img("cf.gif ") + b +
+                                           "<BR>");
+}
+
 TEST(HtmlExport, MissingFolderIsReportedWithoutAFile) {
     test::ScratchDir dir;
     HtmlExportSettings options = Options();
