@@ -131,7 +131,7 @@ void WriteField(PageBlock& out, const Problem& problem, const HtmlExportSettings
 void ProducePage(const ProblemSet& set, const RuleSet& rules, const HtmlExportSettings& settings,
                  const ExportProgress& progress, const ExportSink& sink) {
     HtmlExportSettings options = settings;
-    ApplyHtmlExportLoadRules(options);
+    BringHtmlOptionsIntoRange(options);
     const ExportRange range = CorrectExportRange(options.TextQ[0], options.TextQ[1]);
     if (!sink(ToShiftJis("<HTML>\r\n<BODY>\r\n")))
         return;
@@ -148,6 +148,14 @@ void ProducePage(const ProblemSet& set, const RuleSet& rules, const HtmlExportSe
 
 void ApplyHtmlExportLoadRules(HtmlExportSettings& settings) {
     TrimTrailingBlanks(settings.TextFileName);
+    TrimTrailingBlanks(settings.TextLGImg);
+    TrimTrailingBlanks(settings.TextCGImg);
+    for (std::string& colour : settings.ComboCol)
+        TrimTrailingBlanks(colour);
+    BringHtmlOptionsIntoRange(settings);
+}
+
+void BringHtmlOptionsIntoRange(HtmlExportSettings& settings) {
     if (settings.OptionLG < 0 || settings.OptionLG > 2)
         settings.OptionLG = kLineGuideColumn;
     if (settings.OptionCG < 0 || settings.OptionCG > 2)
@@ -160,13 +168,9 @@ void ApplyHtmlExportLoadRules(HtmlExportSettings& settings) {
         if (!IsFlag(flag))
             flag = 0;
     }
-    TrimTrailingBlanks(settings.TextLGImg);
-    TrimTrailingBlanks(settings.TextCGImg);
-    for (int kind = 0; kind < kHtmlTextKinds; ++kind) {
-        std::int16_t& size = settings.ComboSize[kind];
+    for (std::int16_t& size : settings.ComboSize) {
         if (size < 0 || size >= kFontSizes)
             size = kDefaultFontSize;
-        TrimTrailingBlanks(settings.ComboCol[kind]);
     }
     if (!IsFlag(settings.CheckSep))
         settings.CheckSep = 1;
@@ -177,8 +181,9 @@ HtmlDecoration MakeDecoration(const HtmlExportSettings& settings, int kind) {
     const std::string size(sizeIndex >= 0 && sizeIndex < kFontSizes ? kSizeAttributes[sizeIndex]
                                                                     : "");
     const std::string& colourName = settings.ComboCol[kind];
-    const std::string colour =
-        colourName.empty() || colourName == kNoColour ? std::string() : "COLOR=" + colourName;
+    // Only "無指定" means no colour; any other text, the empty one included, is written
+    // after "COLOR=" as it stands, as the editor has always done.
+    const std::string colour = colourName == kNoColour ? std::string() : "COLOR=" + colourName;
     HtmlDecoration decoration;
     const bool font = !size.empty() || !colour.empty();
     if (font)
@@ -285,7 +290,7 @@ std::optional<FileError> RunHtmlExport(const ProblemSet& set, const RuleSet& rul
                                        const HtmlExportSettings& settings,
                                        const ExportProgress& progress) {
     HtmlExportSettings options = settings;
-    ApplyHtmlExportLoadRules(options);
+    BringHtmlOptionsIntoRange(options);
     if (progress)
         progress(0, CorrectExportRange(options.TextQ[0], options.TextQ[1]).Total());
     return WriteExportFile(options.TextFileName, [&](const ExportSink& sink) {

@@ -39,9 +39,14 @@ extern const std::string_view kImageNameHelp;
 // from TextFileName, TextLGImg, TextCGImg and the ComboCol texts, as the dialog shows
 // them. The dialog applies this when it opens, so the replacements are also stored back.
 void ApplyHtmlExportLoadRules(HtmlExportSettings& settings);
+// Only the replacements of out-of-range numbers and flags, without the trimming: the
+// writers apply this to the options they are given, which are otherwise exported as
+// the dialog's controls hold them.
+void BringHtmlOptionsIntoRange(HtmlExportSettings& settings);
 
 // The opening and closing decoration of one text kind (empty for the default size, no
-// colour and no style). A ComboCol text that is empty counts as "無指定".
+// colour and no style). Only the ComboCol text "無指定" means no colour; an empty text
+// gives "COLOR=" with nothing after it.
 struct HtmlDecoration {
     std::string Open;
     std::string Close;
@@ -60,8 +65,8 @@ std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& ru
                             const HtmlExportSettings& settings);
 
 // The whole page for the corrected range TextQ(0)..TextQ(1), with the options after
-// ApplyHtmlExportLoadRules (on a copy). `progress`, if given, is called as RunHtmlExport
-// calls it.
+// BringHtmlOptionsIntoRange (on a copy); names and colour texts are used as they stand. `progress`,
+// if given, is called as RunHtmlExport calls it.
 std::string BuildHtmlExport(const ProblemSet& set, const RuleSet& rules,
                             const HtmlExportSettings& settings,
                             const ExportProgress& progress = {});

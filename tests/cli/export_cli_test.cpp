@@ -46,6 +46,16 @@ TEST(ExportCli, MissingOrUnusableSettingsMeanTheStartingOptions) {
     ASSERT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_NE(result.Err.find("cfgファイル形式が違いますぅ；＿；"), std::string::npos);
     EXPECT_EQ(ReadAll(dir.File("bad.txt")), ReadAll(Fixture("expected-defaults.txt")));
+
+    // The HTML page with the starting options: every kind at size "特大" with an empty
+    // colour text, every image name empty, guides on, the "<HR>" separator.
+    result = RunCli({"export-html", Fixture("small.zeq"), "out.html"}, dir.Path());
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadAll(dir.File("out.html")), ReadAll(Fixture("expected-defaults.html")));
+    result = RunCli({"export-html", Fixture("small.zeq"), "bad.html", "--settings", "bad.cfg"},
+                    dir.Path());
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadAll(dir.File("bad.html")), ReadAll(Fixture("expected-defaults.html")));
 }
 
 // The problem headings of an export, in order.

@@ -123,7 +123,9 @@ TEST(HtmlExport, DecorationsFromSizeColourAndStyle) {
         {3, "無指定", true, true, true, "<B><I><U>", "</U></I></B>"},
         {2, "Red", true, false, true, "<FONT SIZE=+1 COLOR=Red><B><U>", "</U></B></FONT>"},
         {1, "Gray", false, true, false, "<FONT SIZE=+2 COLOR=Gray><I>", "</I></FONT>"},
-        {3, "", false, false, false, "", ""},  // an empty colour counts as none
+        // Only "無指定" means no colour: an empty text is written as it stands.
+        {3, "", false, false, false, "<FONT  COLOR=>", "</FONT>"},
+        {3, " 無指定", false, false, false, "<FONT  COLOR= 無指定>", "</FONT>"},
     };
     for (const Case& c : cases) {
         HtmlExportSettings options = Options();
@@ -276,6 +278,28 @@ TEST(HtmlExport, PageWrapsTheBlocksAndReportsProgress) {
     EXPECT_EQ(test::ReadBytes(options.TextFileName), page);
     EXPECT_EQ(BuildHtmlExport(SampleSet(), RuleSet{}, options), page);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"page.html"});
+}
+
+// The dialog trims the stored names when it opens; what the user types afterwards is
+// exported as the controls hold it, trailing blanks included.
+TEST(HtmlExport, PageUsesTheTypedNamesAndColoursAsTheyStand) {
+    HtmlExportSettings options = Options();
+    options.TextQ = {2, 2};
+    options.OptionLG = 2;
+    options.OptionCG = 2;
+    options.CheckLG[0] = 1;  // row 1
+    options.TextLGImg = "n??.gif ";
+    options.TextCGImg = "c?.gif ";
+    options.ComboCol[kKindText] = "Red ";
+    const std::vector<std::string> lines = Lines(BuildHtmlExport(SampleSet(), RuleSet{}, options));
+    EXPECT_EQ(lines[4], "条件　<FONT  COLOR=Red > 5連鎖すべし</FONT><BR>");
+    const std::string b = Img("b.gif"), wi = Img("wi.gif");
+    EXPECT_EQ(lines[lines.size() - 6], Img("n01.gif ") + Img("r.gif") + Img("r.gif") +
+                                           Img("u.gif") + Img("u.gif") + Img("y.gif") + b + wi +
+                                           "<BR>");
+    EXPECT_EQ(lines[lines.size() - 4], b + Img("ca.gif ") + Img("cb.gif ") + Img("cc.gif ") +
+                                           Img("cd.gif ") + Img("ce.gif ") + Img("cf.gif ") + b +
+                                           "<BR>");
 }
 
 TEST(HtmlExport, MissingFolderIsReportedWithoutAFile) {

@@ -187,3 +187,46 @@ html_lines += [
 ]
 with open("expected-options.html", "wb") as out:
     out.write(sjis(CRLF.join(html_lines) + CRLF))
+
+# The starting options of the HTML export: size index 0 ("特大") and an empty colour text
+# for every kind, which gives "COLOR=" with nothing after it; every image name empty;
+# row numbers and the column guide in their own places ("する"); the "<HR>" separator.
+font_open, font_close = "<FONT SIZE=+3 COLOR=>", "</FONT>"
+
+
+def deco(text):
+    return font_open + text + font_close
+
+
+e = img("")
+default_html = [
+    "<HTML>",
+    "<BODY>",
+    deco("もんだい 1") + "<BR>",
+    "<BR>",
+    deco("条件") + "　" + deco(" 2連鎖すべし") + "<BR>",
+    deco("最短") + "　" + deco("2手") + "<BR>",
+    deco("制限") + "　" + deco("2手") + "<BR>",
+    deco("ヒント") + "　" + deco("連鎖<&>") + "<BR>",
+    "<BR>",
+    deco("予定ぬぺ") + "<BR>",
+    e * 2 + "<BR>", "",
+    e * 2 + "<BR>", "",
+    "<BR>",
+    deco("ランダムぬぺ") + "<BR>",
+    e * 5 + "<BR>", "",
+    e * 5 + "<BR>", "",
+    "<BR>",
+    deco("初期画面") + "<BR>",
+]
+for _ in range(12):  # rows 12..1: number column, wall, six cells, wall
+    default_html += [e * 9 + "<BR>", ""]
+default_html += [
+    e * 9 + "<BR>", "",  # number column and the floor
+    e * 9 + "<BR>",      # number column, blank, six column names, blank
+    "<HR>",
+    "</BODY>",
+    "</HTML>",
+]
+with open("expected-defaults.html", "wb") as out:
+    out.write(sjis(CRLF.join(default_html) + CRLF))
