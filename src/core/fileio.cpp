@@ -57,6 +57,12 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 std::optional<FileError> AtomicFileWriter::Open() {
     Abort();
+    // A file that may not be written keeps its protection: replacing it by a rename
+    // would get round it.
+    struct stat existing {};
+    const bool exists = ::stat(path_.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) return ErrorFromErrno(EISDIR);
+    if (exists && ::access(path_.c_str(), W_OK) != 0) return ErrorFromErrno(errno);
     tempPath_ = path_ + ".XXXXXX";
     std::vector<char> pattern(tempPath_.begin(), tempPath_.end());
     pattern.push_back('\0');
@@ -67,10 +73,15 @@ std::optional<FileError> AtomicFileWriter::Open() {
         return ErrorFromErrno(number);
     }
     tempPath_.assign(pattern.data());
-    // mkostemp creates the file readable by the owner only; give it the usual mode.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd_, 0666 & ~mask);
+    // mkostemp creates the file readable by the owner only: give it the mode of the file
+    // it replaces, or the usual mode of a new file.
+    if (exists) {
+        ::fchmod(fd_, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd_, 0666 & ~mask);
+    }
     return std::nullopt;
 }
 

@@ -48,6 +48,26 @@ TEST(FileIo, AtomicWriteReplacesTheTarget) {
     EXPECT_TRUE(OtherFiles(dir.Path(), "t").empty());
 }
 
+TEST(FileIo, ReplacementKeepsTheModeOfTheFileItReplaces) {
+    test::ScratchDir dir;
+    const std::string target = dir.File("t");
+    test::WriteAll(target, "previous");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    ASSERT_FALSE(WriteFileAtomically(target, "new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    if (::geteuid() != 0) {
+        // A write-protected file is refused rather than replaced behind its back.
+        ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        const auto error = WriteFileAtomically(target, "newer");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->Number, EACCES);
+        EXPECT_EQ(test::ReadAll(target), "new");
+    }
+}
+
 TEST(FileIo, FailedWriteLeavesThePreviousFile) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root";
