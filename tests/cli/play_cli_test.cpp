@@ -279,6 +279,73 @@ TEST_F(PlayCliTest, BlockedSpawnDecidesWithBatanQ) {
     }
 }
 
+// Three reds hang in row 12; the first pair's red second blob completes the row in the
+// air. With Float on the row is erased before anything falls; with it off the reds fall
+// first and come apart.
+TEST_F(PlayCliTest, FloatDecidesTheFirstLanding) {
+    Paint(P(), {"RRR...", "......", "BB.G.."});  // rows 12..14
+    SetPair(0, Cell::Red, Cell::Yellow);
+    const std::string empty = "f000000f";
+    const std::vector<std::string> upper(9, empty);  // rows 3..11
+    struct Case {
+        bool Float;
+        std::string Line;
+    };
+    std::vector<std::string> floatOn = upper;
+    floatOn.insert(floatOn.end(), {empty, "f000300f", "f220400f"});
+    std::vector<std::string> floatOff = upper;
+    floatOff.insert(floatOff.end(), {"f000100f", "f110300f", "f221400f"});
+    const Case cases[] = {
+        {true,
+         "{\"move\":1,\"steps\":[{\"erased\":[4,4,0,0,0,0,0],\"colours\":1,\"places\":1,"
+         "\"maxGroup\":4,\"judgement\":0}],\"chain\":1,\"erased\":[4,4,0,0,0,0,0],"
+         "\"remaining\":[4,0,2,1,1,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
+             FieldJson(floatOn) + "}\n"},
+        {false,
+         "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
+         "\"remaining\":[8,4,2,1,1,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
+             FieldJson(floatOff) + "}\n"},
+    };
+    for (const Case& c : cases) {
+        rules_.Float = ToFlag(c.Float);
+        const CliResult result = RunCli({"play", Write(), "2", "--keys", "R!"});
+        EXPECT_EQ(result.Out, c.Line) << "Float " << c.Float;
+    }
+}
+
+// Iron fills column 3 from row 4 and column 4 from row 3. Four counter-clockwise turns
+// lift the pair (pivot row 2, second row 1) and a move right puts it on column 4, where
+// it lands with its second blob in row 1.
+TEST_F(PlayCliTest, Line14DecidesTheSecondBlobInRow1) {
+    std::vector<std::string> rows(12, "..II..");  // rows 3..14
+    rows[0] = "...I..";
+    Paint(P(), rows);
+    SetPair(0, Cell::Red, Cell::Blue);
+    struct Case {
+        int Line14;
+        const char* Row1;
+        const char* Remaining;
+    };
+    const Case cases[] = {
+        {1, "e000000e", "[1,0,1,0,0,0,0]"},
+        {2, "e000100e", "[2,1,1,0,0,0,0]"},
+        {0, "e000100e", "[2,1,1,0,0,0,0]"},
+    };
+    for (const Case& c : cases) {
+        rules_.Line14 = static_cast<std::int16_t>(c.Line14);
+        const CliResult result = RunCli({"play", Write(), "2", "--keys", "ZZZZR!"});
+        std::string expected =
+            "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],\"remaining\":" +
+            std::string(c.Remaining) +
+            ",\"judgement\":0,\"outcome\":\"continue\",\"field\":[\"e000000e\",\"" + c.Row1 +
+            "\",\"e000200e\",\"f000a00f\"";
+        for (int row = 4; row <= 14; ++row)
+            expected += ",\"f00aa00f\"";
+        expected += ",\"ffffffff\"]}\n";
+        EXPECT_EQ(result.Out, expected) << "Line14 " << c.Line14;
+    }
+}
+
 TEST_F(PlayCliTest, GiveUpAfterALandingNamesTheMoveInPlay) {
     SetPair(0, Cell::Red, Cell::Blue);
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "!E!"});
