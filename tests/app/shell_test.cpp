@@ -1,0 +1,122 @@
+// The shell's messages, the settings file at start and at quit, and the filter text of
+// Qt's file dialogs.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/qtprompts.h"
+#include "app/shell.h"
+#include "core/settings.h"
+#include "fakeprompts.h"
+
+using zeka::MessageAnswer;
+using zeka::MessageButtons;
+using zeka::test::FakePrompts;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        QDir::setCurrent(folder_->path());
+    }
+
+    void ErrorBoxShowsNumberThenDescriptionOnTwoLines() {
+        FakePrompts prompts;
+        zeka::ShowErrorBox(prompts, 53, QStringLiteral("No such file or directory"));
+        QCOMPARE(prompts.Messages.size(), 1u);
+        QCOMPARE(prompts.Messages[0].Text,
+                 QStringLiteral("エラーコード 53\rNo such file or directory"));
+        QCOMPARE(prompts.Messages[0].Caption, QStringLiteral("エラー"));
+        QCOMPARE(prompts.Messages[0].Buttons, MessageButtons::Ok);
+    }
+
+    void HelpAndVersionTexts() {
+        FakePrompts prompts;
+        zeka::ShowHelp(prompts);
+        zeka::ShowVersion(prompts);
+        QCOMPARE(prompts.Messages[0].Caption, QStringLiteral("お手数ですが．．．_o_"));
+        QVERIFY(prompts.Messages[0].Information);
+        QVERIFY(prompts.Messages[0].Text.contains(QStringLiteral("ZEKA.HTM")));
+        QCOMPARE(prompts.Messages[1].Text,
+                 QStringLiteral("Windows95版ぬぺりあシミュレータ\rＺＥＫＡ  version 1.00"));
+        QCOMPARE(prompts.Messages[1].Caption, QStringLiteral("ZEKAのバージョン情報"));
+        QVERIFY(!prompts.Messages[1].Information);
+    }
+
+    void MissingSettingsFileGivesDefaultsSilently() {
+        FakePrompts prompts;
+        zeka::AppState state;
+        state.Rules.NextView = 3;
+        zeka::ReadStartupSettings(prompts, state);
+        QVERIFY(prompts.Messages.empty());
+        QCOMPARE(state.Rules, zeka::RuleSet{});
+        QCOMPARE(state.Settings.General.HScrollSpeed, std::int16_t{10});
+    }
+
+    void WrongMagicOrShortFileShowsTheMessage_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("wrong fourth byte") << QByteArray("ZEC\x1b", 4) + QByteArray(652, '\0');
+        QTest::newRow("right magic, too short") << QByteArray("ZEC\x1a", 4) + QByteArray(10, '\0');
+    }
+    void WrongMagicOrShortFileShowsTheMessage() {
+        QFETCH(QByteArray, bytes);
+        QFile file(QStringLiteral("ZEKA.CFG"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        FakePrompts prompts;
+        zeka::AppState state;
+        zeka::ReadStartupSettings(prompts, state);
+        QCOMPARE(prompts.Messages.size(), 1u);
+        QCOMPARE(prompts.Messages[0].Text, QStringLiteral("cfgファイル形式が違いますぅ；＿；"));
+        QCOMPARE(prompts.Messages[0].Caption, QString());
+        QCOMPARE(state.Settings.General.OptionPFSave, std::int16_t{3});
+    }
+
+    void QuitWritesSettingsOnlyOnOk() {
+        FakePrompts prompts;
+        zeka::AppState state;
+        state.Rules.NextView = 7;
+        prompts.MessageAnswers = {MessageAnswer::Cancel};
+        QVERIFY(!zeka::ConfirmQuit(prompts, state));
+        QCOMPARE(prompts.Messages[0].Text, QStringLiteral("ZEKAを終わるよ？"));
+        QCOMPARE(prompts.Messages[0].Caption, QStringLiteral("ZEKAの終了"));
+        QCOMPARE(prompts.Messages[0].Buttons, MessageButtons::OkCancel);
+        QVERIFY(!QFile::exists(QStringLiteral("ZEKA.CFG")));
+
+        prompts.MessageAnswers = {MessageAnswer::Ok};
+        QVERIFY(zeka::ConfirmQuit(prompts, state));
+        QFile file(QStringLiteral("ZEKA.CFG"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 656);
+        QCOMPARE(bytes.left(5), QByteArray("ZEC\x1a\x07", 5));
+    }
+
+    void QuitEndsEvenWhenTheSettingsCannotBeWritten() {
+        // A folder in the settings file's place makes the rename fail.
+        QVERIFY(QDir().mkdir(QStringLiteral("ZEKA.CFG")));
+        FakePrompts prompts;
+        zeka::AppState state;
+        QVERIFY(zeka::ConfirmQuit(prompts, state));
+        QCOMPARE(prompts.Messages.size(), 2u);
+        QCOMPARE(prompts.Messages[1].Caption, QStringLiteral("エラー"));
+        QVERIFY(prompts.Messages[1].Text.startsWith(QStringLiteral("エラーコード ")));
+    }
+
+    void FiltersKeepTheirDescription() {
+        QCOMPARE(zeka::QtNameFilters(QStringLiteral("ＺＥＫ問題データファイル(*.ZEQ)|*.ZEQ")),
+                 QStringList{QStringLiteral("ＺＥＫ問題データファイル(*.ZEQ)")});
+        QCOMPARE(zeka::QtNameFilters(QStringLiteral("Text|*.txt|All|*.*")),
+                 (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("All (*.*)")}));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"

@@ -1,0 +1,230 @@
+// Menus, shortcuts, the toolbar, read-only enabling and quitting of Form1.
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QtTest>
+
+#include "editor/clickablelabel.h"
+#include "windowtest.h"
+
+using zeka::MessageAnswer;
+using zeka::test::Editor;
+
+class CommandMapTest : public QObject {
+    Q_OBJECT
+private slots:
+    void MenuItemsHaveTheirCaptionsAndShortcuts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        const QList<std::array<const char*, 3>> items = {
+            {"mnuFileItem", "ファイル(&F)", ""},
+            {"mnuNewFile", "全もんだいの初期化(&N)", ""},
+            {"mnuLoadFile", "ロード(&O)...", "Shift+F5"},
+            {"mnuSaveFile", "上書きセーブ(&S)", "Shift+F4"},
+            {"mnuRenameSave", "名前をつけてセーブ(&A)...", ""},
+            {"mnuReadOnly", "リードオンリー(&R)", ""},
+            {"mnuTextOut", "テキスト出力(&T)...", ""},
+            {"mnuhtmlOut", "html出力(&H)...", ""},
+            {"mnuSelQuest", "もんだい選択(&Q)...", "F2"},
+            {"mnuEndItem", "おしまい(&X)", ""},
+            {"mnuEditItem", "エディット(&E)", ""},
+            {"mnuSetField", "フィールド(&F)", "F3"},
+            {"mnuSetNextNupe", "NEXTぬぺ(&N)", "F4"},
+            {"mnuSetRandomNupe", "ランダムぬぺ(&R)...", "F5"},
+            {"mnuSetQuestType", "クリア条件(&Q)...", "F6"},
+            {"mnuSetTe", "手数(&T)...", "F7"},
+            {"mnuSetHint", "ヒント(&H)...", "F9"},
+            {"mnuRevField", "フィールド反転(&M)", ""},
+            {"mnuShiftField", "フィールドシフト(&S)", ""},
+            {"mnuUpField", "上(&U)", ""},
+            {"mnuDownField", "下(&D)", ""},
+            {"mnuLeftField", "左(&L)", ""},
+            {"mnuRightField", "右(&R)", ""},
+            {"mnuCopyTo", "もんだい転送...", ""},
+            {"mnuCopyFrom", "もんだい呼び出し...", ""},
+            {"mnuExchange", "もんだい交換...", ""},
+            {"mnuInitQ", "このもんだいの初期化(&N)", "Shift+F9"},
+            {"mnuGoItem", "実行(&G)", ""},
+            {"mnuTest", "テスト実行(&G)", "F1"},
+            {"mnuTrace", "トレース(&T)", "Shift+F7"},
+            {"mnuSetteiItem", "設定(&S)", ""},
+            {"mnuSetRule", "ルール(&R)...", "Shift+F8"},
+            {"mnuOption", "オプション(&O)...", "Shift+F6"},
+            {"mnuHelpItem", "ヘルプ(&H)", ""},
+            {"mnuHelp", "ＺＥＫＡヘルプ(&H)", ""},
+            {"mnuVersion", "バージョン情報(&A)", ""},
+        };
+        for (const auto& item : items) {
+            QTest::newRow(item[0]) << QString::fromUtf8(item[0]) << QString::fromUtf8(item[1])
+                                   << QString::fromUtf8(item[2]);
+        }
+    }
+    void MenuItemsHaveTheirCaptionsAndShortcuts() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        Editor editor;
+        QAction* action = editor.Window->Action(name);
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut().toString(), shortcut);
+    }
+
+    void MenusHoldTheirItemsInOrderWithSeparators() {
+        Editor editor;
+        auto names = [&](const char* menu) {
+            QStringList result;
+            for (QAction* a : editor.Window->findChild<QMenu*>(QString::fromUtf8(menu))->actions()) {
+                result << a->objectName();
+            }
+            return result;
+        };
+        QCOMPARE(names("mnuFileItem"),
+                 QStringList({"mnuNewFile", "mnuLoadFile", "mnuSaveFile", "mnuRenameSave",
+                              "mnuReadOnly", "mnuSep11", "mnuTextOut", "mnuhtmlOut", "mnuSep12",
+                              "mnuSelQuest", "mnuSep13", "mnuEndItem"}));
+        QCOMPARE(names("mnuEditItem"),
+                 QStringList({"mnuSetField", "mnuSetNextNupe", "mnuSetRandomNupe",
+                              "mnuSetQuestType", "mnuSetTe", "mnuSetHint", "mnuSep21",
+                              "mnuRevField", "mnuShiftField", "mnuSep22", "mnuCopyTo",
+                              "mnuCopyFrom", "mnuExchange", "mnuSep23", "mnuInitQ"}));
+        QCOMPARE(names("mnuShiftField"),
+                 QStringList({"mnuUpField", "mnuDownField", "mnuLeftField", "mnuRightField"}));
+        QCOMPARE(names("mnuHelpItem"), QStringList({"mnuHelp", "mnuSep51", "mnuVersion"}));
+        for (QAction* action : editor.Window->findChildren<QAction*>()) {
+            QVERIFY2(action->shortcut() != QKeySequence(Qt::Key_F8), "F8 has no command");
+        }
+    }
+
+    void ToolbarHasSeventeenPositionsInOrder() {
+        Editor editor;
+        const QStringList keys = {"", "NewFile", "Load", "Save", "TextOut", "htmlOut", "",
+                                  "RevField", "UpField", "DownField", "LeftField", "RightField",
+                                  "CopyTo", "CopyFrom", "Exchange", "", "Test"};
+        const QStringList tips = {"", "全もんだいの初期化", "ロード", "上書きセーブ", "テキスト出力",
+                                  "html出力", "", "フィールド反転", "フィールド上シフト",
+                                  "フィールド下シフト", "フィールド左シフト", "フィールド右シフト",
+                                  "もんだい転送", "もんだい呼び出し", "もんだい交換", "", "テスト実行"};
+        QCOMPARE(editor.Window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().size(), 17);
+        for (int position = 1; position <= 17; ++position) {
+            QAction* button = editor.Window->ToolbarButton(position);
+            const QString key = keys[position - 1];
+            QCOMPARE(button->isSeparator(), key.isEmpty());
+            if (key.isEmpty()) continue;
+            QCOMPARE(button->property("Key").toString(), key);
+            QCOMPARE(button->toolTip(), tips[position - 1]);
+            QVERIFY(!button->icon().isNull());
+        }
+    }
+
+    void ToolbarKeysRunTheirMenuCommands() {
+        Editor editor;
+        QSignalSpy test(editor.Window->Action(QStringLiteral("mnuTest")), &QAction::triggered);
+        QSignalSpy mirror(editor.Window->Action(QStringLiteral("mnuRevField")), &QAction::triggered);
+        editor.Window->ToolbarButton(17)->trigger();
+        editor.Window->ToolbarButton(8)->trigger();
+        QCOMPARE(test.count(), 1);
+        QCOMPARE(mirror.count(), 1);
+        editor.Window->RunToolbarKey(QStringLiteral("test"));  // keys compare case-sensitively
+        QCOMPARE(test.count(), 1);
+    }
+
+    void F1ReachesTheTestCommandFromTheField() {
+        Editor editor;
+        editor.Window->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.Window.get()));
+        editor.Surface(QStringLiteral("PictureField"))->setFocus();
+        QSignalSpy test(editor.Window->Action(QStringLiteral("mnuTest")), &QAction::triggered);
+        QTest::keyClick(editor.Surface(QStringLiteral("PictureField")), Qt::Key_F1);
+        QCOMPARE(test.count(), 1);
+    }
+
+    void ReadOnlyDisablesEditingSavingAndTheirButtons() {
+        Editor editor;
+        editor.Window->Action(QStringLiteral("mnuReadOnly"))->trigger();
+        QVERIFY(editor.State.ReadOnly);
+        auto enabled = [&](const char* name) {
+            return editor.Window->Action(QString::fromUtf8(name))->isEnabled();
+        };
+        QVERIFY(editor.Window->Action(QStringLiteral("mnuReadOnly"))->isChecked());
+        for (const char* name : {"mnuEditItem", "mnuSetField", "mnuSetQuestType", "mnuUpField",
+                                 "mnuExchange", "mnuInitQ", "mnuSaveFile", "mnuRenameSave"}) {
+            QVERIFY2(!enabled(name), name);
+        }
+        for (const char* name : {"mnuNewFile", "mnuLoadFile", "mnuReadOnly", "mnuTextOut",
+                                 "mnuSelQuest", "mnuEndItem", "mnuTest", "mnuSetRule", "mnuOption",
+                                 "mnuHelp", "mnuVersion"}) {
+            QVERIFY2(enabled(name), name);
+        }
+        for (int position : {2, 3, 5, 6, 17}) QVERIFY(editor.Window->ToolbarButton(position)->isEnabled());
+        for (int position : {4, 8, 9, 10, 11, 12, 13, 14, 15}) {
+            QVERIFY(!editor.Window->ToolbarButton(position)->isEnabled());
+        }
+
+        editor.Window->Action(QStringLiteral("mnuReadOnly"))->trigger();
+        QVERIFY(!editor.State.ReadOnly);
+        QVERIFY(enabled("mnuSetQuestType"));
+        QVERIFY(enabled("mnuEditItem"));
+        QVERIFY(editor.Window->ToolbarButton(15)->isEnabled());
+    }
+
+    void ReadOnlyShortcutsDoNothingButLabelClicksWork() {
+        Editor editor;
+        editor.Window->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.Window.get()));
+        editor.Window->Action(QStringLiteral("mnuReadOnly"))->trigger();
+        QSignalSpy field(editor.Window->Action(QStringLiteral("mnuSetField")), &QAction::triggered);
+        int dialogs = 0;
+        zeka::test::WhenModal([&](QDialog* dialog) {
+            ++dialogs;
+            dialog->reject();
+        });
+        QTest::keyClick(editor.Window.get(), Qt::Key_F3);
+        QTest::keyClick(editor.Window.get(), Qt::Key_F6);
+        QCOMPARE(field.count(), 0);
+        QCOMPARE(dialogs, 0);
+        // The condition label still opens its dialog.
+        QTest::mouseClick(editor.Window->Label(QStringLiteral("LabelQuest")), Qt::LeftButton);
+        QCOMPARE(dialogs, 1);
+    }
+
+    void ClosingAsksAndWritesSettingsOnlyOnOk() {
+        Editor editor;
+        editor.Window->show();
+        editor.State.Rules.NextView = 9;
+        editor.Prompts.MessageAnswers = {MessageAnswer::Cancel};
+        QVERIFY(!editor.Window->close());
+        QVERIFY(editor.Window->isVisible());
+        QVERIFY(!QFile::exists(QStringLiteral("ZEKA.CFG")));
+        QCOMPARE(editor.Prompts.Messages.back().Text, QStringLiteral("ZEKAを終わるよ？"));
+
+        editor.Prompts.MessageAnswers = {MessageAnswer::Ok};
+        editor.Window->Action(QStringLiteral("mnuEndItem"))->trigger();
+        QVERIFY(!editor.Window->isVisible());
+        QFile settings(QStringLiteral("ZEKA.CFG"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll().mid(4, 1), QByteArray(1, '\x09'));
+    }
+
+    void StartupReadsTheSettingsFile() {
+        QTemporaryDir folder;
+        QDir::setCurrent(folder.path());
+        QByteArray bytes(656, '\0');
+        bytes.replace(0, 7, QByteArray("ZEC\x1a\x05\x00\x00", 7));
+        QFile file(QStringLiteral("ZEKA.CFG"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Editor editor(false);
+        QDir::setCurrent(folder.path());
+        editor.Window->Startup();
+        QCOMPARE(editor.State.Rules.NextView, std::int16_t{5});
+        QCOMPARE(editor.State.Rules.QTurn, std::int16_t{0});
+        QVERIFY(editor.Prompts.Messages.empty());
+    }
+};
+
+QTEST_MAIN(CommandMapTest)
+#include "commandmap_test.moc"

@@ -1,0 +1,194 @@
+// Load, save, save under a new name and read-only through answered file dialogs.
+#include <QFile>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "core/problemfile.h"
+#include "windowtest.h"
+
+using zeka::FileDialogOutcome;
+using zeka::MessageButtons;
+using zeka::test::Editor;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A problem file whose problem 37 has Best 12 and whose rules show NextView 5.
+QByteArray SampleFile() {
+    zeka::ProblemSet set;
+    zeka::InitProblemSet(set);
+    set[37].Best = 12;
+    zeka::RuleSet rules;
+    rules.NextView = 5;
+    const std::string bytes = zeka::EncodeProblemFile(rules, set);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void LoadReplacesTheSetAndKeepsTheProblemNumber() {
+        Editor editor;
+        const QString path = editor.Path(QStringLiteral("sample.ZEQ"));
+        WriteAll(path, SampleFile());
+        editor.Window->findChild<QScrollBar*>(QStringLiteral("HScrollQSel"))->setValue(37);
+        editor.Prompts.ChooseFile(path, false);
+        editor.Window->Action(QStringLiteral("mnuLoadFile"))->trigger();
+
+        QCOMPARE(editor.Prompts.OpenRequests.size(), 1u);
+        QCOMPARE(editor.Prompts.OpenRequests[0].Title, QStringLiteral("ロードするよ"));
+        QCOMPARE(editor.Prompts.OpenRequests[0].Filter,
+                 QStringLiteral("ＺＥＫ問題データファイル(*.ZEQ)|*.ZEQ"));
+        QVERIFY(editor.Prompts.OpenRequests[0].ReadOnlyBox);
+        QCOMPARE(editor.State.CurrentProblem, std::int16_t{37});
+        QCOMPARE(editor.Text(QStringLiteral("LabelBest")), QStringLiteral("最短 12手"));
+        QCOMPARE(editor.State.Rules.NextView, std::int16_t{5});
+        QCOMPARE(editor.Window->windowTitle(), path + QStringLiteral(" - ZEKA"));
+        QVERIFY(editor.Window->Action(QStringLiteral("mnuTrace"))->isEnabled());
+        QVERIFY(!editor.State.ReadOnly);
+        QVERIFY(editor.Prompts.Messages.empty());
+    }
+
+    void LoadWithTheReadOnlyBoxLocksEditing() {
+        Editor editor;
+        const QString path = editor.Path(QStringLiteral("sample.ZEQ"));
+        WriteAll(path, SampleFile());
+        editor.Prompts.ChooseFile(path, true);
+        editor.Window->LoadFileCommand();
+        QVERIFY(editor.State.ReadOnly);
+        QVERIFY(editor.Window->Action(QStringLiteral("mnuReadOnly"))->isChecked());
+        QVERIFY(!editor.Window->Action(QStringLiteral("mnuEditItem"))->isEnabled());
+        QVERIFY(!editor.Window->ToolbarButton(4)->isEnabled());
+    }
+
+    void WrongMagicIsRefusedAndRestoresThePath() {
+        Editor editor;
+        const QString good = editor.Path(QStringLiteral("good.ZEQ"));
+        const QString bad = editor.Path(QStringLiteral("bad.ZEQ"));
+        QByteArray wrong = SampleFile();
+        wrong[3] = '\x1b';
+        WriteAll(bad, wrong);
+
+        // With no file loaded before.
+        editor.Prompts.ChooseFile(bad, true);
+        editor.Window->LoadFileCommand();
+        QCOMPARE(editor.Prompts.Messages.size(), 1u);
+        QCOMPARE(editor.Prompts.Messages[0].Text, QStringLiteral("ファイル形式が違いますぅ；＿；"));
+        QCOMPARE(editor.Prompts.Messages[0].Caption, QString());
+        QCOMPARE(editor.Window->windowTitle(), QStringLiteral("まっさら - ZEKA"));
+        QVERIFY(editor.State.FilePath.empty());
+        QVERIFY(!editor.Window->Action(QStringLiteral("mnuTrace"))->isEnabled());
+        QCOMPARE(editor.State.Rules, zeka::RuleSet{});
+        QVERIFY(editor.State.ReadOnly);  // follows the dialog's box
+
+        // After a good load the previous path comes back.
+        WriteAll(good, SampleFile());
+        editor.Prompts.ChooseFile(good);
+        editor.Window->LoadFileCommand();
+        const zeka::ProblemSet loaded = editor.State.Problems;
+        editor.Prompts.ChooseFile(bad);
+        editor.Window->LoadFileCommand();
+        QCOMPARE(QString::fromStdString(editor.State.FilePath), good);
+        QCOMPARE(editor.Window->windowTitle(), good + QStringLiteral(" - ZEKA"));
+        QVERIFY(editor.State.Problems == loaded);
+    }
+
+    void UnreadableFileShowsTheErrorBoxAndChangesNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("too short") << SampleFile().left(5000) << true;
+    }
+    void UnreadableFileShowsTheErrorBoxAndChangesNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        Editor editor;
+        const QString path = editor.Path(QStringLiteral("broken.ZEQ"));
+        if (exists) WriteAll(path, bytes);
+        editor.State.Current().Best = 3;
+        editor.Prompts.ChooseFile(path, true);
+        editor.Window->LoadFileCommand();
+        QCOMPARE(editor.Prompts.Messages.size(), 1u);
+        QCOMPARE(editor.Prompts.Messages[0].Caption, QStringLiteral("エラー"));
+        QVERIFY(editor.Prompts.Messages[0].Text.startsWith(QStringLiteral("エラーコード ")));
+        QVERIFY(editor.State.FilePath.empty());
+        QVERIFY(!editor.State.ReadOnly);
+        QCOMPARE(editor.State.Current().Best, std::int16_t{3});
+        QCOMPARE(editor.Window->windowTitle(), QStringLiteral("まっさら - ZEKA"));
+    }
+
+    void CancelledOrFailedDialogsEndTheCommand() {
+        Editor editor;
+        editor.Window->LoadFileCommand();  // the fake cancels
+        editor.Window->RenameSaveCommand();
+        QVERIFY(editor.Prompts.Messages.empty());
+        zeka::FileDialogResult failed;
+        failed.Outcome = FileDialogOutcome::Failed;
+        failed.ErrorNumber = 32755;
+        failed.ErrorDescription = QStringLiteral("dialog failed");
+        editor.Prompts.FileAnswers = {failed};
+        editor.Window->LoadFileCommand();
+        QCOMPARE(editor.Prompts.Messages.size(), 1u);
+        QCOMPARE(editor.Prompts.Messages[0].Text, QStringLiteral("エラーコード 32755\rdialog failed"));
+    }
+
+    void SaveWithoutANameAsksForOneThenOverwrites() {
+        Editor editor;
+        editor.State.Problems[4].Best = 9;
+        const QString path = editor.Path(QStringLiteral("new.ZEQ"));
+        editor.Prompts.ChooseFile(path);
+        editor.Window->Action(QStringLiteral("mnuSaveFile"))->trigger();
+        QCOMPARE(editor.Prompts.SaveRequests.size(), 1u);
+        QCOMPARE(editor.Prompts.SaveRequests[0].Title, QStringLiteral("セーブするよ"));
+        QCOMPARE(editor.Prompts.SaveRequests[0].ProposedName, QString());
+        QVERIFY(!editor.Prompts.SaveRequests[0].ReadOnlyBox);
+        QCOMPARE(ReadAll(path).size(), 12816);
+        QCOMPARE(editor.Window->windowTitle(), path + QStringLiteral(" - ZEKA"));
+        QVERIFY(!editor.Window->Action(QStringLiteral("mnuTrace"))->isEnabled());
+        QVERIFY(editor.Prompts.Messages.empty());
+
+        // The menu item overwrites silently, the toolbar button says so.
+        editor.State.Problems[4].Best = 8;
+        editor.Window->Action(QStringLiteral("mnuSaveFile"))->trigger();
+        QCOMPARE(static_cast<unsigned char>(ReadAll(path)[16 + 3 * 128 + 4]), 8u);
+        QVERIFY(editor.Prompts.Messages.empty());
+        editor.State.Problems[4].Best = 7;
+        editor.Window->ToolbarButton(4)->trigger();
+        QCOMPARE(static_cast<unsigned char>(ReadAll(path)[16 + 3 * 128 + 4]), 7u);
+        QCOMPARE(editor.Prompts.Messages.size(), 1u);
+        QCOMPARE(editor.Prompts.Messages[0].Text, QStringLiteral("上書きセーブしました"));
+        QCOMPARE(editor.Prompts.Messages[0].Buttons, MessageButtons::Ok);
+
+        // Save under a new name proposes the current one.
+        const QString other = editor.Path(QStringLiteral("other.ZEQ"));
+        editor.Prompts.ChooseFile(other);
+        editor.Window->Action(QStringLiteral("mnuRenameSave"))->trigger();
+        QCOMPARE(editor.Prompts.SaveRequests.back().ProposedName, path);
+        QCOMPARE(QString::fromStdString(editor.State.FilePath), other);
+    }
+
+    void FailedWriteKeepsTheFormerName() {
+        Editor editor;
+        editor.Prompts.ChooseFile(editor.Path(QStringLiteral("no/such/folder/x.ZEQ")));
+        editor.Window->RenameSaveCommand();
+        QCOMPARE(editor.Prompts.Messages.size(), 1u);
+        QCOMPARE(editor.Prompts.Messages[0].Caption, QStringLiteral("エラー"));
+        QVERIFY(editor.State.FilePath.empty());
+        QCOMPARE(editor.Window->windowTitle(), QStringLiteral("まっさら - ZEKA"));
+    }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "filecommands_test.moc"
