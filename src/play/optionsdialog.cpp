@@ -58,8 +58,9 @@ OptionsDialog::OptionsDialog(GeneralSettings& settings, QWidget* parent)
     auto* grid = new QGridLayout;
     hScrollSpeed_ = AddSpeedRow(grid, 0, QStringLiteral("Speed"),
                                 QStringLiteral("ぬぺの落下スピード"), settings.HScrollSpeed, true);
-    hScrollTrSpeed_ = AddSpeedRow(grid, 1, QStringLiteral("TrSpeed"),
-                                  QStringLiteral("トレーススピード"), settings.HScrollTrSpeed, false);
+    hScrollTrSpeed_ =
+        AddSpeedRow(grid, 1, QStringLiteral("TrSpeed"), QStringLiteral("トレーススピード"),
+                    settings.HScrollTrSpeed, false);
     outer->addLayout(grid);
 
     auto* frame = new QGroupBox(QStringLiteral("ぬぺ譜セーブ"));

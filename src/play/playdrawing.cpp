@@ -2,8 +2,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "editor/picturesurface.h"
 #include "editor/pictures/pictures.h"
+#include "editor/picturesurface.h"
 #include "play/playwindow.h"
 
 namespace zeka {
@@ -62,8 +62,8 @@ void PlayWindow::ShowMoveCount() {
 void PlayWindow::DrawQueue() {
     const int shown = run_->QueueShownPairs();
     for (int position = 0; position < kQueuePositions; ++position) {
-        const QueuePair pair = position < shown ? run_->Queue[static_cast<std::size_t>(position)]
-                                                : QueuePair{};
+        const QueuePair pair =
+            position < shown ? run_->Queue[static_cast<std::size_t>(position)] : QueuePair{};
         PictureSurface* box = pictureNext_[static_cast<std::size_t>(position / kPairsPerBox)];
         const int x = kPairPitch * (position % kPairsPerBox);
         box->DrawPicture(x, 0, Pictures::Image1(pair.Upper));
@@ -91,11 +91,13 @@ void PlayWindow::DrawRandomStrip() {
 
 void PlayWindow::EndTest() {
     timer1_->stop();
-    if (isVisible()) done(QDialog::Rejected);
+    if (isVisible())
+        done(QDialog::Rejected);
 }
 
 void PlayWindow::SetLabel(QLabel* label, const QString& text) {
-    if (label->text() == text) return;
+    if (label->text() == text)
+        return;
     label->setText(text);
     MarkChanged(label);
 }
@@ -107,7 +109,8 @@ void PlayWindow::MarkChanged(QWidget* widget) {
 }
 
 void PlayWindow::RepaintChanged() {
-    for (QWidget* widget : changed_) widget->repaint();
+    for (QWidget* widget : changed_)
+        widget->repaint();
     changed_.clear();
 }
 

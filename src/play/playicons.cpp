@@ -7,7 +7,8 @@ namespace zeka {
 QPixmap PlayToolbarPicture(const QString& key) {
     static const QStringList keys{QStringLiteral("GoTest"), QStringLiteral("Retry"),
                                   QStringLiteral("ExitTest")};
-    if (!keys.contains(key)) return {};
+    if (!keys.contains(key))
+        return {};
     return QPixmap(QStringLiteral(":/play/tool_%1.xpm").arg(key.toLower()));
 }
 

@@ -14,7 +14,8 @@ void PlayWindow::RunEngine(const std::function<void()>& call) {
     ++busy_;
     call();
     --busy_;
-    if (busy_ > 0) return;
+    if (busy_ > 0)
+        return;
     // Input that arrived while the run was busy, in the order it came.
     while (!pending_.empty() && run_->State() != RunState::Closed) {
         const PendingKey key = pending_.front();
@@ -24,15 +25,20 @@ void PlayWindow::RunEngine(const std::function<void()>& call) {
     pending_.clear();
 }
 
-void PlayWindow::keyPressEvent(QKeyEvent* event) { KeyEvent(event, true); }
+void PlayWindow::keyPressEvent(QKeyEvent* event) {
+    KeyEvent(event, true);
+}
 
-void PlayWindow::keyReleaseEvent(QKeyEvent* event) { KeyEvent(event, false); }
+void PlayWindow::keyReleaseEvent(QKeyEvent* event) {
+    KeyEvent(event, false);
+}
 
 void PlayWindow::KeyEvent(QKeyEvent* event, bool down) {
     event->accept();
     // A held key repeats as further key-downs; the releases that some platforms report
     // between the repeats are not the key being let go.
-    if (!down && event->isAutoRepeat()) return;
+    if (!down && event->isAutoRepeat())
+        return;
     const PendingKey key{down, PlayKeyFromQt(event->key(), event->modifiers())};
     if (Busy()) {
         pending_.push_back(key);
@@ -63,14 +69,16 @@ void PlayWindow::DeliverKey(PendingKey key) {
 }
 
 void PlayWindow::OnTimer1() {
-    if (Busy()) return;
+    if (Busy())
+        return;
     RunEngine([this] { run_->TimerTick(); });
 }
 
 void PlayWindow::Pause(int milliseconds) {
     RepaintChanged();
     const int wait = static_cast<int>(milliseconds * options_.PauseScale + 0.5);
-    if (wait <= 0 || run_->State() == RunState::Closed || !isVisible()) return;
+    if (wait <= 0 || run_->State() == RunState::Closed || !isVisible())
+        return;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -88,9 +96,13 @@ bool PlayWindow::AskYesNo(const YesNoQuestion& question) {
                             MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-void PlayWindow::Start() { timer1_->start(kFallTimerIntervalMs); }
+void PlayWindow::Start() {
+    timer1_->start(kFallTimerIntervalMs);
+}
 
-void PlayWindow::Stop() { timer1_->stop(); }
+void PlayWindow::Stop() {
+    timer1_->stop();
+}
 
 double PlayWindow::NextUniform() {
     // 53 random bits: a number in [0, 1) that never reaches 1.

@@ -14,9 +14,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "editor/picturesurface.h"
 #include "editor/pictures/labelfont.h"
 #include "editor/pictures/pictures.h"
+#include "editor/picturesurface.h"
 #include "play/playicons.h"
 
 namespace zeka {
@@ -81,8 +81,8 @@ void PlayWindow::BuildControls() {
     auto* top = new QHBoxLayout;
     top->addWidget(MakeLabel(QStringLiteral("LabelQNum"), QStringLiteral("もんだい???"), true));
     top->addSpacing(12);
-    top->addWidget(MakeLabel(QStringLiteral("LabelQuest"), QStringLiteral("条件がありません"), true),
-                   1);
+    top->addWidget(
+        MakeLabel(QStringLiteral("LabelQuest"), QStringLiteral("条件がありません"), true), 1);
     outer->addLayout(top);
     outer->addWidget(MakeLabel(QStringLiteral("LabelHint"), QString()));
 
@@ -136,10 +136,12 @@ void PlayWindow::BuildMenuAndToolbar() {
     goTest_ = addButton(QStringLiteral("GoTest"), QStringLiteral("実行"));
     retry_ = addButton(QStringLiteral("Retry"), QStringLiteral("やりなおし"));
     exitTest_ = addButton(QStringLiteral("ExitTest"), QStringLiteral("終わり"));
-    for (QWidget* child : toolbar->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* child : toolbar->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
     static_cast<QVBoxLayout*>(layout())->addWidget(toolbar);
 
-    for (QAction* go : {mnuGo_, goTest_}) connect(go, &QAction::triggered, this, [this] { GoCommand(); });
+    for (QAction* go : {mnuGo_, goTest_})
+        connect(go, &QAction::triggered, this, [this] { GoCommand(); });
     for (QAction* retry : {mnuRetry_, retry_}) {
         connect(retry, &QAction::triggered, this, [this] { GiveUpCommand(); });
     }
@@ -196,13 +198,11 @@ QWidget* PlayWindow::BuildSidePanel() {
     column->addWidget(BuildCountTable(), 0, Qt::AlignLeft);
     column->addSpacing(8);
 
-    auto* st = new QGridLayout;
     for (int i = 0; i < kPlayStLabels; ++i) {
         labelSt_[static_cast<std::size_t>(i)] =
             MakeLabel(ControlName(QStringLiteral("LabelSt"), i), QString());
-        st->addWidget(labelSt_[static_cast<std::size_t>(i)], i / 2, i % 2);
+        column->addWidget(labelSt_[static_cast<std::size_t>(i)]);
     }
-    column->addLayout(st);
     return panel;
 }
 
@@ -251,13 +251,15 @@ QWidget* PlayWindow::BuildCountTable() {
 
 void PlayWindow::CopyEditor(QWidget* editor) {
     setWindowTitle(QString::fromUtf8(kCaptionSuffix));
-    if (editor == nullptr) return;
+    if (editor == nullptr)
+        return;
     setGeometry(editor->geometry());
     setWindowTitle(editor->windowTitle() + QString::fromUtf8(kCaptionSuffix));
     for (const char* name : {"LabelQNum", "LabelQuest", "LabelHint", "LabelBest", "LabelLimit"}) {
         const QString objectName = QString::fromLatin1(name);
         const auto* source = editor->findChild<QLabel*>(objectName);
-        if (source != nullptr) findChild<QLabel*>(objectName)->setText(source->text());
+        if (source != nullptr)
+            findChild<QLabel*>(objectName)->setText(source->text());
     }
     if (const auto* strip = editor->findChild<PictureSurface*>(QStringLiteral("PictureRandom"))) {
         pictureRandom_->DrawPicture(0, 0, strip->Image());
@@ -265,17 +267,21 @@ void PlayWindow::CopyEditor(QWidget* editor) {
 }
 
 void PlayWindow::GoCommand() {
-    if (Busy() || run_->State() != RunState::Ready) return;
-    for (QAction* go : {mnuGo_, goTest_}) go->setEnabled(false);
+    if (Busy() || run_->State() != RunState::Ready)
+        return;
+    for (QAction* go : {mnuGo_, goTest_})
+        go->setEnabled(false);
     command1_->setEnabled(false);
-    for (QAction* retry : {mnuRetry_, retry_}) retry->setEnabled(true);
+    for (QAction* retry : {mnuRetry_, retry_})
+        retry->setEnabled(true);
     timer1_->setInterval(kFallTimerIntervalMs);
     RunEngine([this] { run_->Go(); });
     pictureField_->setFocus();
 }
 
 void PlayWindow::GiveUpCommand() {
-    if (Busy()) return;
+    if (Busy())
+        return;
     RunEngine([this] { run_->GiveUp(); });
 }
 
@@ -283,12 +289,16 @@ void PlayWindow::EndCommand() {
     // In the middle of a landing, the collapse or a question the run unwinds as soon as
     // the current pause ends, which is at once; nothing of the run runs after that.
     run_->Abort();
-    if (pauseLoop_ != nullptr) pauseLoop_->quit();
+    if (pauseLoop_ != nullptr)
+        pauseLoop_->quit();
     timer1_->stop();
-    if (isVisible()) done(QDialog::Rejected);
+    if (isVisible())
+        done(QDialog::Rejected);
 }
 
-void PlayWindow::reject() { EndCommand(); }
+void PlayWindow::reject() {
+    EndCommand();
+}
 
 void PlayWindow::closeEvent(QCloseEvent* event) {
     EndCommand();

@@ -20,7 +20,8 @@ namespace {
 template <typename T>
 T* Control(QDialog& dialog, const char* name) {
     T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (control == nullptr) qFatal("no control %s", name);
+    if (control == nullptr)
+        qFatal("no control %s", name);
     return control;
 }
 
@@ -28,13 +29,14 @@ T* Control(QDialog& dialog, const char* name) {
 
 class OptionsDialogTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void ShowsTheStoredValues() {
         GeneralSettings settings{1, 25, 100};
         OptionsDialog dialog(settings);
         QCOMPARE(dialog.objectName(), QStringLiteral("Form7"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("ZEKオプション"));
-        QCOMPARE(Control<QLabel>(dialog, "LabelSpeed1")->text(), QStringLiteral("ぬぺの落下スピード"));
+        QCOMPARE(Control<QLabel>(dialog, "LabelSpeed1")->text(),
+                 QStringLiteral("ぬぺの落下スピード"));
         auto* speed = Control<QScrollBar>(dialog, "HScrollSpeed");
         QCOMPARE(speed->value(), 25);
         QCOMPARE(speed->minimum(), 0);
@@ -47,11 +49,13 @@ private slots:
         QCOMPARE(Control<QLabel>(dialog, "LabelTrSpeed2")->text(), QStringLiteral("100"));
         QVERIFY(!Control<QScrollBar>(dialog, "HScrollTrSpeed")->isEnabled());
         QVERIFY(!Control<QLabel>(dialog, "LabelTrSpeed1")->isEnabled());
-        QCOMPARE(Control<QGroupBox>(dialog, "FramePFSave")->title(), QStringLiteral("ぬぺ譜セーブ"));
+        QCOMPARE(Control<QGroupBox>(dialog, "FramePFSave")->title(),
+                 QStringLiteral("ぬぺ譜セーブ"));
         QVERIFY(!Control<QGroupBox>(dialog, "FramePFSave")->isEnabled());
         const QStringList captions{"毎回する", "そのつど選択", "成功の時だけ", "しない"};
         for (int i = 0; i < 4; ++i) {
-            auto* option = Control<QRadioButton>(dialog, qPrintable(zeka::ControlName("OptionPFSave", i)));
+            auto* option =
+                Control<QRadioButton>(dialog, qPrintable(zeka::ControlName("OptionPFSave", i)));
             QCOMPARE(option->text(), captions[i]);
             QCOMPARE(option->isChecked(), i == 1);
             QVERIFY(!option->isEnabled());

@@ -61,13 +61,16 @@ struct PlayFixture {
     // Drops the pair in play with Down keys until it lands. A key first, when the run is
     // capturing, so that the first Down is not the captured one.
     void DropPair() {
-        if (Run().CaptureKey) Click(Qt::Key_Up);
-        for (int i = 0; i < kFieldRows && Run().CanShift(0, 1); ++i) Click(Qt::Key_Down);
+        if (Run().CaptureKey)
+            Click(Qt::Key_Up);
+        for (int i = 0; i < kFieldRows && Run().CanShift(0, 1); ++i)
+            Click(Qt::Key_Down);
         Click(Qt::Key_Down);
     }
     // Moves the pair in play `columns` sideways (negative: left).
     void Shift(int columns) {
-        for (int i = 0; i < std::abs(columns); ++i) Click(columns < 0 ? Qt::Key_Left : Qt::Key_Right);
+        for (int i = 0; i < std::abs(columns); ++i)
+            Click(columns < 0 ? Qt::Key_Left : Qt::Key_Right);
     }
 };
 

@@ -28,7 +28,7 @@ constexpr int kTwoLinkLandingMs = 250 + 210 + 600 + 270 + 600 + 210;
 
 class PlayTimingTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void ChainTakesItsPausesAndKeysWaitUntilItEnds() {
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
@@ -36,7 +36,8 @@ private slots:
         problem.QuestNum = 2;
         play.Open(1.0);
         play.Click(Qt::Key_Return);
-        for (int i = 0; i < 11; ++i) play.Click(Qt::Key_Down);
+        for (int i = 0; i < 11; ++i)
+            play.Click(Qt::Key_Down);
         QCOMPARE(play.Run().Pair.Y, 14);
 
         // Halfway through the landing (a timer still fires inside a pause) a Left key is
@@ -82,7 +83,8 @@ private slots:
                 closedInLanding = static_cast<zeka::PlayWindow*>(dialog)->Busy();
                 dialog->close();
             });
-            for (int i = 0; i < 12; ++i) QTest::keyClick(field, Qt::Key_Down);
+            for (int i = 0; i < 12; ++i)
+                QTest::keyClick(field, Qt::Key_Down);
         });
         QElapsedTimer clock;
         clock.start();

@@ -34,13 +34,15 @@ const zeka::test::Picture kStuckField{
     "GY....",
 };
 
-QString Pad24() { return QString(24, QLatin1Char(' ')); }
+QString Pad24() {
+    return QString(24, QLatin1Char(' '));
+}
 
 }  // namespace
 
 class PlayWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void KeysMapOntoTheKeyTable_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("keypad");
@@ -92,7 +94,8 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("Form10"));
         QCOMPARE(window.windowTitle(), QStringLiteral("まっさら - ZEKA（テスト実行中）"));
         QCOMPARE(window.geometry(), play.Ed.Window->geometry());
-        for (const char* name : {"LabelQNum", "LabelQuest", "LabelHint", "LabelBest", "LabelLimit"}) {
+        for (const char* name :
+             {"LabelQNum", "LabelQuest", "LabelHint", "LabelBest", "LabelLimit"}) {
             QCOMPARE(play.Text(QString::fromLatin1(name)), play.Ed.Text(QString::fromLatin1(name)));
         }
         QCOMPARE(play.Text("LabelTe"), QStringLiteral("現在  0手"));
@@ -123,7 +126,8 @@ private slots:
 
         auto* next = play.Window->findChild<zeka::PictureSurface*>("PictureNext_0");
         QVERIFY(Shows(next, 0, 0, Pictures::Image1(1)) && Shows(next, 0, 16, Pictures::Image1(1)));
-        QVERIFY(Shows(next, 24, 0, Pictures::Image1(2)) && Shows(next, 24, 16, Pictures::Image1(3)));
+        QVERIFY(Shows(next, 24, 0, Pictures::Image1(2)) &&
+                Shows(next, 24, 16, Pictures::Image1(3)));
         // Position 5 is move 6 = Limit + 1: shown, blank; position 2 (random) has a colour.
         QVERIFY(Shows(next, 24 * 5, 0, Pictures::Image1(0)));
         const CellCode revealed = play.Run().Queue[2].Upper;
@@ -341,8 +345,8 @@ private slots:
     }
 
     void MoveNumbersRunOutAtTheLimit() {
-        PlayFixture play({}, {"RB", "GY", "BR", "YG", "RB", "GY", "BR", "YG", "RB", "GY", "BR",
-                              "YG"});
+        PlayFixture play({},
+                         {"RB", "GY", "BR", "YG", "RB", "GY", "BR", "YG", "RB", "GY", "BR", "YG"});
         zeka::Problem& problem = play.Ed.State.Current();
         problem.Limit = 12;
         problem.QuestType = 0;  // never met: 254 blobs
