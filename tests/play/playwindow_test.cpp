@@ -168,7 +168,7 @@ class PlayWindowTest : public QObject {
         QVERIFY(!play.Action("Toolbar1_GoTest")->isEnabled());
         QVERIFY(!play.Window->findChild<QPushButton*>("Command1")->isEnabled());
         QVERIFY(play.Action("mnuRetry")->isEnabled());
-        QVERIFY(play.Field()->hasFocus() || !QApplication::focusWidget());
+        QCOMPARE(play.Window->focusWidget(), static_cast<QWidget*>(play.Field()));
         // The pair: pivot (lower, blue) in row 3, upper (red) in the hidden row 2.
         QVERIFY(Shows(play.Field(), 48, 48, Pictures::Image1(2)));
         QVERIFY(Shows(play.Field(), 48, 32, Pictures::Image1B(1)));
