@@ -1,0 +1,103 @@
+#include "play/optionsdialog.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "editor/dialogframe.h"
+#include "editor/pictures/pictures.h"
+
+namespace zeka {
+
+namespace {
+
+constexpr int kSpeedMaximum = 100;
+constexpr int kSpeedPageStep = 10;
+constexpr int kScrollWidth = 200;
+
+// A speed scroll bar with the label that shows its value.
+QScrollBar* AddSpeedRow(QGridLayout* grid, int row, const QString& name, const QString& caption,
+                        int value, bool enabled) {
+    auto* title = new QLabel(caption);
+    title->setObjectName(QStringLiteral("Label") + name + QStringLiteral("1"));
+    auto* bar = new QScrollBar(Qt::Horizontal);
+    bar->setObjectName(QStringLiteral("HScroll") + name);
+    bar->setRange(0, kSpeedMaximum);
+    bar->setPageStep(kSpeedPageStep);
+    bar->setMinimumWidth(kScrollWidth);
+    auto* number = new QLabel;
+    number->setObjectName(QStringLiteral("Label") + name + QStringLiteral("2"));
+    number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    QObject::connect(bar, &QScrollBar::valueChanged, number,
+                     [number](int shown) { number->setText(QString::number(shown)); });
+    bar->setValue(value);  // a stored value out of range is brought into range
+    number->setText(QString::number(bar->value()));
+    for (QWidget* widget : std::initializer_list<QWidget*>{title, bar, number}) {
+        widget->setEnabled(enabled);
+    }
+    grid->addWidget(title, row, 0);
+    grid->addWidget(bar, row, 1);
+    grid->addWidget(number, row, 2);
+    return bar;
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(GeneralSettings& settings, QWidget* parent)
+    : QDialog(parent, kDialogFlags), settings_(settings) {
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("ZEKオプション"));
+    setModal(true);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    hScrollSpeed_ = AddSpeedRow(grid, 0, QStringLiteral("Speed"),
+                                QStringLiteral("ぬぺの落下スピード"), settings.HScrollSpeed, true);
+    hScrollTrSpeed_ =
+        AddSpeedRow(grid, 1, QStringLiteral("TrSpeed"), QStringLiteral("トレーススピード"),
+                    settings.HScrollTrSpeed, false);
+    outer->addLayout(grid);
+
+    auto* frame = new QGroupBox(QStringLiteral("ぬぺ譜セーブ"));
+    frame->setObjectName(QStringLiteral("FramePFSave"));
+    auto* choices = new QVBoxLayout(frame);
+    const std::array<QString, kRecordSaveChoices> captions{
+        QStringLiteral("毎回する"), QStringLiteral("そのつど選択"), QStringLiteral("成功の時だけ"),
+        QStringLiteral("しない")};
+    for (int i = 0; i < kRecordSaveChoices; ++i) {
+        auto* option = new QRadioButton(captions[static_cast<std::size_t>(i)]);
+        option->setObjectName(ControlName(QStringLiteral("OptionPFSave"), i));
+        // A stored choice outside 0..3 selects no button (and OK then keeps it).
+        option->setChecked(settings.OptionPFSave == i);
+        optionPFSave_[static_cast<std::size_t>(i)] = option;
+        choices->addWidget(option);
+    }
+    frame->setEnabled(false);
+    outer->addWidget(frame);
+
+    auto [ok, cancel] = MakeOkCancel(this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    outer->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::Confirm);
+}
+
+void OptionsDialog::Confirm() {
+    for (int i = 0; i < kRecordSaveChoices; ++i) {
+        if (optionPFSave_[static_cast<std::size_t>(i)]->isChecked()) {
+            settings_.OptionPFSave = static_cast<std::int16_t>(i);
+        }
+    }
+    settings_.HScrollSpeed = static_cast<std::int16_t>(hScrollSpeed_->value());
+    settings_.HScrollTrSpeed = static_cast<std::int16_t>(hScrollTrSpeed_->value());
+    accept();
+}
+
+}  // namespace zeka

@@ -1,0 +1,28 @@
+#include "play/playcommands.h"
+
+#include <QAction>
+
+#include "play/optionsdialog.h"
+#include "play/playwindow.h"
+
+namespace zeka {
+
+void RunTestPlay(QWidget& editor, const AppState& state, Prompts& prompts) {
+    PlayWindow window(state, prompts, &editor);
+    window.exec();
+}
+
+void RunOptions(QWidget& editor, AppState& state) {
+    OptionsDialog dialog(state.Settings.General, &editor);
+    dialog.exec();
+}
+
+void ConnectPlayCommands(QAction* test, QAction* options, QWidget& editor, AppState& state,
+                         Prompts& prompts) {
+    QObject::connect(test, &QAction::triggered, &editor,
+                     [&editor, &state, &prompts] { RunTestPlay(editor, state, prompts); });
+    QObject::connect(options, &QAction::triggered, &editor,
+                     [&editor, &state] { RunOptions(editor, state); });
+}
+
+}  // namespace zeka

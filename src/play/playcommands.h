@@ -1,0 +1,24 @@
+// The editor's commands that open the play window and the options dialog.
+#pragma once
+
+#include "app/prompts.h"
+#include "core/appstate.h"
+
+class QAction;
+class QWidget;
+
+namespace zeka {
+
+// Test play: Form10 over `editor`, shown modally and discarded when it is hidden. The
+// problem set is not changed.
+void RunTestPlay(QWidget& editor, const AppState& state, Prompts& prompts);
+
+// Options: Form7 over `editor`; OK stores into state.Settings.General.
+void RunOptions(QWidget& editor, AppState& state);
+
+// Connects `test` (mnuTest; the toolbar key "Test" triggers it too) and `options`
+// (mnuOption) to the two commands.
+void ConnectPlayCommands(QAction* test, QAction* options, QWidget& editor, AppState& state,
+                         Prompts& prompts);
+
+}  // namespace zeka

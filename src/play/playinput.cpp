@@ -1,0 +1,112 @@
+// Form10's input and time: keys, Timer1, the pauses of the animation, the questions and
+// the random numbers.
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "play/playkeys.h"
+#include "play/playwindow.h"
+
+namespace zeka {
+
+void PlayWindow::RunEngine(const std::function<void()>& call) {
+    ++busy_;
+    call();
+    --busy_;
+    if (busy_ > 0)
+        return;
+    // Input that arrived while the run was busy, in the order it came.
+    while (!pending_.empty() && run_->State() != RunState::Closed) {
+        const PendingKey key = pending_.front();
+        pending_.pop_front();
+        DeliverKey(key);
+    }
+    pending_.clear();
+}
+
+void PlayWindow::keyPressEvent(QKeyEvent* event) {
+    KeyEvent(event, true);
+}
+
+void PlayWindow::keyReleaseEvent(QKeyEvent* event) {
+    KeyEvent(event, false);
+}
+
+void PlayWindow::KeyEvent(QKeyEvent* event, bool down) {
+    event->accept();
+    // A held key repeats as further key-downs; the releases that some platforms report
+    // between the repeats are not the key being let go.
+    if (!down && event->isAutoRepeat())
+        return;
+    const PendingKey key{down, PlayKeyFromQt(event->key(), event->modifiers())};
+    if (Busy()) {
+        pending_.push_back(key);
+        return;
+    }
+    DeliverKey(key);
+}
+
+void PlayWindow::DeliverKey(PendingKey key) {
+    switch (run_->State()) {
+        case RunState::Closed:
+            return;
+        case RunState::Ready:
+            // Before the start Enter and Escape press the hidden start button.
+            if (key.Down && (key.Key == PlayKey::Enter || key.Key == PlayKey::Escape) &&
+                command1_->isEnabled()) {
+                command1_->click();
+            }
+            return;
+        default:
+            break;
+    }
+    if (key.Down) {
+        RunEngine([this, key] { run_->KeyDown(key.Key); });
+    } else {
+        RunEngine([this, key] { run_->KeyUp(key.Key); });
+    }
+}
+
+void PlayWindow::OnTimer1() {
+    if (Busy())
+        return;
+    RunEngine([this] { run_->TimerTick(); });
+}
+
+void PlayWindow::Pause(int milliseconds) {
+    RepaintChanged();
+    const int wait = static_cast<int>(milliseconds * options_.PauseScale + 0.5);
+    if (wait <= 0 || run_->State() == RunState::Closed || !isVisible())
+        return;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(wait);
+    pauseLoop_ = &loop;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    pauseLoop_ = nullptr;
+}
+
+bool PlayWindow::AskYesNo(const YesNoQuestion& question) {
+    RepaintChanged();
+    return prompts_.Message(QString::fromUtf8(question.Text), QString::fromUtf8(question.Title),
+                            MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void PlayWindow::Start() {
+    timer1_->start(kFallTimerIntervalMs);
+}
+
+void PlayWindow::Stop() {
+    timer1_->stop();
+}
+
+double PlayWindow::NextUniform() {
+    // 53 random bits: a number in [0, 1) that never reaches 1.
+    return static_cast<double>(random_() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+}  // namespace zeka

@@ -1,0 +1,308 @@
+// Form10: its controls, loading from the editor, and the three commands.
+#include "play/playwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "editor/pictures/labelfont.h"
+#include "editor/pictures/pictures.h"
+#include "editor/picturesurface.h"
+#include "play/playicons.h"
+
+namespace zeka {
+
+namespace {
+
+constexpr int kLabelPixels = 14;
+constexpr int kNextNumberAdvance = 8;  // three characters per 24-pixel pair
+constexpr QSize kFieldSize{128, 256};
+constexpr QSize kNextSize{184, 32};
+constexpr QSize kRandomSize{113, 17};
+constexpr int kRandomPitch = 24;
+constexpr int kCountColumns = 7;
+constexpr char kCaptionSuffix[] = "（テスト実行中）";
+
+QLabel* MakeLabel(const QString& name, const QString& text, bool bold = false) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    QFont font = LabelFont(kLabelPixels);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+}  // namespace
+
+PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, QWidget* editor,
+                       PlayWindowOptions options)
+    : QDialog(editor),
+      prompts_(prompts),
+      options_(options),
+      random_(options.Seed.value_or(ClockSeed())) {
+    setObjectName(QStringLiteral("Form10"));
+    setModal(true);
+    BuildControls();
+    CopyEditor(editor);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kFallTimerIntervalMs);
+    connect(timer1_, &QTimer::timeout, this, &PlayWindow::OnTimer1);
+
+    run_ = std::make_unique<TestRun>(
+        state.Current(), state.Rules, state.Settings.General.HScrollSpeed,
+        PlayPorts{static_cast<PlayView&>(*this), static_cast<PlayQuestions&>(*this),
+                  static_cast<FallTimer&>(*this), static_cast<RandomSource&>(*this)});
+    RunEngine([this] { run_->Load(); });
+    retry_->setEnabled(false);
+    pictureField_->setFocus();
+}
+
+PlayWindow::~PlayWindow() = default;
+
+void PlayWindow::BuildControls() {
+    auto* outer = new QVBoxLayout(this);
+    BuildMenuAndToolbar();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(MakeLabel(QStringLiteral("LabelQNum"), QStringLiteral("もんだい???"), true));
+    top->addSpacing(12);
+    top->addWidget(
+        MakeLabel(QStringLiteral("LabelQuest"), QStringLiteral("条件がありません"), true), 1);
+    outer->addLayout(top);
+    outer->addWidget(MakeLabel(QStringLiteral("LabelHint"), QString()));
+
+    auto* middle = new QHBoxLayout;
+    pictureField_ = new PictureSurface(QStringLiteral("PictureField"), kFieldSize);
+    pictureField_->setFocusPolicy(Qt::StrongFocus);
+    connect(pictureField_, &PictureSurface::KeyPressed, this,
+            [this](QKeyEvent* event) { KeyEvent(event, true); });
+    middle->addWidget(pictureField_, 0, Qt::AlignTop);
+    middle->addSpacing(12);
+    middle->addWidget(BuildSidePanel(), 0, Qt::AlignTop);
+    middle->addStretch(1);
+    outer->addLayout(middle);
+    outer->addStretch(1);
+
+    // The hidden start button: default and cancel button before the start, out of sight.
+    command1_ = new QPushButton(this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setDefault(true);
+    command1_->setFocusPolicy(Qt::NoFocus);
+    command1_->setGeometry(-100, -100, 10, 10);
+    connect(command1_, &QPushButton::clicked, this, [this] { GoCommand(); });
+}
+
+void PlayWindow::BuildMenuAndToolbar() {
+    auto* bar = new QMenuBar(this);
+    QMenu* menu = bar->addMenu(QStringLiteral("テスト(&T)"));
+    menu->setObjectName(QStringLiteral("mnuTestItem"));
+    menu->menuAction()->setObjectName(QStringLiteral("mnuTestItem"));
+    mnuGo_ = menu->addAction(QStringLiteral("実行(&G)"));
+    mnuGo_->setObjectName(QStringLiteral("mnuGo"));
+    mnuRetry_ = menu->addAction(QStringLiteral("やりなおし(&R)"));
+    mnuRetry_->setObjectName(QStringLiteral("mnuRetry"));
+    mnuRetry_->setEnabled(false);
+    mnuEnd_ = menu->addAction(QStringLiteral("終わり(&E)"));
+    mnuEnd_->setObjectName(QStringLiteral("mnuEnd"));
+    layout()->setMenuBar(bar);
+
+    auto* toolbar = new QToolBar(QStringLiteral("Toolbar1"), this);
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setIconSize(QSize(kCellPixels, kCellPixels));
+    toolbar->setFocusPolicy(Qt::NoFocus);
+    toolbar->addSeparator();
+    auto addButton = [toolbar](const QString& key, const QString& toolTip) {
+        QAction* button = toolbar->addAction(QIcon(PlayToolbarPicture(key)), key);
+        button->setObjectName(QStringLiteral("Toolbar1_") + key);
+        button->setProperty("Key", key);
+        button->setToolTip(toolTip);
+        return button;
+    };
+    goTest_ = addButton(QStringLiteral("GoTest"), QStringLiteral("実行"));
+    retry_ = addButton(QStringLiteral("Retry"), QStringLiteral("やりなおし"));
+    exitTest_ = addButton(QStringLiteral("ExitTest"), QStringLiteral("終わり"));
+    for (QWidget* child : toolbar->findChildren<QWidget*>())
+        child->setFocusPolicy(Qt::NoFocus);
+    static_cast<QVBoxLayout*>(layout())->addWidget(toolbar);
+
+    for (QAction* go : {mnuGo_, goTest_})
+        connect(go, &QAction::triggered, this, [this] { GoCommand(); });
+    for (QAction* retry : {mnuRetry_, retry_}) {
+        connect(retry, &QAction::triggered, this, [this] { GiveUpCommand(); });
+    }
+    for (QAction* end : {mnuEnd_, exitTest_}) {
+        connect(end, &QAction::triggered, this, [this] { EndCommand(); });
+    }
+}
+
+QWidget* PlayWindow::BuildSidePanel() {
+    auto* panel = new QWidget;
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(MakeLabel(QStringLiteral("LabelBest"), QStringLiteral("最短???手")));
+    moves->addSpacing(16);
+    moves->addWidget(MakeLabel(QStringLiteral("LabelLimit"), QStringLiteral("制限???手")));
+    moves->addSpacing(16);
+    labelTe_ = MakeLabel(QStringLiteral("LabelTe"), QString());
+    moves->addWidget(labelTe_);
+    moves->addStretch(1);
+    column->addLayout(moves);
+
+    const std::array<QString, 2> nextNumbers{QStringLiteral(" 1  2  3  4  5  6  7  8"),
+                                             QStringLiteral(" 9 10 11 12 13 14 15 16")};
+    for (int box = 0; box < 2; ++box) {
+        const auto index = static_cast<std::size_t>(box);
+        auto* numbers = new QLabel(nextNumbers[index]);
+        numbers->setObjectName(ControlName(QStringLiteral("LabelNext"), box));
+        numbers->setFont(LabelFontWithAdvance(kNextNumberAdvance));
+        numbers->setMargin(0);
+        numbers->setIndent(0);
+        labelNext_[index] = numbers;
+        pictureNext_[index] =
+            new PictureSurface(ControlName(QStringLiteral("PictureNext"), box), kNextSize);
+        column->addWidget(numbers);
+        column->addWidget(pictureNext_[index]);
+    }
+    column->addSpacing(8);
+
+    // The random-colour strip with the colour pictures Image2(i) right above its cells.
+    auto* randomBlock = new QWidget;
+    randomBlock->setFixedSize(kRandomSize.width(), kCellPixels + kRandomSize.height());
+    for (int i = 0; i < kRandomColours; ++i) {
+        auto* colour = new QLabel(randomBlock);
+        colour->setObjectName(ControlName(QStringLiteral("Image2"), i));
+        colour->setPixmap(Pictures::Image1(i + 1));
+        colour->setGeometry(kRandomPitch * i, 0, kCellPixels, kCellPixels);
+    }
+    pictureRandom_ = new PictureSurface(QStringLiteral("PictureRandom"), kRandomSize, randomBlock);
+    pictureRandom_->move(0, kCellPixels);
+    column->addWidget(randomBlock);
+    column->addSpacing(8);
+    column->addWidget(BuildCountTable(), 0, Qt::AlignLeft);
+    column->addSpacing(8);
+
+    for (int i = 0; i < kPlayStLabels; ++i) {
+        labelSt_[static_cast<std::size_t>(i)] =
+            MakeLabel(ControlName(QStringLiteral("LabelSt"), i), QString());
+        column->addWidget(labelSt_[static_cast<std::size_t>(i)]);
+    }
+    return panel;
+}
+
+QWidget* PlayWindow::BuildCountTable() {
+    auto* table = new QWidget;
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < 6; ++i) {
+        auto* heading = new QLabel;
+        heading->setObjectName(ControlName(QStringLiteral("Image3"), i));
+        heading->setPixmap(Pictures::Image1(i < 5 ? i + 1 : Cell::Garbage));
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, i + 1);
+    }
+    grid->addWidget(MakeLabel(QStringLiteral("LabelStatusTotal"), QStringLiteral("計")), 0,
+                    kCountColumns, Qt::AlignCenter);
+    const std::array<QString, 3> rowNames{QStringLiteral("LabelStatusErase"),
+                                          QStringLiteral("LabelStatusCErase"),
+                                          QStringLiteral("LabelStatusLeft")};
+    const std::array<QString, 3> rowTexts{QStringLiteral("消した数"), QStringLiteral("今消した数"),
+                                          QStringLiteral("残り")};
+    const std::array<QString, 3> notes{QStringLiteral("（おじゃま以外）"),
+                                       QStringLiteral("（おじゃま以外）"),
+                                       QStringLiteral("（おじゃま含む）")};
+    const int cellWidth =
+        QFontMetrics(LabelFont(kLabelPixels)).horizontalAdvance(QStringLiteral("0000"));
+    for (int row = 0; row < 3; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        grid->addWidget(MakeLabel(rowNames[r], rowTexts[r]), row + 1, 0);
+        for (int col = 0; col < kCountColumns; ++col) {
+            const int index = row * kCountColumns + col;
+            QLabel* label = MakeLabel(ControlName(QStringLiteral("LabelStatus"), index), QString());
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setFrameShape(QFrame::Box);
+            label->setMinimumWidth(cellWidth);
+            labelStatus_[static_cast<std::size_t>(index)] = label;
+            grid->addWidget(label, row + 1, col + 1);
+        }
+        grid->addWidget(MakeLabel(ControlName(QStringLiteral("LabelStatusC"), row), notes[r]),
+                        row + 1, kCountColumns + 1);
+    }
+    return table;
+}
+
+void PlayWindow::CopyEditor(QWidget* editor) {
+    setWindowTitle(QString::fromUtf8(kCaptionSuffix));
+    if (editor == nullptr)
+        return;
+    setGeometry(editor->geometry());
+    setWindowTitle(editor->windowTitle() + QString::fromUtf8(kCaptionSuffix));
+    for (const char* name : {"LabelQNum", "LabelQuest", "LabelHint", "LabelBest", "LabelLimit"}) {
+        const QString objectName = QString::fromLatin1(name);
+        const auto* source = editor->findChild<QLabel*>(objectName);
+        if (source != nullptr)
+            findChild<QLabel*>(objectName)->setText(source->text());
+    }
+    if (const auto* strip = editor->findChild<PictureSurface*>(QStringLiteral("PictureRandom"))) {
+        pictureRandom_->DrawPicture(0, 0, strip->Image());
+    }
+}
+
+void PlayWindow::GoCommand() {
+    if (Busy() || run_->State() != RunState::Ready)
+        return;
+    for (QAction* go : {mnuGo_, goTest_})
+        go->setEnabled(false);
+    command1_->setEnabled(false);
+    for (QAction* retry : {mnuRetry_, retry_})
+        retry->setEnabled(true);
+    timer1_->setInterval(kFallTimerIntervalMs);
+    RunEngine([this] { run_->Go(); });
+    pictureField_->setFocus();
+}
+
+void PlayWindow::GiveUpCommand() {
+    if (Busy())
+        return;
+    RunEngine([this] { run_->GiveUp(); });
+}
+
+void PlayWindow::EndCommand() {
+    // In the middle of a landing, the collapse or a question the run unwinds as soon as
+    // the current pause ends, which is at once; nothing of the run runs after that.
+    run_->Abort();
+    if (pauseLoop_ != nullptr)
+        pauseLoop_->quit();
+    timer1_->stop();
+    if (isVisible())
+        done(QDialog::Rejected);
+}
+
+void PlayWindow::reject() {
+    EndCommand();
+}
+
+void PlayWindow::closeEvent(QCloseEvent* event) {
+    EndCommand();
+    event->accept();
+}
+
+}  // namespace zeka

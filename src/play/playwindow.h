@@ -1,0 +1,150 @@
+// The play window Form10: test-plays the editor's current problem on a TestRun.
+//
+// The window is only the TestRun's surroundings: it draws what the run says (PlayView),
+// asks its questions through Prompts (PlayQuestions), runs the fall timer Timer1
+// (FallTimer), supplies the random numbers (RandomSource) and turns key events and
+// commands into calls on the run. The game's rules live in the engine.
+//
+// Waiting: Pause runs a local event loop that excludes user input, after repainting what
+// has changed, so the field and the counters show during the animation while keys and
+// clicks stay in the platform's queue and arrive afterwards in order. Input that reaches
+// the window by another road while the run is busy is queued here and handled when the
+// run's call returns.
+//
+// Controls carry their documented names as objectName (control arrays "<name>_<index>",
+// toolbar buttons "Toolbar1_<key>"). Split by concern: playwindow.cpp (controls and
+// commands), playdrawing.cpp (the view), playinput.cpp (keys, timer, pauses, questions).
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "app/prompts.h"
+#include "core/appstate.h"
+#include "engine/playports.h"
+#include "engine/testrun.h"
+
+class QAction;
+class QEventLoop;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace zeka {
+
+class PictureSurface;
+
+// Test seams. PauseScale multiplies every pause (0 switches them off); Seed replaces the
+// clock as the seed of the random generator.
+struct PlayWindowOptions {
+    double PauseScale = 1.0;
+    std::optional<std::uint64_t> Seed;
+};
+
+inline constexpr int kPlayStatusLabels = 21;
+inline constexpr int kPlayStLabels = 4;
+
+class PlayWindow : public QDialog,
+                   private PlayView,
+                   private PlayQuestions,
+                   private FallTimer,
+                   private RandomSource {
+    Q_OBJECT
+
+  public:
+    // Loads the window: position, size, caption and the copied labels from `editor` (the
+    // main window; may be null in tests), then the run's restart. Show it with exec().
+    PlayWindow(const AppState& state, Prompts& prompts, QWidget* editor = nullptr,
+               PlayWindowOptions options = {});
+    ~PlayWindow() override;
+
+    // The commands (menu, toolbar, Command1 and the close box reach them).
+    void GoCommand();
+    void GiveUpCommand();
+    void EndCommand();
+
+    const TestRun& Run() const { return *run_; }
+    // Whether a call into the run is in progress (a landing, the collapse, a question).
+    bool Busy() const { return busy_ > 0; }
+
+  public slots:
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+  private:
+    struct PendingKey {
+        bool Down;
+        PlayKey Key;
+    };
+
+    // playwindow.cpp
+    void BuildControls();
+    QWidget* BuildSidePanel();
+    QWidget* BuildCountTable();
+    void BuildMenuAndToolbar();
+    void CopyEditor(QWidget* editor);
+    QAction* AddCommand(const QString& name, const QString& caption);
+
+    // playinput.cpp
+    void RunEngine(const std::function<void()>& call);
+    void KeyEvent(QKeyEvent* event, bool down);
+    void DeliverKey(PendingKey key);
+    void OnTimer1();
+    void RepaintChanged();
+    void MarkChanged(QWidget* widget);
+    void SetLabel(QLabel* label, const QString& text);
+
+    // PlayView (playdrawing.cpp; Pause in playinput.cpp)
+    void DrawCell(int column, int row, CellCode code) override;
+    void RefreshField() override;
+    void ShowCounters() override;
+    void Pause(int milliseconds) override;
+    void ShowMoveCount() override;
+    void DrawQueue() override;
+    void ShowMoveNumbers() override;
+    void DrawRandomStrip() override;
+    void EndTest() override;
+    // PlayQuestions, FallTimer, RandomSource (playinput.cpp)
+    bool AskYesNo(const YesNoQuestion& question) override;
+    void Start() override;
+    void Stop() override;
+    double NextUniform() override;
+
+    Prompts& prompts_;
+    PlayWindowOptions options_;
+    std::mt19937_64 random_;
+    std::unique_ptr<TestRun> run_;
+
+    int busy_ = 0;
+    std::deque<PendingKey> pending_;
+    QEventLoop* pauseLoop_ = nullptr;
+    std::vector<QWidget*> changed_;
+
+    PictureSurface* pictureField_ = nullptr;
+    std::array<PictureSurface*, 2> pictureNext_{};
+    std::array<QLabel*, 2> labelNext_{};
+    PictureSurface* pictureRandom_ = nullptr;
+    std::array<QLabel*, kPlayStatusLabels> labelStatus_{};
+    std::array<QLabel*, kPlayStLabels> labelSt_{};
+    QLabel* labelTe_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QAction* mnuGo_ = nullptr;
+    QAction* mnuRetry_ = nullptr;
+    QAction* mnuEnd_ = nullptr;
+    QAction* goTest_ = nullptr;
+    QAction* retry_ = nullptr;
+    QAction* exitTest_ = nullptr;
+};
+
+}  // namespace zeka

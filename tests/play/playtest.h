@@ -1,0 +1,77 @@
+// Helpers of the play window tests: an editor with a problem painted from a picture, the
+// play window over it, and keys sent the way the platform sends them.
+#pragma once
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QtTest>
+#include <memory>
+
+#include "editor/picturesurface.h"
+#include "play/playwindow.h"
+#include "rig.h"
+#include "windowtest.h"
+
+namespace zeka::test {
+
+// The editor after start-up; its current problem gets `field` (rows ending at row 14) and
+// the stored next pairs ("UL": upper, lower), and the pair falls by itself only every ten
+// seconds, so that tests move it with keys.
+struct PlayFixture {
+    Editor Ed;
+    std::unique_ptr<PlayWindow> Window;
+
+    explicit PlayFixture(const Picture& field = {}, const std::vector<std::string>& next = {}) {
+        Problem& problem = Ed.State.Current();
+        PaintField(problem, field);
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            problem.Next[i] = CodeOf(next[i][0]);
+            problem.Next[i + kNextPairs] = CodeOf(next[i][1]);
+        }
+        Ed.State.Settings.General.HScrollSpeed = 100;
+        Ed.Window->PutQuest();
+    }
+    // Opens the play window (shown, not modal: the test drives it). `pauseScale` 0 switches
+    // the pauses off.
+    PlayWindow& Open(double pauseScale = 0.0) {
+        Window = std::make_unique<PlayWindow>(Ed.State, Ed.Prompts, Ed.Window.get(),
+                                              PlayWindowOptions{pauseScale, 7});
+        Window->show();
+        return *Window;
+    }
+    const TestRun& Run() const { return Window->Run(); }
+    PictureSurface* Field() const {
+        return Window->findChild<PictureSurface*>(QStringLiteral("PictureField"));
+    }
+    QString Text(const QString& name) const { return Window->findChild<QLabel*>(name)->text(); }
+    QAction* Action(const QString& name) const { return Window->findChild<QAction*>(name); }
+
+    // A key press and release on the play field.
+    void Click(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Field(), key, modifiers);
+    }
+    void Press(Qt::Key key, bool autoRepeat = false) { Send(QEvent::KeyPress, key, autoRepeat); }
+    void Release(Qt::Key key, bool autoRepeat = false) {
+        Send(QEvent::KeyRelease, key, autoRepeat);
+    }
+    void Send(QEvent::Type type, Qt::Key key, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(Field(), &event);
+    }
+    // Drops the pair in play with Down keys until it lands. A key first, when the run is
+    // capturing, so that the first Down is not the captured one.
+    void DropPair() {
+        if (Run().CaptureKey)
+            Click(Qt::Key_Up);
+        for (int i = 0; i < kFieldRows && Run().CanShift(0, 1); ++i)
+            Click(Qt::Key_Down);
+        Click(Qt::Key_Down);
+    }
+    // Moves the pair in play `columns` sideways (negative: left).
+    void Shift(int columns) {
+        for (int i = 0; i < std::abs(columns); ++i)
+            Click(columns < 0 ? Qt::Key_Left : Qt::Key_Right);
+    }
+};
+
+}  // namespace zeka::test
