@@ -1,11 +1,31 @@
+// The editor: start-up of the application and its main window Form1.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/otherwindows.h"
+#include "app/qtprompts.h"
+#include "core/appstate.h"
+#include "editor/mainwindow.h"
+#include "editor/pictures/pictures.h"
+
+namespace {
+constexpr char kApplicationId[] = "org.zeka.Zeka";
+}
 
 int main(int argc, char** argv) {
+    // Whole scale factors keep the 16 x 16 pictures sharp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("まっさら - ZEKA"));
-    window.resize(640, 480);
+    QApplication::setApplicationName(QStringLiteral("ZEKA"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QApplication::setWindowIcon(zeka::Pictures::ApplicationIcon());
+
+    zeka::AppState state;
+    zeka::QtPrompts prompts;
+    zeka::MainWindow window(state, prompts);
+    prompts.SetParent(&window);
+    zeka::ConnectOtherWindows(window, state, prompts);
+    window.Startup();
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

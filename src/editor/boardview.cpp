@@ -1,0 +1,181 @@
+// The board view of the main window: what each surface and label shows.
+#include <QLabel>
+#include <algorithm>
+
+#include "core/conditions.h"
+#include "editor/clickablelabel.h"
+#include "editor/mainwindow.h"
+#include "editor/picturesurface.h"
+#include "editor/pictures/pictures.h"
+
+namespace zeka {
+
+namespace {
+
+constexpr int kNextPairPitch = 24;
+constexpr int kPairsPerBox = 8;
+constexpr int kRandomPitch = 24;
+constexpr int kCountColumns = 6;       // red .. purple, garbage
+constexpr int kGarbageColumn = 5;
+constexpr int kStatusColumns = 7;      // the six counts and the row total
+constexpr int kNextGarbageLabel = 12;  // next pairs never hold garbage
+
+QString Padded(std::int16_t value) { return QString::fromStdString(PadNumber(value, 3)); }
+
+// The count-table column of a field code, or -1 when it is not counted.
+int FieldCountColumn(CellCode code) {
+    if (code >= Cell::Red && code <= Cell::Purple) return code - 1;
+    if (code == Cell::Garbage || code == Cell::Hard || code == Cell::HardHit) return kGarbageColumn;
+    return -1;
+}
+
+}  // namespace
+
+void MainWindow::PutQuest() {
+    PutQuestLabel();
+    PutHint();
+    PutField();
+    PutNext();
+    PutRandom();
+    PutTe();
+    PutStatus();
+}
+
+void MainWindow::PutQuestLabel() {
+    labelQuest_->setText(QString::fromStdString(DescribeQuest(state_.Current())));
+}
+
+void MainWindow::PutQNum() {
+    labelQNum_->setText(QStringLiteral("もんだい") + Padded(state_.CurrentProblem));
+}
+
+void MainWindow::PutHint() {
+    labelHint_->setText(QString::fromStdString(BytesToText(state_.Current().Hint)));
+}
+
+void MainWindow::PutFieldCell(int column, int row, CellCode code, bool cursor) {
+    const QPixmap& picture = cursor ? Pictures::Image1B(code) : Pictures::Image1(code);
+    pictureField_->DrawPicture(kCellPixels * column, kCellPixels * row, picture);
+}
+
+void MainWindow::PutField() {
+    const Problem& problem = state_.Current();
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int column = 0; column < kFieldColumns; ++column) {
+            PutFieldCell(column, row, problem.Field[static_cast<std::size_t>(FieldIndex(row, column))],
+                         false);
+        }
+    }
+}
+
+void MainWindow::PutNextBlob(int pair, int blob, CellCode code, bool cursor) {
+    const QPixmap& picture = cursor ? Pictures::Image1B(code) : Pictures::Image1(code);
+    pictureNext_[static_cast<std::size_t>(pair / kPairsPerBox)]->DrawPicture(
+        kNextPairPitch * (pair % kPairsPerBox), kCellPixels * blob, picture);
+}
+
+void MainWindow::PutNext() {
+    const Problem& problem = state_.Current();
+    int pair = 0;
+    // Pair 0 is always drawn; a Limit of 0 (or 16 and more) shows all sixteen pairs.
+    do {
+        PutNextBlob(pair, 0, problem.Next[static_cast<std::size_t>(pair)], false);
+        PutNextBlob(pair, 1, problem.Next[static_cast<std::size_t>(pair + kNextPairs)], false);
+        ++pair;
+    } while (pair < kNextPairs && pair != problem.Limit);
+    for (; pair < kNextPairs; ++pair) {
+        PutNextBlob(pair, 0, Cell::Blank, false);
+        PutNextBlob(pair, 1, Cell::Blank, false);
+    }
+}
+
+void MainWindow::PutRandom() {
+    const Problem& problem = state_.Current();
+    for (int i = 0; i < kRandomColours; ++i) {
+        const bool allowed = problem.RandomCol[static_cast<std::size_t>(i)] != kFalse;
+        pictureRandom_->DrawPicture(kRandomPitch * i, 0,
+                                    Pictures::Image1(allowed ? Cell::RandomOn : Cell::RandomOff));
+    }
+}
+
+void MainWindow::PutTe() {
+    const Problem& problem = state_.Current();
+    labelBest_->setText(QStringLiteral("最短") + Padded(problem.Best) + QStringLiteral("手"));
+    labelLimit_->setText(QStringLiteral("制限") + Padded(problem.Limit) + QStringLiteral("手"));
+}
+
+void MainWindow::PutStatus() {
+    const Problem& problem = state_.Current();
+    std::array<int, kCountColumns> field{};
+    std::array<int, kCountColumns> next{};
+    int nextBlank = 0;
+
+    const int firstRow = state_.Rules.InvCount != kFalse ? 0 : kFirstVisibleRow;
+    for (int row = firstRow; row <= kLastVisibleRow; ++row) {
+        for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+            const int counted =
+                FieldCountColumn(problem.Field[static_cast<std::size_t>(FieldIndex(row, column))]);
+            if (counted >= 0) ++field[static_cast<std::size_t>(counted)];
+        }
+    }
+    // A next code outside 0..6 (possible only from a file) is not counted.
+    const int pairs = std::clamp<int>(problem.Limit, 0, kNextPairs);
+    for (int pair = 0; pair < pairs; ++pair) {
+        for (int blob = 0; blob < 2; ++blob) {
+            const CellCode code = problem.Next[static_cast<std::size_t>(pair + blob * kNextPairs)];
+            if (code >= Cell::Red && code <= Cell::Purple) {
+                ++next[static_cast<std::size_t>(code - 1)];
+            } else if (code == Cell::Blank) {
+                ++nextBlank;
+            }
+        }
+    }
+
+    auto put = [this](int row, int column, int value) {
+        labelStatus_[static_cast<std::size_t>(row * kStatusColumns + column)]->setText(
+            QString::number(value));
+    };
+    int fieldTotal = 0;
+    int nextTotal = nextBlank;
+    int sumTotal = 0;
+    for (int c = 0; c < kCountColumns; ++c) {
+        const int f = field[static_cast<std::size_t>(c)];
+        const int n = next[static_cast<std::size_t>(c)];
+        put(0, c, f);
+        put(1, c, n);
+        put(2, c, f + n);
+        fieldTotal += f;
+        nextTotal += n;
+        sumTotal += f + n;
+    }
+    put(0, kCountColumns, fieldTotal);
+    put(1, kCountColumns, nextTotal);
+    put(2, kCountColumns, sumTotal);
+    labelStatus_[kNextGarbageLabel]->setText(QStringLiteral("－"));
+}
+
+void MainWindow::ShowFieldCursor(bool visible) {
+    const int column = editor_.FieldCursorColumn;
+    const int row = editor_.FieldCursorRow;
+    PutFieldCell(column, row, state_.Current().Field[static_cast<std::size_t>(FieldIndex(row, column))],
+                 visible);
+}
+
+void MainWindow::ShowNextCursor(bool visible) {
+    const int pair = editor_.NextCursorPair;
+    const int blob = editor_.NextCursorBlob;
+    PutNextBlob(pair, blob, state_.Current().Next[static_cast<std::size_t>(pair + blob * kNextPairs)],
+                visible);
+}
+
+void MainWindow::SetSelection(int button, CellCode code) {
+    editor_.CurSel[static_cast<std::size_t>(button)] = code;
+    pictureCurSel_[static_cast<std::size_t>(button)]->DrawPicture(0, 0, Pictures::Image1(code));
+}
+
+void MainWindow::PutDirection() {
+    pictureDir_->DrawPicture(0, 0, Pictures::ImageListDir(DirectionPicture(editor_.InputDir,
+                                                                           editor_.DirSign)));
+}
+
+}  // namespace zeka

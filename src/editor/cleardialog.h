@@ -1,0 +1,46 @@
+// The clear-condition dialog Form2 ("クリア条件の設定"): the kind, its number and colours.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "app/prompts.h"
+#include "core/appstate.h"
+#include "core/conditions.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+class QScrollBar;
+
+namespace zeka {
+
+class DigitBox;
+
+class ClearConditionDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the kind, number and colour parameter of the current problem.
+    ClearConditionDialog(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+
+private:
+    void ChooseKind(int kind);
+    void Ok();
+
+    AppState& state_;
+    std::int16_t kind_ = 0;
+    std::int16_t loadedNumber_ = 0;
+    std::int16_t loadedColour_ = 0;
+    std::array<QRadioButton*, kQuestKinds> optionSetQuest_{};
+    std::array<QCheckBox*, kQuestColours> checkSetCol_{};
+    std::array<QRadioButton*, kQuestColours> optionSetCol_{};
+    QButtonGroup* colourOptions_ = nullptr;
+    QLabel* labelHelp_ = nullptr;
+    QLabel* labelSetNum_ = nullptr;
+    QLabel* labelSetCol_ = nullptr;
+    DigitBox* textSetNum_ = nullptr;
+    QScrollBar* vScrollSetNum_ = nullptr;
+};
+
+}  // namespace zeka

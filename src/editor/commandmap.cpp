@@ -1,0 +1,232 @@
+// The menu bar, the toolbar, the label clicks and the read-only enabling of Form1.
+#include <QAction>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QToolBar>
+
+#include "app/shell.h"
+#include "editor/clickablelabel.h"
+#include "editor/mainwindow.h"
+#include "editor/picturesurface.h"
+#include "editor/pictures/pictures.h"
+
+namespace zeka {
+
+namespace {
+
+struct MenuItem {
+    const char* Name;
+    const char* Caption;  // "-" for a separator
+    QKeySequence Shortcut;
+};
+
+QAction* AddItem(QMenu* menu, const MenuItem& item) {
+    if (QString::fromUtf8(item.Caption) == QLatin1String("-")) {
+        QAction* separator = menu->addSeparator();
+        separator->setObjectName(QString::fromUtf8(item.Name));
+        return separator;
+    }
+    QAction* action = menu->addAction(QString::fromUtf8(item.Caption));
+    action->setObjectName(QString::fromUtf8(item.Name));
+    if (!item.Shortcut.isEmpty()) action->setShortcut(item.Shortcut);
+    return action;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption,
+               std::initializer_list<MenuItem> items) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromUtf8(name));
+    menu->menuAction()->setObjectName(QString::fromUtf8(name));
+    for (const MenuItem& item : items) AddItem(menu, item);
+    return menu;
+}
+
+QKeySequence Shift(Qt::Key key) { return QKeySequence(Qt::SHIFT | key); }
+
+struct ToolbarEntry {
+    const char* Key;  // nullptr for a separator
+    const char* ToolTip;
+    const char* MenuAction;  // the menu item whose command the button runs
+};
+
+constexpr std::array<ToolbarEntry, kToolbarPositions> kToolbar{{
+    {nullptr, nullptr, nullptr},
+    {"NewFile", "全もんだいの初期化", "mnuNewFile"},
+    {"Load", "ロード", "mnuLoadFile"},
+    {"Save", "上書きセーブ", "mnuSaveFile"},
+    {"TextOut", "テキスト出力", "mnuTextOut"},
+    {"htmlOut", "html出力", "mnuhtmlOut"},
+    {nullptr, nullptr, nullptr},
+    {"RevField", "フィールド反転", "mnuRevField"},
+    {"UpField", "フィールド上シフト", "mnuUpField"},
+    {"DownField", "フィールド下シフト", "mnuDownField"},
+    {"LeftField", "フィールド左シフト", "mnuLeftField"},
+    {"RightField", "フィールド右シフト", "mnuRightField"},
+    {"CopyTo", "もんだい転送", "mnuCopyTo"},
+    {"CopyFrom", "もんだい呼び出し", "mnuCopyFrom"},
+    {"Exchange", "もんだい交換", "mnuExchange"},
+    {nullptr, nullptr, nullptr},
+    {"Test", "テスト実行", "mnuTest"},
+}};
+
+// Toolbar positions (from 1) that read-only mode disables: "Save" and "RevField".."Exchange".
+bool DisabledWhenReadOnly(int position) { return position == 4 || (position >= 8 && position <= 15); }
+
+}  // namespace
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    AddMenu(bar, "mnuFileItem", "ファイル(&F)",
+            {{"mnuNewFile", "全もんだいの初期化(&N)", {}},
+             {"mnuLoadFile", "ロード(&O)...", Shift(Qt::Key_F5)},
+             {"mnuSaveFile", "上書きセーブ(&S)", Shift(Qt::Key_F4)},
+             {"mnuRenameSave", "名前をつけてセーブ(&A)...", {}},
+             {"mnuReadOnly", "リードオンリー(&R)", {}},
+             {"mnuSep11", "-", {}},
+             {"mnuTextOut", "テキスト出力(&T)...", {}},
+             {"mnuhtmlOut", "html出力(&H)...", {}},
+             {"mnuSep12", "-", {}},
+             {"mnuSelQuest", "もんだい選択(&Q)...", QKeySequence(Qt::Key_F2)},
+             {"mnuSep13", "-", {}},
+             {"mnuEndItem", "おしまい(&X)", {}}});
+    Action(QStringLiteral("mnuReadOnly"))->setCheckable(true);
+
+    mnuEditItem_ = AddMenu(bar, "mnuEditItem", "エディット(&E)",
+                           {{"mnuSetField", "フィールド(&F)", QKeySequence(Qt::Key_F3)},
+                            {"mnuSetNextNupe", "NEXTぬぺ(&N)", QKeySequence(Qt::Key_F4)},
+                            {"mnuSetRandomNupe", "ランダムぬぺ(&R)...", QKeySequence(Qt::Key_F5)},
+                            {"mnuSetQuestType", "クリア条件(&Q)...", QKeySequence(Qt::Key_F6)},
+                            {"mnuSetTe", "手数(&T)...", QKeySequence(Qt::Key_F7)},
+                            {"mnuSetHint", "ヒント(&H)...", QKeySequence(Qt::Key_F9)},
+                            {"mnuSep21", "-", {}},
+                            {"mnuRevField", "フィールド反転(&M)", {}}});
+    QMenu* shift = mnuEditItem_->addMenu(QStringLiteral("フィールドシフト(&S)"));
+    shift->setObjectName(QStringLiteral("mnuShiftField"));
+    shift->menuAction()->setObjectName(QStringLiteral("mnuShiftField"));
+    for (const MenuItem& item : {MenuItem{"mnuUpField", "上(&U)", {}},
+                                 MenuItem{"mnuDownField", "下(&D)", {}},
+                                 MenuItem{"mnuLeftField", "左(&L)", {}},
+                                 MenuItem{"mnuRightField", "右(&R)", {}}}) {
+        AddItem(shift, item);
+    }
+    for (const MenuItem& item : {MenuItem{"mnuSep22", "-", {}},
+                                 MenuItem{"mnuCopyTo", "もんだい転送...", {}},
+                                 MenuItem{"mnuCopyFrom", "もんだい呼び出し...", {}},
+                                 MenuItem{"mnuExchange", "もんだい交換...", {}},
+                                 MenuItem{"mnuSep23", "-", {}},
+                                 MenuItem{"mnuInitQ", "このもんだいの初期化(&N)", Shift(Qt::Key_F9)}}) {
+        AddItem(mnuEditItem_, item);
+    }
+
+    AddMenu(bar, "mnuGoItem", "実行(&G)",
+            {{"mnuTest", "テスト実行(&G)", QKeySequence(Qt::Key_F1)},
+             {"mnuTrace", "トレース(&T)", Shift(Qt::Key_F7)}});
+    AddMenu(bar, "mnuSetteiItem", "設定(&S)",
+            {{"mnuSetRule", "ルール(&R)...", Shift(Qt::Key_F8)},
+             {"mnuOption", "オプション(&O)...", Shift(Qt::Key_F6)}});
+    AddMenu(bar, "mnuHelpItem", "ヘルプ(&H)",
+            {{"mnuHelp", "ＺＥＫＡヘルプ(&H)", {}},
+             {"mnuSep51", "-", {}},
+             {"mnuVersion", "バージョン情報(&A)", {}}});
+}
+
+void MainWindow::BuildToolbar() {
+    toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar1_->setMovable(false);
+    toolbar1_->setIconSize(QSize(kCellPixels, kCellPixels));
+    toolbar1_->setVisible(false);  // start-up shows it
+    for (const ToolbarEntry& entry : kToolbar) {
+        if (entry.Key == nullptr) {
+            toolbar1_->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromUtf8(entry.Key);
+        QAction* button = toolbar1_->addAction(QIcon(Pictures::ToolbarPicture(key)), key);
+        button->setObjectName(QStringLiteral("Toolbar1_") + key);
+        button->setProperty("Key", key);
+        button->setToolTip(QString::fromUtf8(entry.ToolTip));
+    }
+    connect(toolbar1_, &QToolBar::actionTriggered, this,
+            [this](QAction* button) { RunToolbarKey(button->property("Key").toString()); });
+}
+
+void MainWindow::RunToolbarKey(const QString& key) {
+    for (const ToolbarEntry& entry : kToolbar) {
+        if (entry.Key == nullptr || key != QString::fromUtf8(entry.Key)) continue;
+        if (key == QLatin1String("Save")) {
+            SaveFileCommand(true);
+        } else {
+            Action(QString::fromUtf8(entry.MenuAction))->activate(QAction::Trigger);
+        }
+        return;
+    }
+}
+
+QAction* MainWindow::Action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+QAction* MainWindow::ToolbarButton(int position) const {
+    const QList<QAction*> buttons = toolbar1_->actions();
+    if (position < 1 || position > buttons.size()) return nullptr;
+    return buttons[position - 1];
+}
+
+void MainWindow::ApplyReadOnly() {
+    const bool editable = !state_.ReadOnly;
+    Action(QStringLiteral("mnuReadOnly"))->setChecked(state_.ReadOnly);
+    // The items of a disabled menu are disabled too, so that their shortcuts do nothing.
+    mnuEditItem_->menuAction()->setEnabled(editable);
+    for (QAction* item : mnuEditItem_->findChildren<QAction*>()) {
+        if (!item->isSeparator()) item->setEnabled(editable);
+    }
+    Action(QStringLiteral("mnuSaveFile"))->setEnabled(editable);
+    Action(QStringLiteral("mnuRenameSave"))->setEnabled(editable);
+    for (int position = 1; position <= kToolbarPositions; ++position) {
+        if (DisabledWhenReadOnly(position)) ToolbarButton(position)->setEnabled(editable);
+    }
+}
+
+void MainWindow::UpdateTrace() { Action(QStringLiteral("mnuTrace"))->setEnabled(state_.TraceEnabled); }
+
+void MainWindow::ConnectCommands() {
+    auto on = [this](const char* name, auto command) {
+        connect(Action(QString::fromUtf8(name)), &QAction::triggered, this, command);
+    };
+    on("mnuNewFile", [this] { NewFileCommand(); });
+    on("mnuLoadFile", [this] { LoadFileCommand(); });
+    on("mnuSaveFile", [this] { SaveFileCommand(false); });
+    on("mnuRenameSave", [this] { RenameSaveCommand(); });
+    on("mnuReadOnly", [this] { ReadOnlyCommand(); });
+    on("mnuSelQuest", [this] { SelectProblemCommand(); });
+    on("mnuEndItem", [this] { close(); });
+    on("mnuSetQuestType", [this] { SetQuestTypeCommand(); });
+    on("mnuCopyTo", [this] { CopyToCommand(); });
+    on("mnuCopyFrom", [this] { CopyFromCommand(); });
+    on("mnuExchange", [this] { ExchangeCommand(); });
+    on("mnuInitQ", [this] { InitProblemCommand(); });
+    on("mnuTrace", [] {});  // the trace command shows nothing and changes nothing
+    on("mnuHelp", [this] { ShowHelp(prompts_); });
+    on("mnuVersion", [this] { ShowVersion(prompts_); });
+    // mnuTest, mnuOption, mnuTextOut and mnuhtmlOut are connected by the application
+    // to the play window, the options dialog and the export dialogs.
+
+    connect(labelQNum_, &ClickableLabel::Clicked, this, [this] { SelectProblemCommand(); });
+    connect(labelQuest_, &ClickableLabel::Clicked, this, [this] { SetQuestTypeCommand(); });
+    connect(hScrollQSel_, &QScrollBar::valueChanged, this, &MainWindow::OnProblemScrolled);
+
+    // Each surface shows its cursor while it has the keyboard focus (not in read-only mode).
+    connect(pictureField_, &PictureSurface::FocusGained, this, [this] {
+        if (!state_.ReadOnly) ShowFieldCursor(true);
+    });
+    connect(pictureField_, &PictureSurface::FocusLost, this, [this] { ShowFieldCursor(false); });
+    for (PictureSurface* box : pictureNext_) {
+        connect(box, &PictureSurface::FocusGained, this, [this] {
+            if (!state_.ReadOnly) ShowNextCursor(true);
+        });
+        connect(box, &PictureSurface::FocusLost, this, [this] { ShowNextCursor(false); });
+    }
+}
+
+}  // namespace zeka

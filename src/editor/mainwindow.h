@@ -1,0 +1,129 @@
+// The main window Form1: the board view of the current problem, the menus and toolbar,
+// the file and problem-management commands, start-up and quit.
+//
+// Controls carry their documented names as objectName. Elements of a control array are
+// named "<name>_<index>" (PictureNext_0, LabelStatus_12, Image2_3); toolbar buttons are
+// actions named "Toolbar1_<key>" with their key in the property "Key". Menus are QMenu
+// objects whose menuAction() carries the same name (mnuFileItem, mnuEditItem, ...).
+//
+// Split by concern: mainwindow.cpp (construction, start-up, quit), boardview.cpp (the
+// Put... routines and cursors), commandmap.cpp (menus, toolbar, read-only enabling),
+// filecommands.cpp and problemcommands.cpp (the commands).
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+#include "app/prompts.h"
+#include "core/appstate.h"
+#include "editor/editorstate.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+
+namespace zeka {
+
+class ClickableLabel;
+class PictureSurface;
+
+inline constexpr int kStatusLabels = 21;
+inline constexpr int kToolbarPositions = 17;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
+
+    // The start-up of the window, before it is shown: settings, problem set, view.
+    void Startup();
+
+    // Board view.
+    void PutQuest();
+    void PutQuestLabel();  // LabelQuest only
+    void PutQNum();        // LabelQNum from CurrentProblem
+    void PutHint();
+    void PutField();
+    void PutFieldCell(int column, int row, CellCode code, bool cursor);
+    void PutNextBlob(int pair, int blob, CellCode code, bool cursor);
+    void PutNext();
+    void PutRandom();
+    void PutTe();
+    void PutStatus();
+    // The field cursor and the next-pair cursor at their editor-state positions.
+    void ShowFieldCursor(bool visible);
+    void ShowNextCursor(bool visible);
+    // Palette selection `button` (0 left, 1 right) takes `code`; PictureCurSel follows.
+    void SetSelection(int button, CellCode code);
+    // PictureDir from InputDir and DirSign.
+    void PutDirection();
+
+    // Commands.
+    void LoadFileCommand();
+    void SaveFileCommand(bool fromToolbar);
+    void RenameSaveCommand();
+    void ReadOnlyCommand();
+    void ApplyReadOnly();
+    void SelectProblemCommand();
+    void CopyToCommand();
+    void CopyFromCommand();
+    void ExchangeCommand();
+    void InitProblemCommand();
+    void NewFileCommand();
+    void SetQuestTypeCommand();
+    // Runs the command of a toolbar key, compared exactly; unknown keys do nothing.
+    void RunToolbarKey(const QString& key);
+
+    // The menu action or toolbar button of a name; the toolbar button at 1..17.
+    QAction* Action(const QString& objectName) const;
+    QAction* ToolbarButton(int position) const;
+
+    AppState& State() { return state_; }
+    Prompts& Prompter() { return prompts_; }
+    EditorState& Editor() { return editor_; }
+
+    // Surfaces and labels for the editing handlers and the play window.
+    PictureSurface* FieldSurface() const { return pictureField_; }
+    PictureSurface* NextSurface(int box) const { return pictureNext_[static_cast<std::size_t>(box)]; }
+    PictureSurface* RandomSurface() const { return pictureRandom_; }
+    ClickableLabel* Label(const QString& objectName) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* BuildBoard();
+    QWidget* BuildSidePanel();
+    QWidget* BuildCountTable();
+    void BuildMenus();
+    void BuildToolbar();
+    void ConnectCommands();
+    void UpdateCaption();
+    void UpdateTrace();
+    void OnProblemScrolled(int value);
+    // The picker Form6; the answer 1..100, or -1 after cancel.
+    int PickProblem(const QString& caption, const QString& prompt);
+
+    AppState& state_;
+    Prompts& prompts_;
+    EditorState editor_;
+
+    PictureSurface* pictureField_ = nullptr;
+    std::array<PictureSurface*, 2> pictureNext_{};
+    PictureSurface* pictureRandom_ = nullptr;
+    std::array<PictureSurface*, 2> pictureCurSel_{};
+    PictureSurface* pictureDir_ = nullptr;
+    ClickableLabel* labelQNum_ = nullptr;
+    ClickableLabel* labelQuest_ = nullptr;
+    ClickableLabel* labelHint_ = nullptr;
+    ClickableLabel* labelBest_ = nullptr;
+    ClickableLabel* labelLimit_ = nullptr;
+    std::array<QLabel*, kStatusLabels> labelStatus_{};
+    QScrollBar* hScrollQSel_ = nullptr;
+    QToolBar* toolbar1_ = nullptr;
+    QMenu* mnuEditItem_ = nullptr;
+};
+
+}  // namespace zeka

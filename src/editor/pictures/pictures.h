@@ -1,0 +1,38 @@
+// The ready-made pictures of the editor and the play window: cell pictures (Image1),
+// cursor and hidden-row pictures (Image1B), typing-direction pictures (ImageListDir),
+// toolbar pictures (ImageList1) and the application icon. All are XPM pixel art in the
+// resources, loaded once and shared.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace zeka {
+
+inline constexpr int kCellPixels = 16;      // a cell picture is 16 x 16
+inline constexpr int kImage1Count = 18;     // codes 0..17
+inline constexpr int kImage1BCount = 16;    // codes 0..15
+inline constexpr int kDirectionPictures = 9;  // ImageListDir 1..9, 32 x 32
+inline constexpr int kDirectionPixels = 32;
+
+// Objects of control arrays are named by the control's name, an underscore and the
+// index: PictureNext(0) is "PictureNext_0", LabelStatus(12) is "LabelStatus_12".
+QString ControlName(const QString& name, int index);
+
+class Pictures {
+public:
+    // Cell picture on white. A code outside 0..17 shows the question mark.
+    static const QPixmap& Image1(int code);
+    // The same drawing on cyan, the two wall pictures exchanged. A code outside 0..15
+    // shows the question mark on cyan.
+    static const QPixmap& Image1B(int code);
+    // Typing-direction picture 1..9 (a number outside shows picture 1).
+    static const QPixmap& ImageListDir(int number);
+    // Toolbar picture by the button's key ("NewFile", "Load", ... "Test"); a null
+    // pixmap for an unknown key.
+    static QPixmap ToolbarPicture(const QString& key);
+    static QIcon ApplicationIcon();
+};
+
+}  // namespace zeka
