@@ -1,6 +1,7 @@
 #include "app/otherwindows.h"
 
 #include "editor/mainwindow.h"
+#include "export/dialogs/exportcommands.h"
 
 namespace zeka {
 
@@ -8,11 +9,10 @@ void ConnectOtherWindows(MainWindow& window, AppState& state, Prompts& prompts) 
     // Each command opens its window modally and discards it when it closes, e.g.
     //   QObject::connect(window.Action("mnuTest"), &QAction::triggered, &window,
     //                    [&] { PlayWindow play(state, prompts, &window); play.exec(); });
-    // The play window (Form10), the options dialog (Form7) and the export dialogs
-    // (Form8, Form9) are not part of this build yet, so the four actions do nothing.
-    (void)window;
-    (void)state;
-    (void)prompts;
+    // The play window (Form10) and the options dialog (Form7) are not part of this build
+    // yet, so their two actions do nothing.
+    ConnectExportDialogs(*window.Action(QStringLiteral("mnuTextOut")),
+                         *window.Action(QStringLiteral("mnuhtmlOut")), window, state, prompts);
 }
 
 }  // namespace zeka
