@@ -19,8 +19,8 @@ namespace {
 
 // Image names are file names: room for about sixteen characters.
 constexpr int kImageNameChars = 16;
-// The image names of "ｲﾒｰｼﾞ 1" stand in two columns: entries 0..8 and 9..17.
-constexpr int kImageColumnRows = 9;
+// The fourteen shown image names of "ｲﾒｰｼﾞ 1" stand in two columns of seven.
+constexpr int kImageColumnRows = 7;
 // The row-number boxes stand in three columns of five.
 constexpr int kLineGuideRows = 5;
 
@@ -123,18 +123,23 @@ QWidget* HtmlExportDialog::BuildGuideTab() {
 QWidget* HtmlExportDialog::BuildImage1Tab() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout;
+    int slot = 0;
     for (int i = 0; i < kDisplayTexts; ++i) {
         QLabel* label = MakeNamedLabel(ArrayName(QStringLiteral("LabelP"), i),
                                        FromStd(std::string(kCellCaptions[i])), page);
         QLineEdit* entry = MakeImageEntry(ArrayName(QStringLiteral("TextP"), i), page);
         textP_[static_cast<std::size_t>(i)] = entry;
         // Entries without a meaning for the drawing keep their stored names unseen.
-        label->setVisible(!IsHiddenCellEntry(i));
-        entry->setVisible(!IsHiddenCellEntry(i));
-        const int row = i % kImageColumnRows;
-        const int column = 3 * (i / kImageColumnRows);
+        if (IsHiddenCellEntry(i)) {
+            label->hide();
+            entry->hide();
+            continue;
+        }
+        const int row = slot % kImageColumnRows;
+        const int column = 3 * (slot / kImageColumnRows);
         grid->addWidget(label, row, column);
         grid->addWidget(entry, row, column + 1);
+        ++slot;
     }
     grid->setColumnMinimumWidth(2, 16);
     return TopAligned(page, grid);
@@ -211,6 +216,8 @@ QWidget* HtmlExportDialog::BuildEnvironmentTab() {
         colour->setObjectName(ArrayName(QStringLiteral("ComboCol"), k));
         colour->setEditable(true);
         colour->setInsertPolicy(QComboBox::NoInsert);
+        colour->setMinimumWidth(colour->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
+                                kImageNameChars);
         for (std::string_view item : kColourItems)
             colour->addItem(FromStd(std::string(item)));
         comboCol_[kind] = colour;

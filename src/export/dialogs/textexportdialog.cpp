@@ -19,8 +19,8 @@ namespace {
 
 // The settings file keeps two bytes of each display and frame text.
 constexpr std::size_t kTextEntryBytes = 2;
-// The display texts stand in two columns: entries 0..8 and 9..17.
-constexpr int kDisplayColumnRows = 9;
+// The fourteen shown display texts stand in two columns of seven.
+constexpr int kDisplayColumnRows = 7;
 // The row-number boxes stand in three columns of five.
 constexpr int kLineGuideRows = 5;
 
@@ -66,18 +66,23 @@ QWidget* TextExportDialog::BuildDisplayTexts() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(MakeNamedLabel(QStringLiteral("LabelPShape"), QStringLiteral("表示文字"), box),
                     0, 0, 1, 4);
+    int slot = 0;
     for (int i = 0; i < kDisplayTexts; ++i) {
         QLabel* label = MakeNamedLabel(ArrayName(QStringLiteral("LabelP"), i),
                                        FromStd(std::string(kCellCaptions[i])), box);
         QLineEdit* entry = MakeTextEntry(ArrayName(QStringLiteral("TextP"), i), box);
         textP_[static_cast<std::size_t>(i)] = entry;
         // The entries without a meaning for the drawing keep their stored text unseen.
-        label->setVisible(!IsHiddenCellEntry(i));
-        entry->setVisible(!IsHiddenCellEntry(i));
-        const int row = 1 + i % kDisplayColumnRows;
-        const int column = 2 * (i / kDisplayColumnRows);
+        if (IsHiddenCellEntry(i)) {
+            label->hide();
+            entry->hide();
+            continue;
+        }
+        const int row = 1 + slot % kDisplayColumnRows;
+        const int column = 2 * (slot / kDisplayColumnRows);
         grid->addWidget(label, row, column);
         grid->addWidget(entry, row, column + 1);
+        ++slot;
     }
     grid->setRowStretch(kDisplayColumnRows + 1, 1);
     return box;
