@@ -22,7 +22,9 @@ QStringList QtNameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         const QString& description = parts[i];
-        const QString& pattern = parts[i + 1];
+        // Patterns are separated by ';' in the filter text and by blanks in Qt's.
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
         const QString suffix = QLatin1Char('(') + pattern + QLatin1Char(')');
         result << (description.endsWith(suffix) ? description
                                                 : description + QLatin1Char(' ') + suffix);

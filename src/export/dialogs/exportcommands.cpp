@@ -1,0 +1,46 @@
+#include "export/dialogs/exportcommands.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "app/shell.h"
+#include "export/dialogs/htmlexportdialog.h"
+#include "export/dialogs/progresswindow.h"
+#include "export/dialogs/textexportdialog.h"
+#include "export/htmlexport.h"
+
+namespace zeka {
+
+void OpenTextExport(QWidget* parent, AppState& state, Prompts& prompts) {
+    TextExportDialog dialog(state, prompts, parent);
+    dialog.exec();
+}
+
+void OpenHtmlExport(QWidget* parent, AppState& state, Prompts& prompts) {
+    HtmlExportDialog dialog(state, prompts, parent);
+    dialog.exec();
+}
+
+void ConnectExportDialogs(QAction& textOut, QAction& htmlOut, QWidget& parent, AppState& state,
+                          Prompts& prompts) {
+    QObject::connect(&textOut, &QAction::triggered, &parent,
+                     [&parent, &state, &prompts] { OpenTextExport(&parent, state, prompts); });
+    QObject::connect(&htmlOut, &QAction::triggered, &parent,
+                     [&parent, &state, &prompts] { OpenHtmlExport(&parent, state, prompts); });
+}
+
+void ExportHtmlWithProgress(const AppState& state, const HtmlExportSettings& options,
+                            Prompts& prompts, QWidget* parent) {
+    ProgressWindow window(parent);
+    const auto error =
+        RunHtmlExport(state.Problems, state.Rules, options, [&window](int written, int total) {
+            if (!window.isVisible())
+                window.show();
+            window.SetProgress(written, total);
+        });
+    window.hide();
+    if (error)
+        ShowErrorBox(prompts, error->Number, QString::fromStdString(error->Description));
+}
+
+}  // namespace zeka

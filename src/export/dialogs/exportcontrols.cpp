@@ -1,0 +1,125 @@
+#include "export/dialogs/exportcontrols.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/shell.h"
+#include "core/sjis.h"
+#include "editor/dialogs/dialogframe.h"
+#include "export/exportcommon.h"
+
+namespace zeka {
+
+QLabel* MakeNamedLabel(const QString& name, const QString& caption, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* MakeNamedEntry(const QString& name, QWidget* parent) {
+    auto* entry = new QLineEdit(parent);
+    entry->setObjectName(name);
+    return entry;
+}
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string ToStd(const QString& text) {
+    return text.toStdString();
+}
+
+OptionFrame MakeOptionFrame(const QString& frameName, const QString& title,
+                            const QString& optionName, const std::vector<QString>& captions,
+                            QWidget* parent) {
+    OptionFrame result;
+    result.Frame = new QGroupBox(title, parent);
+    result.Frame->setObjectName(frameName);
+    result.Group = new QButtonGroup(result.Frame);
+    auto* layout = new QVBoxLayout(result.Frame);
+    for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
+        auto* option = new QRadioButton(captions[static_cast<std::size_t>(i)], result.Frame);
+        option->setObjectName(ArrayName(optionName, i));
+        result.Group->addButton(option, i);
+        layout->addWidget(option);
+    }
+    return result;
+}
+
+void SelectOption(QButtonGroup& group, int index) {
+    if (QAbstractButton* button = group.button(index))
+        button->setChecked(true);
+}
+
+std::int16_t SelectedOption(const QButtonGroup& group) {
+    return static_cast<std::int16_t>(group.checkedId());
+}
+
+LineGuideChecks MakeLineGuideChecks(QWidget* parent) {
+    LineGuideChecks checks{};
+    for (int i = 0; i < kLineGuideFlags; ++i) {
+        auto* check =
+            new QCheckBox(QString::number(kTopRowNumber - i) + QStringLiteral("段目"), parent);
+        check->setObjectName(ArrayName(QStringLiteral("CheckLG"), i));
+        checks[static_cast<std::size_t>(i)] = check;
+    }
+    return checks;
+}
+
+void ShowLineGuideFlags(const LineGuideChecks& checks,
+                        const std::array<std::int16_t, kLineGuideFlags>& flags) {
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        checks[i]->setChecked(flags[checks.size() - 1 - i] == 1);
+    }
+}
+
+std::array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& checks) {
+    std::array<std::int16_t, kLineGuideFlags> flags{};
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        flags[checks.size() - 1 - i] = checks[i]->isChecked() ? 1 : 0;
+    }
+    return flags;
+}
+
+QString RangeText(int number) {
+    return QString::number(number);
+}
+
+int RangeNumber(const QLineEdit& entry) {
+    return ParseRangeText(ToStd(entry.text()));
+}
+
+void ChooseExportFile(Prompts& prompts, QLineEdit& entry, const QString& title,
+                      const QString& filter) {
+    FileDialogRequest request;
+    request.Title = title;
+    request.Filter = filter;
+    request.ProposedName = entry.text();
+    const FileDialogResult result = prompts.SaveFile(request);
+    switch (result.Outcome) {
+        case FileDialogOutcome::Accepted:
+            entry.setText(result.Path);
+            break;
+        case FileDialogOutcome::Failed:
+            ShowErrorBox(prompts, result.ErrorNumber, result.ErrorDescription);
+            break;
+        case FileDialogOutcome::Cancelled:
+            break;
+    }
+}
+
+ShiftJisLengthValidator::ShiftJisLengthValidator(std::size_t bytes, QObject* parent)
+    : QValidator(parent), bytes_(bytes) {}
+
+QValidator::State ShiftJisLengthValidator::validate(QString& input, int& /*position*/) const {
+    return ToShiftJis(ToStd(input)).size() <= bytes_ ? Acceptable : Invalid;
+}
+
+}  // namespace zeka

@@ -1,0 +1,131 @@
+// What the export dialog tests share: scripted prompts, the hand-made fixtures of the
+// export tests, and the named controls.
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/prompts.h"
+#include "core/appstate.h"
+#include "core/problemfile.h"
+#include "core/settings.h"
+#include "dialogtest.h"
+#include "editor/dialogs/dialogframe.h"
+
+namespace zeka::test {
+
+// Answers every message with OK and every save-file dialog with `SaveAnswer`, and keeps
+// what was asked. A message also notes whether a progress window was on the screen.
+class ScriptedPrompts : public Prompts {
+  public:
+    struct ShownMessage {
+        QString Text;
+        QString Caption;
+        bool ProgressVisible = false;
+    };
+    std::vector<ShownMessage> Messages;
+    std::vector<FileDialogRequest> SaveRequests;
+    FileDialogResult SaveAnswer;
+
+    MessageAnswer Message(const QString& text, const QString& caption, MessageButtons,
+                          bool) override {
+        bool progress = false;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("Form12") && widget->isVisible())
+                progress = true;
+        }
+        Messages.push_back({text, caption, progress});
+        return MessageAnswer::Ok;
+    }
+    FileDialogResult OpenFile(const FileDialogRequest&) override {
+        qFatal("the export dialogs open no file");
+    }
+    FileDialogResult SaveFile(const FileDialogRequest& request) override {
+        SaveRequests.push_back(request);
+        return SaveAnswer;
+    }
+    QString Input(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+inline std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline bool Exists(const std::string& path) {
+    return std::ifstream(path).good();
+}
+
+// A file of the zeka-cli export fixtures: small.zeq (problem 1 drawn, the rest blank),
+// options.cfg (export options, some out of range) and the hand-written exports of both.
+inline std::string Fixture(const std::string& name) {
+    return std::string(ZEKA_TEST_DATA_DIR) + "/export-cli/" + name;
+}
+
+// The state after loading small.zeq and reading options.cfg.
+inline void LoadFixtureState(AppState& state) {
+    if (ReadProblemFile(Fixture("small.zeq"), state.Rules, state.Problems).Status !=
+            ProblemFileStatus::Loaded ||
+        ReadSettings(Fixture("options.cfg"), state.Rules, state.Settings) !=
+            SettingsReadStatus::Loaded) {
+        qFatal("the export fixtures cannot be read");
+    }
+}
+
+inline std::string Path(const QTemporaryDir& dir, const char* name) {
+    return dir.filePath(QString::fromLatin1(name)).toStdString();
+}
+
+inline QLineEdit& Entry(const QWidget& dialog, const char* array, int index) {
+    return Child<QLineEdit>(dialog,
+                            ArrayName(QString::fromLatin1(array), index).toLatin1().constData());
+}
+
+inline QRadioButton& Option(const QWidget& dialog, const char* array, int index) {
+    return Child<QRadioButton>(dialog,
+                               ArrayName(QString::fromLatin1(array), index).toLatin1().constData());
+}
+
+// Types `text` character by character as key presses that carry the character (QTest's
+// keyClicks knows only ASCII keys).
+inline void Type(QWidget& widget, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&widget, &release);
+    }
+}
+
+// Replaces an entry's text as a user would: select all, delete, type.
+inline void Retype(QLineEdit& entry, const QString& text) {
+    entry.selectAll();
+    QTest::keyClick(&entry, Qt::Key_Delete);
+    Type(entry, text);
+}
+
+// The frame of both export dialogs: named, captioned, modal, no close box, "出力" the
+// default button and "ｷｬﾝｾﾙ" beside it.
+inline void VerifyExportDialogFrame(const QDialog& dialog, const char* name,
+                                    const QString& caption) {
+    QCOMPARE(dialog.objectName(), QString::fromLatin1(name));
+    QCOMPARE(dialog.windowTitle(), caption);
+    QVERIFY(dialog.isModal());
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(Child<QPushButton>(dialog, "Command1").text(), QStringLiteral("出力"));
+    QVERIFY(Child<QPushButton>(dialog, "Command1").isDefault());
+    QCOMPARE(Child<QPushButton>(dialog, "Command2").text(), QStringLiteral("ｷｬﾝｾﾙ"));
+    QCOMPARE(Child<QPushButton>(dialog, "Command3").text(), QStringLiteral("参照..."));
+}
+
+}  // namespace zeka::test
