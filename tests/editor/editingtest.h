@@ -48,8 +48,8 @@ inline void Drag(QWidget* surface, QPoint at) {
 // A pointer move with no button held, delivered as the window system would deliver it to
 // a surface that tracks the mouse.
 inline void Hover(QWidget* surface, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(surface, &move);
 }
 

@@ -141,7 +141,7 @@ class FieldEditingTest : public QObject {
         QCOMPARE(FieldCursorsShown(editor), 1);
         QVERIFY(CellShows(editor, 5, 12, true));
         QVERIFY(CellShows(editor, 1, 2, false));  // not at its former place
-        Hover(Field(editor), CellPoint(0, 0));  // the wall: hidden, focus kept
+        Hover(Field(editor), CellPoint(0, 0));    // the wall: hidden, focus kept
         QCOMPARE(FieldCursorsShown(editor), 0);
         QVERIFY(Field(editor)->hasFocus());
     }
@@ -154,14 +154,14 @@ class FieldEditingTest : public QObject {
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::newRow("rightwards +1") << QList<int>{} << 2 << QPoint(6, 14) << QPoint(1, 2);
-        QTest::newRow("leftwards -1") << QList<int>{Qt::Key_PageDown, Qt::Key_Home} << 5
-                                      << QPoint(1, 2) << QPoint(6, 14);
-        QTest::newRow("downwards +1") << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp} << 6
-                                      << QPoint(6, 14) << QPoint(1, 2);
-        QTest::newRow("upwards -1") << QList<int>{Qt::Key_Home, Qt::Key_PageUp} << 9
-                                    << QPoint(1, 2) << QPoint(6, 14);
-        QTest::newRow("stay") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown} << 1
-                              << QPoint(3, 7) << QPoint(3, 7);
+        QTest::newRow("leftwards -1")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_Home} << 5 << QPoint(1, 2) << QPoint(6, 14);
+        QTest::newRow("downwards +1")
+            << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp} << 6 << QPoint(6, 14) << QPoint(1, 2);
+        QTest::newRow("upwards -1")
+            << QList<int>{Qt::Key_Home, Qt::Key_PageUp} << 9 << QPoint(1, 2) << QPoint(6, 14);
+        QTest::newRow("stay") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown} << 1 << QPoint(3, 7)
+                              << QPoint(3, 7);
     }
     void TypingAdvancesInTheChosenDirection() {
         QFETCH(QList<int>, directionKeys);
