@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "app/shell.h"
+#include "core/transforms.h"
 #include "editor/clickablelabel.h"
 #include "editor/mainwindow.h"
 #include "editor/pictures/pictures.h"
@@ -194,6 +195,16 @@ void MainWindow::ApplyReadOnly() {
         if (DisabledWhenReadOnly(position))
             ToolbarButton(position)->setEnabled(editable);
     }
+    // A surface that keeps the focus shows its cursor only while editing is allowed.
+    if (pictureField_->hasFocus())
+        ShowFieldCursor(editable);
+    if (NextHasFocus()) {
+        if (editable) {
+            ShowEditableNextCursor();
+        } else {
+            HideNextCursor();
+        }
+    }
 }
 
 void MainWindow::UpdateTrace() {
@@ -216,6 +227,17 @@ void MainWindow::ConnectCommands() {
     on("mnuCopyFrom", [this] { CopyFromCommand(); });
     on("mnuExchange", [this] { ExchangeCommand(); });
     on("mnuInitQ", [this] { InitProblemCommand(); });
+    on("mnuSetField", [this] { SetFieldCommand(); });
+    on("mnuSetNextNupe", [this] { SetNextNupeCommand(); });
+    on("mnuSetRandomNupe", [this] { SetRandomNupeCommand(); });
+    on("mnuSetTe", [this] { SetTeCommand(); });
+    on("mnuSetHint", [this] { SetHintCommand(); });
+    on("mnuRevField", [this] { TransformCommand(RevField); });
+    on("mnuUpField", [this] { TransformCommand(UpField); });
+    on("mnuDownField", [this] { TransformCommand(DownField); });
+    on("mnuLeftField", [this] { TransformCommand(LeftField); });
+    on("mnuRightField", [this] { TransformCommand(RightField); });
+    on("mnuSetRule", [this] { SetRuleCommand(); });
     on("mnuTrace", [] {});  // the trace command shows nothing and changes nothing
     on("mnuHelp", [this] { ShowHelp(prompts_); });
     on("mnuVersion", [this] { ShowVersion(prompts_); });
@@ -224,21 +246,27 @@ void MainWindow::ConnectCommands() {
 
     connect(labelQNum_, &ClickableLabel::Clicked, this, [this] { SelectProblemCommand(); });
     connect(labelQuest_, &ClickableLabel::Clicked, this, [this] { SetQuestTypeCommand(); });
+    // The label clicks work in read-only mode too.
+    connect(labelBest_, &ClickableLabel::Clicked, this, [this] { SetTeCommand(); });
+    connect(labelLimit_, &ClickableLabel::Clicked, this, [this] { SetTeCommand(); });
+    connect(labelHint_, &ClickableLabel::Clicked, this, [this] { SetHintCommand(); });
     connect(hScrollQSel_, &QScrollBar::valueChanged, this, &MainWindow::OnProblemScrolled);
 
     // Each surface shows its cursor while it has the keyboard focus (not in read-only mode).
+    // A press or move that hands over the focus draws the cursor at its new place itself.
     connect(pictureField_, &PictureSurface::FocusGained, this, [this] {
-        if (!state_.ReadOnly)
+        if (!state_.ReadOnly && !takingFocus_)
             ShowFieldCursor(true);
     });
     connect(pictureField_, &PictureSurface::FocusLost, this, [this] { ShowFieldCursor(false); });
     for (PictureSurface* box : pictureNext_) {
         connect(box, &PictureSurface::FocusGained, this, [this] {
-            if (!state_.ReadOnly)
-                ShowNextCursor(true);
+            if (!state_.ReadOnly && !takingFocus_)
+                ShowEditableNextCursor();
         });
-        connect(box, &PictureSurface::FocusLost, this, [this] { ShowNextCursor(false); });
+        connect(box, &PictureSurface::FocusLost, this, [this] { HideNextCursor(); });
     }
+    ConnectEditing();
 }
 
 }  // namespace zeka

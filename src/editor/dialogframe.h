@@ -1,26 +1,25 @@
 // What every dialog of the editor shares: modal, no close box, "OK" as the default
-// button (Enter) and "ｷｬﾝｾﾙ" as the cancel button (Escape).
+// button (Enter) and "ｷｬﾝｾﾙ" as the cancel button (Escape). A thin layer over the dialog
+// frame of editor/dialogs, kept for the main window's own dialogs (Form2, Form6).
 #pragma once
 
 #include <QDialog>
 #include <QPushButton>
+#include <utility>
+
+#include "editor/dialogs/dialogframe.h"
 
 namespace zeka {
 
-inline constexpr Qt::WindowFlags kDialogFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+inline constexpr Qt::WindowFlags kDialogFlags = kDialogWindowFlags;
 
 // Makes the buttons "Command1" ("OK", default) and "Command2" ("ｷｬﾝｾﾙ"); Escape rejects.
+// Enter presses OK also while the focus is on the cancel button.
 inline std::pair<QPushButton*, QPushButton*> MakeOkCancel(QDialog* dialog) {
-    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setDefault(true);
-    ok->setAutoDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), dialog);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    cancel->setAutoDefault(false);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    return {ok, cancel};
+    const DialogButtons buttons = MakeDialogButtons(*dialog);
+    buttons.Ok->setAutoDefault(true);
+    buttons.Cancel->setAutoDefault(false);
+    return {buttons.Ok, buttons.Cancel};
 }
 
 }  // namespace zeka

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/editkeys.h"
 #include "core/model.h"
 
 namespace zeka {
@@ -18,6 +19,17 @@ struct EditorState {
     bool MouseDrag = false;
     int NextCursorPair = 0;
     int NextCursorBlob = 0;  // 0 the first blob (drawn on top), 1 the second
+
+    FieldCursor FieldCursorPlace() const { return {FieldCursorColumn, FieldCursorRow}; }
+    void SetFieldCursor(FieldCursor cursor) {
+        FieldCursorColumn = cursor.Column;
+        FieldCursorRow = cursor.Row;
+    }
+    NextCursor NextCursorPlace() const { return {NextCursorPair, NextCursorBlob}; }
+    void SetNextCursor(NextCursor cursor) {
+        NextCursorPair = cursor.Pair;
+        NextCursorBlob = cursor.Blob;
+    }
 };
 
 // The ImageListDir picture (1..9) that shows a typing direction and sign.

@@ -8,7 +8,9 @@
 //
 // Split by concern: mainwindow.cpp (construction, start-up, quit), boardview.cpp (the
 // Put... routines and cursors), commandmap.cpp (menus, toolbar, read-only enabling),
-// filecommands.cpp and problemcommands.cpp (the commands).
+// filecommands.cpp and problemcommands.cpp (the commands), fieldediting.cpp (palette,
+// mouse and keys on the field), nextediting.cpp (next pairs and random colours) and
+// editcommands.cpp (the Edit-menu commands: focus, dialogs, hint, transforms, rules).
 #pragma once
 
 #include <QMainWindow>
@@ -19,6 +21,7 @@
 #include "editor/editorstate.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QScrollBar;
@@ -76,6 +79,14 @@ class MainWindow : public QMainWindow {
     void InitProblemCommand();
     void NewFileCommand();
     void SetQuestTypeCommand();
+    void SetFieldCommand();       // F3: focus to the field
+    void SetNextNupeCommand();    // F4: focus to the next pairs
+    void SetRandomNupeCommand();  // F5: Form5, then PutRandom
+    void SetTeCommand();          // F7 and the LabelBest/LabelLimit clicks: Form3, then PutTe
+    void SetHintCommand();        // F9 and the LabelHint click: the hint input
+    void SetRuleCommand();        // Shift+F8: Form4
+    // Mirror or shift the current field, then PutQuest.
+    void TransformCommand(void (*transform)(Problem&));
     // Runs the command of a toolbar key, compared exactly; unknown keys do nothing.
     void RunToolbarKey(const QString& key);
 
@@ -108,6 +119,27 @@ class MainWindow : public QMainWindow {
     void UpdateCaption();
     void UpdateTrace();
     void OnProblemScrolled(int value);
+
+    // Editing (fieldediting.cpp, nextediting.cpp).
+    void ConnectEditing();
+    void OnPalettePressed(QObject* picture, Qt::MouseButton button);
+    void OnFieldPressed(Qt::MouseButtons buttons, QPoint position);
+    void OnFieldMoved(Qt::MouseButtons buttons, QPoint position);
+    void OnFieldKey(const QKeyEvent& event);
+    void WriteFieldCell(FieldCursor cell, CellCode code);
+    void OnNextPressed(int box, Qt::MouseButtons buttons, QPoint position);
+    void OnNextMoved(int box, Qt::MouseButtons buttons, QPoint position);
+    void OnNextKey(const QKeyEvent& event);
+    void WriteNextBlob(NextCursor blob, CellCode code, bool cursor);
+    void OnRandomPressed(QPoint position);
+    void OnColourClicked(int colour, Qt::MouseButton button);
+    // The pair cursor, kept on an editable pair, drawn or hidden; nothing when no pair is
+    // editable or (hiding) when it stands beyond them, where it is never drawn.
+    void ShowEditableNextCursor();
+    void HideNextCursor();
+    bool NextHasFocus() const;
+    // Gives a surface the focus for a press or move; the handler draws the cursor itself.
+    void TakeFocus(QWidget* surface);
     // The picker Form6; the answer 1..100, or -1 after cancel.
     int PickProblem(const QString& caption, const QString& prompt);
 
@@ -129,6 +161,7 @@ class MainWindow : public QMainWindow {
     QScrollBar* hScrollQSel_ = nullptr;
     QToolBar* toolbar1_ = nullptr;
     QMenu* mnuEditItem_ = nullptr;
+    bool takingFocus_ = false;  // set while a press or move hands a surface the focus
 };
 
 }  // namespace zeka

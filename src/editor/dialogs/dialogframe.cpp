@@ -8,7 +8,7 @@ namespace zeka {
 void SetUpDialogWindow(QDialog& dialog, const QString& objectName, const QString& caption) {
     dialog.setObjectName(objectName);
     dialog.setWindowTitle(caption);
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setWindowFlags(kDialogWindowFlags);
     dialog.setModal(true);
 }
 

@@ -6,6 +6,7 @@
 // "Check1_0".
 #pragma once
 
+#include <QtCore/qnamespace.h>
 #include <QString>
 
 class QDialog;
@@ -13,6 +14,10 @@ class QPushButton;
 class QWidget;
 
 namespace zeka {
+
+// The window flags of every dialog: a title bar without a close button.
+inline constexpr Qt::WindowFlags kDialogWindowFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 // Modal, with a title bar that has no close button.
 void SetUpDialogWindow(QDialog& dialog, const QString& objectName, const QString& caption);

@@ -1,0 +1,68 @@
+// The Edit-menu commands of Form1 that belong to editing: focus to the field or the next
+// pairs, the random-colour, moves and rules dialogs, the hint input and the transforms.
+#include "core/hint.h"
+#include "core/transforms.h"
+#include "editor/dialogs/movesdialog.h"
+#include "editor/dialogs/randomdialog.h"
+#include "editor/dialogs/rulesdialog.h"
+#include "editor/mainwindow.h"
+#include "editor/picturesurface.h"
+
+namespace zeka {
+
+namespace {
+
+constexpr int kPairsPerBox = 8;
+
+}  // namespace
+
+// Gaining the focus shows the cursor; when the surface has it already (a full refresh
+// may have drawn over the cursor) the cursor is drawn again.
+void MainWindow::SetFieldCommand() {
+    pictureField_->setFocus(Qt::ShortcutFocusReason);
+    if (!state_.ReadOnly)
+        ShowFieldCursor(true);
+}
+
+void MainWindow::SetNextNupeCommand() {
+    const int pairs = EditablePairs(state_.Current().Limit);
+    editor_.SetNextCursor(KeepNextCursorEditable(editor_.NextCursorPlace(), pairs));
+    NextSurface(editor_.NextCursorPair / kPairsPerBox)->setFocus(Qt::ShortcutFocusReason);
+    if (!state_.ReadOnly)
+        ShowEditableNextCursor();
+}
+
+void MainWindow::SetRandomNupeCommand() {
+    RandomDialog dialog(state_.Current(), this);
+    dialog.exec();
+    PutRandom();
+}
+
+void MainWindow::SetTeCommand() {
+    MovesDialog dialog(state_.Current(), this);
+    dialog.exec();
+    PutTe();
+}
+
+void MainWindow::SetHintCommand() {
+    Problem& problem = state_.Current();
+    const QString answer = prompts_.Input(QStringLiteral("ヒントを全角24文字以内で入力して下さい"),
+                                          QStringLiteral("ヒントの作成"),
+                                          QString::fromStdString(BytesToText(problem.Hint)));
+    if (answer.isEmpty())
+        return;
+    problem.Hint = StoreHint(problem.Hint, answer.toStdString());
+    PutHint();
+}
+
+void MainWindow::SetRuleCommand() {
+    RulesDialog dialog(state_.Rules, this);
+    dialog.exec();
+}
+
+void MainWindow::TransformCommand(void (*transform)(Problem&)) {
+    transform(state_.Current());
+    PutQuest();
+}
+
+}  // namespace zeka

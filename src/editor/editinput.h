@@ -1,0 +1,22 @@
+// Turns Qt's key and mouse events into the codes of the editors (core/editkeys.h): the
+// virtual-key codes and the button values 1 (left), 2 (right), 3 (both), 4 (middle).
+#pragma once
+
+#include <Qt>
+
+class QKeyEvent;
+
+namespace zeka {
+
+// The virtual-key code of a key, or VirtualKey::None for a key the editors do not know.
+// Modifiers other than the numeric pad are ignored (Shift+R is R). On the numeric pad the
+// digits give 96..105 with NumLock on; with NumLock off the pad's 4, 8, 6 and 2 arrive as
+// arrow keys and give the arrow codes, and its other keys (Home, Page Up, ...) give
+// nothing, so that no numeric-pad digit but 2, 4, 6 and 8 does anything.
+int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
+int VirtualKeyOf(const QKeyEvent& event);
+
+// The button value of the buttons held (ButtonValue in core/editkeys.h).
+int ButtonValueOf(Qt::MouseButtons buttons);
+
+}  // namespace zeka
