@@ -38,6 +38,12 @@ TextExportDialog::TextExportDialog(AppState& state, Prompts& prompts, QWidget* p
     : QDialog(parent), state_(state), prompts_(prompts) {
     SetUpDialogWindow(*this, QStringLiteral("Form8"), QStringLiteral("テキスト出力"));
 
+    // The options first, so that Tab walks them before it reaches the buttons.
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(BuildDisplayTexts(), 0, Qt::AlignTop);
+    columns->addWidget(BuildFrameTexts(), 0, Qt::AlignTop);
+    columns->addWidget(BuildOptions(), 1, Qt::AlignTop);
+
     const DialogButtons buttons = MakeDialogButtons(*this);
     buttons.Ok->setText(QStringLiteral("出力"));
     connect(buttons.Ok, &QPushButton::clicked, this, &TextExportDialog::Export);
@@ -45,11 +51,6 @@ TextExportDialog::TextExportDialog(AppState& state, Prompts& prompts, QWidget* p
     buttonRow->addStretch();
     buttonRow->addWidget(buttons.Ok);
     buttonRow->addWidget(buttons.Cancel);
-
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(BuildDisplayTexts(), 0, Qt::AlignTop);
-    columns->addWidget(BuildFrameTexts(), 0, Qt::AlignTop);
-    columns->addWidget(BuildOptions(), 1, Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
