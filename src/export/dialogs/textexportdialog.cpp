@@ -26,8 +26,7 @@ constexpr int kLineGuideRows = 5;
 
 QLineEdit* MakeTextEntry(const QString& name, QWidget* parent) {
     QLineEdit* entry = MakeNamedEntry(name, parent);
-    entry->setMaxLength(static_cast<int>(kTextEntryBytes));
-    entry->setValidator(new ShiftJisLengthValidator(kTextEntryBytes, entry));
+    LimitShiftJisBytes(*entry, kTextEntryBytes);
     entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("ＷＷ")) + 16);
     return entry;
 }
