@@ -115,7 +115,7 @@ inline void Retype(QLineEdit& entry, const QString& text) {
 }
 
 // The frame of both export dialogs: named, captioned, modal, no close box, "出力" the
-// default button and "ｷｬﾝｾﾙ" beside it.
+// default button and "ｷｬﾝｾﾙ" beside it, the two buttons last in the Tab order.
 inline void VerifyExportDialogFrame(const QDialog& dialog, const char* name,
                                     const QString& caption) {
     QCOMPARE(dialog.objectName(), QString::fromLatin1(name));
@@ -126,6 +126,16 @@ inline void VerifyExportDialogFrame(const QDialog& dialog, const char* name,
     QVERIFY(Child<QPushButton>(dialog, "Command1").isDefault());
     QCOMPARE(Child<QPushButton>(dialog, "Command2").text(), QStringLiteral("ｷｬﾝｾﾙ"));
     QCOMPARE(Child<QPushButton>(dialog, "Command3").text(), QStringLiteral("参照..."));
+
+    QStringList tabOrder;
+    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog;
+         widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            tabOrder << widget->objectName();
+    }
+    QVERIFY(tabOrder.size() > 2);
+    QCOMPARE(tabOrder.mid(tabOrder.size() - 2),
+             (QStringList{QStringLiteral("Command1"), QStringLiteral("Command2")}));
 }
 
 }  // namespace zeka::test

@@ -36,8 +36,8 @@ bool AnyVisible(const char* objectName) {
     return false;
 }
 
-// Watches the progress window: what Label2 and the bar showed each time they were painted,
-// and whether the dialog was still on the screen when the window appeared.
+// Watches the progress window: what Label2 and the bar showed when the window appeared and
+// each time they were painted, and whether the dialog was still on the screen then.
 class ProgressSpy : public QObject {
   public:
     ProgressSpy() { qApp->installEventFilter(this); }
@@ -45,6 +45,8 @@ class ProgressSpy : public QObject {
 
     int Shows = 0;
     bool DialogVisibleAtShow = false;
+    QString TextAtShow;
+    int ValueAtShow = -1;
     QStringList Texts;
     QList<int> Values;
 
@@ -56,6 +58,8 @@ class ProgressSpy : public QObject {
         if (event->type() == QEvent::Show && widget->isWindow()) {
             ++Shows;
             DialogVisibleAtShow = AnyVisible("Form9");
+            TextAtShow = widget->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+            ValueAtShow = widget->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value();
         }
         if (event->type() == QEvent::Paint) {
             if (auto* label = qobject_cast<QLabel*>(widget);
@@ -81,6 +85,7 @@ class HtmlExportDialogTest : public QObject {
     void FrameTabsAndCaptions();
     void FillingFromTheSettingsFileAppliesTheLoadRules();
     void CancelKeepsTheEditsAndAFreeColourText();
+    void ColourIsKeptExactlyAsTyped();
     void ExportWithoutAFileNameShowsTheErrorBoxAfterTheProgressWindow();
     void ExportClosesTheDialogFirstAndWritesTheHandWrittenPage();
     void ProgressShowsEachBlockOfEight();
@@ -265,6 +270,34 @@ void HtmlExportDialogTest::CancelKeepsTheEditsAndAFreeColourText() {
     QCOMPARE(Child<QTabWidget>(reopened, "SSTab1").currentIndex(), 3);
 }
 
+void HtmlExportDialogTest::ColourIsKeptExactlyAsTyped() {
+    // Neither completed to a listed name nor matched to one in another case, whether the
+    // box is left with Tab or the dialog ends with Enter in it.
+    AppState state;
+    ScriptedPrompts prompts;
+    HtmlExportDialog dialog(state, prompts);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const struct {
+        int Kind;
+        const char* Typed;
+        Qt::Key Leave;
+    } cases[] = {{0, "red", Qt::Key_Tab}, {1, "Bl", Qt::Key_Tab}, {2, "navy", Qt::Key_Return}};
+    for (const auto& c : cases) {
+        QComboBox& colour = Combo(dialog, "ComboCol", c.Kind);
+        colour.setFocus();
+        colour.lineEdit()->selectAll();
+        Type(*colour.lineEdit(), QString::fromLatin1(c.Typed));
+        QTest::keyClick(colour.lineEdit(), c.Leave);
+    }
+    // Enter pressed "出力": no file name, so the error box, and the options are kept.
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(prompts.Messages.size(), std::size_t{1});
+    for (const auto& c : cases)
+        QCOMPARE(state.Settings.Html.ComboCol[c.Kind], std::string(c.Typed));
+}
+
 void HtmlExportDialogTest::ExportWithoutAFileNameShowsTheErrorBoxAfterTheProgressWindow() {
     AppState state;
     ScriptedPrompts prompts;
@@ -322,6 +355,9 @@ void HtmlExportDialogTest::ProgressShowsEachBlockOfEight() {
     Click(dialog, "Command1");
 
     QVERIFY(prompts.Messages.empty());
+    // The window appears with the count of nothing written yet, never blank.
+    QCOMPARE(spy.TextAtShow, QStringLiteral("0/ 8 ( 0%)"));
+    QCOMPARE(spy.ValueAtShow, 0);
     QCOMPARE(spy.Texts, (QStringList{QStringLiteral("0/ 8 ( 0%)"), QStringLiteral("1/ 8 ( 12%)"),
                                      QStringLiteral("2/ 8 ( 25%)"), QStringLiteral("3/ 8 ( 38%)"),
                                      QStringLiteral("4/ 8 ( 50%)"), QStringLiteral("5/ 8 ( 62%)"),

@@ -142,6 +142,16 @@ void TextExportDialogTest::DisplayTextsHoldTwoBytesOfShiftJis() {
         Retype(entry, QString::fromUtf8(c.Typed));
         QCOMPARE(entry.text(), QString::fromUtf8(c.Kept));
     }
+    // Text put in by other means than typing is cut to fit as well, and stored so.
+    for (const auto& c : cases) {
+        QLineEdit& entry = Entry(dialog, c.Name, c.Index);
+        entry.clear();
+        entry.setText(QString::fromUtf8(c.Typed));
+        QCOMPARE(entry.text(), QString::fromUtf8(c.Kept));
+    }
+    dialog.reject();
+    QCOMPARE(state.Settings.Text.TextP[1], std::string("赤"));
+    QCOMPARE(state.Settings.Text.TextFC[4], std::string("*"));
     // The range and the file name are not limited.
     Retype(Entry(dialog, "TextQ", 0), QStringLiteral("12345"));
     QCOMPARE(Entry(dialog, "TextQ", 0).text(), QStringLiteral("12345"));

@@ -33,11 +33,8 @@ void ExportHtmlWithProgress(const AppState& state, const HtmlExportSettings& opt
                             Prompts& prompts, QWidget* parent) {
     ProgressWindow window(parent);
     const auto error =
-        RunHtmlExport(state.Problems, state.Rules, options, [&window](int written, int total) {
-            if (!window.isVisible())
-                window.show();
-            window.SetProgress(written, total);
-        });
+        RunHtmlExport(state.Problems, state.Rules, options,
+                      [&window](int written, int total) { window.SetProgress(written, total); });
     window.hide();
     if (error)
         ShowErrorBox(prompts, error->Number, QString::fromStdString(error->Description));

@@ -115,11 +115,32 @@ void ChooseExportFile(Prompts& prompts, QLineEdit& entry, const QString& title,
     }
 }
 
+namespace {
+
+bool FitsShiftJisBytes(const QString& text, std::size_t bytes) {
+    return ToShiftJis(ToStd(text)).size() <= bytes;
+}
+
+}  // namespace
+
+void LimitShiftJisBytes(QLineEdit& entry, std::size_t bytes) {
+    entry.setMaxLength(static_cast<int>(bytes));
+    entry.setValidator(new ShiftJisLengthValidator(bytes, &entry));
+    QObject::connect(&entry, &QLineEdit::textChanged, &entry, [&entry, bytes](QString text) {
+        if (FitsShiftJisBytes(text, bytes))
+            return;
+        while (!text.isEmpty() && !FitsShiftJisBytes(text, bytes)) {
+            text.chop(text.size() >= 2 && text.back().isLowSurrogate() ? 2 : 1);
+        }
+        entry.setText(text);
+    });
+}
+
 ShiftJisLengthValidator::ShiftJisLengthValidator(std::size_t bytes, QObject* parent)
     : QValidator(parent), bytes_(bytes) {}
 
 QValidator::State ShiftJisLengthValidator::validate(QString& input, int& /*position*/) const {
-    return ToShiftJis(ToStd(input)).size() <= bytes_ ? Acceptable : Invalid;
+    return FitsShiftJisBytes(input, bytes_) ? Acceptable : Invalid;
 }
 
 }  // namespace zeka

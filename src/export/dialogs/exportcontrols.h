@@ -59,9 +59,13 @@ int RangeNumber(const QLineEdit& entry);
 void ChooseExportFile(Prompts& prompts, QLineEdit& entry, const QString& title,
                       const QString& filter);
 
-// Refuses every edit that would make the text longer than `bytes` bytes of Shift-JIS:
-// the display-text entries of the text export hold one full-width character or two
-// half-width ones, as many bytes as the settings file keeps.
+// Holds `entry` to at most `bytes` bytes of Shift-JIS: the display-text entries of the
+// text export hold one full-width character or two half-width ones, as many bytes as the
+// settings file keeps. Typing and pasting that would go beyond are refused (the validator
+// below); text set by other means is cut to its longest part that fits.
+void LimitShiftJisBytes(QLineEdit& entry, std::size_t bytes);
+
+// Refuses every edit that would make the text longer than `bytes` bytes of Shift-JIS.
 class ShiftJisLengthValidator : public QValidator {
   public:
     ShiftJisLengthValidator(std::size_t bytes, QObject* parent);

@@ -216,6 +216,9 @@ QWidget* HtmlExportDialog::BuildEnvironmentTab() {
         colour->setObjectName(ArrayName(QStringLiteral("ComboCol"), k));
         colour->setEditable(true);
         colour->setInsertPolicy(QComboBox::NoInsert);
+        // A typed colour is kept exactly: no completion to a listed name, and no matching
+        // of "red" to the item "Red" when the box is left.
+        colour->setCompleter(nullptr);
         colour->setMinimumWidth(colour->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                                 kImageNameChars);
         for (std::string_view item : kColourItems)

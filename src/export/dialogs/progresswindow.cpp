@@ -39,6 +39,8 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QDialog(parent) {
 void ProgressWindow::SetProgress(int written, int total) {
     label2_->setText(QString::fromStdString(ProgressLabel(written, total)));
     bar_->setValue(ProgressPercent(written, total));
+    if (!isVisible())
+        show();
     label2_->repaint();
     bar_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

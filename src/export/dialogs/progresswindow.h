@@ -17,8 +17,9 @@ class ProgressWindow : public QDialog {
   public:
     explicit ProgressWindow(QWidget* parent = nullptr);
 
-    // Shows `written` of `total` problems and repaints at once: the export runs on the
-    // user-interface thread and gives the event loop no other chance meanwhile.
+    // Shows `written` of `total` problems, first showing the window itself if it is not on
+    // the screen yet, and repaints at once: the export runs on the user-interface thread
+    // and gives the event loop no other chance meanwhile.
     void SetProgress(int written, int total);
 
   protected:

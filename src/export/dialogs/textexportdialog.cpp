@@ -26,8 +26,7 @@ constexpr int kLineGuideRows = 5;
 
 QLineEdit* MakeTextEntry(const QString& name, QWidget* parent) {
     QLineEdit* entry = MakeNamedEntry(name, parent);
-    entry->setMaxLength(static_cast<int>(kTextEntryBytes));
-    entry->setValidator(new ShiftJisLengthValidator(kTextEntryBytes, entry));
+    LimitShiftJisBytes(*entry, kTextEntryBytes);
     entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("ＷＷ")) + 16);
     return entry;
 }
@@ -38,6 +37,12 @@ TextExportDialog::TextExportDialog(AppState& state, Prompts& prompts, QWidget* p
     : QDialog(parent), state_(state), prompts_(prompts) {
     SetUpDialogWindow(*this, QStringLiteral("Form8"), QStringLiteral("テキスト出力"));
 
+    // The options first, so that Tab walks them before it reaches the buttons.
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(BuildDisplayTexts(), 0, Qt::AlignTop);
+    columns->addWidget(BuildFrameTexts(), 0, Qt::AlignTop);
+    columns->addWidget(BuildOptions(), 1, Qt::AlignTop);
+
     const DialogButtons buttons = MakeDialogButtons(*this);
     buttons.Ok->setText(QStringLiteral("出力"));
     connect(buttons.Ok, &QPushButton::clicked, this, &TextExportDialog::Export);
@@ -45,11 +50,6 @@ TextExportDialog::TextExportDialog(AppState& state, Prompts& prompts, QWidget* p
     buttonRow->addStretch();
     buttonRow->addWidget(buttons.Ok);
     buttonRow->addWidget(buttons.Cancel);
-
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(BuildDisplayTexts(), 0, Qt::AlignTop);
-    columns->addWidget(BuildFrameTexts(), 0, Qt::AlignTop);
-    columns->addWidget(BuildOptions(), 1, Qt::AlignTop);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
