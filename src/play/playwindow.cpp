@@ -105,6 +105,24 @@ void PlayWindow::BuildControls() {
     command1_->setFocusPolicy(Qt::NoFocus);
     command1_->setGeometry(-100, -100, 10, 10);
     connect(command1_, &QPushButton::clicked, this, [this] { GoCommand(); });
+    BuildPictureTables();
+}
+
+void PlayWindow::BuildPictureTables() {
+    // The invisible picture controls Image1(0..17) and Image1B(0..15): the pictures that
+    // DrawCell puts on the field, held by a container that is never shown.
+    auto* tables = new QWidget(this);
+    tables->setObjectName(QStringLiteral("PictureTables"));
+    tables->hide();
+    auto addTable = [tables](const QString& name, int count, const QPixmap& (*picture)(int)) {
+        for (int code = 0; code < count; ++code) {
+            auto* image = new QLabel(tables);
+            image->setObjectName(ControlName(name, code));
+            image->setPixmap(picture(code));
+        }
+    };
+    addTable(QStringLiteral("Image1"), kImage1Count, &Pictures::Image1);
+    addTable(QStringLiteral("Image1B"), kImage1BCount, &Pictures::Image1B);
 }
 
 void PlayWindow::BuildMenuAndToolbar() {

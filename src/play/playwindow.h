@@ -92,6 +92,7 @@ class PlayWindow : public QDialog,
     QWidget* BuildSidePanel();
     QWidget* BuildCountTable();
     void BuildMenuAndToolbar();
+    void BuildPictureTables();
     void CopyEditor(QWidget* editor);
     QAction* AddCommand(const QString& name, const QString& caption);
 

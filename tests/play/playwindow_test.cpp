@@ -145,6 +145,21 @@ class PlayWindowTest : public QObject {
         QCOMPARE(play.Run().State(), RunState::Ready);
     }
 
+    void PictureTablesAreInvisibleControls() {
+        PlayFixture play;
+        play.Open();
+        auto check = [&](const char* name, int count, const QPixmap& (*picture)(int)) {
+            for (int code = 0; code < count; ++code) {
+                const auto* image = play.Window->findChild<QLabel*>(zeka::ControlName(name, code));
+                QVERIFY2(image != nullptr, name);
+                QVERIFY(!image->isVisible());
+                QCOMPARE(image->pixmap().toImage(), picture(code).toImage());
+            }
+        };
+        check("Image1", zeka::kImage1Count, &Pictures::Image1);
+        check("Image1B", zeka::kImage1BCount, &Pictures::Image1B);
+    }
+
     void EnterOrEscapeStartsOnlyBeforeTheStart_data() {
         QTest::addColumn<int>("startKey");
         QTest::newRow("enter") << static_cast<int>(Qt::Key_Return);
