@@ -31,6 +31,8 @@ constexpr QSize kRandomSize{113, 17};
 constexpr int kRandomPitch = 24;
 constexpr int kCountColumns = 7;
 constexpr char kCaptionSuffix[] = "（テスト実行中）";
+// How long a key release waits for an auto-repeat press with the same time.
+constexpr int kRepeatPairingMs = 50;
 
 QLabel* MakeLabel(const QString& name, const QString& text, bool bold = false) {
     auto* label = new QLabel(text);
@@ -62,6 +64,10 @@ PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, QWidget* editor,
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kFallTimerIntervalMs);
     connect(timer1_, &QTimer::timeout, this, &PlayWindow::OnTimer1);
+    releaseTimer_ = new QTimer(this);
+    releaseTimer_->setSingleShot(true);
+    releaseTimer_->setInterval(kRepeatPairingMs);
+    connect(releaseTimer_, &QTimer::timeout, this, &PlayWindow::FlushRelease);
 
     run_ = std::make_unique<TestRun>(
         state.Current(), state.Rules, state.Settings.General.HScrollSpeed,

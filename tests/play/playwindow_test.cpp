@@ -342,6 +342,39 @@ class PlayWindowTest : public QObject {
         QCOMPARE(play.Run().Pair.Y, 4);
     }
 
+    void HeldDownWithUnflaggedX11RepeatsDoesNotPushTheNextPair() {
+        // Some X servers repeat a held key as a release and a press with the same time
+        // that Qt does not flag as auto-repeat.
+        PlayFixture play({}, {"RB", "YG"});
+        play.Open();
+        play.Click(Qt::Key_Return);
+        unsigned long time = 1000;
+        play.Send(QEvent::KeyPress, Qt::Key_Down, false, time);
+        for (int i = 0; i < 15 && play.Run().MoveCount == 1; ++i) {
+            time += 40;
+            play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time);
+            play.Send(QEvent::KeyPress, Qt::Key_Down, false, time);
+        }
+        QCOMPARE(play.Run().MoveCount, 2);
+        for (int i = 0; i < 3; ++i) {
+            time += 40;
+            play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time);
+            play.Send(QEvent::KeyPress, Qt::Key_Down, false, time);
+        }
+        QCOMPARE(play.Run().Pair.Y, 3);
+        // Letting go (a release that no press follows) frees the key.
+        play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time + 300);
+        QTRY_COMPARE(play.Run().HeldKey, std::int16_t{0});
+        play.Send(QEvent::KeyPress, Qt::Key_Down, false, time + 500);
+        QCOMPARE(play.Run().Pair.Y, 4);
+        // A release followed by another key is handled before that key.
+        play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time + 600);
+        play.Send(QEvent::KeyPress, Qt::Key_Left, false, time + 600);
+        play.Send(QEvent::KeyRelease, Qt::Key_Left, false, time + 700);
+        QCOMPARE(play.Run().Pair.X, 2);
+        QTRY_COMPARE(play.Run().HeldKey, std::int16_t{0});
+    }
+
     void NumericPadMovesAndTurns() {
         PlayFixture play({}, {"RB"});
         play.Open();
