@@ -40,6 +40,38 @@ void PlayWindow::KeyEvent(QKeyEvent* event, bool down) {
     if (!down && event->isAutoRepeat())
         return;
     const PendingKey key{down, PlayKeyFromQt(event->key(), event->modifiers())};
+    const unsigned long time = event->timestamp();
+    if (heldRelease_) {
+        const bool repeat =
+            down && event->key() == heldRelease_->QtKey && time == heldRelease_->Time;
+        if (repeat) {
+            // The release was the first half of an auto-repeat: the key is still held.
+            heldRelease_.reset();
+            releaseTimer_->stop();
+        } else {
+            FlushRelease();
+        }
+    }
+    // A release with a time waits for the press that may follow it at the same time; an
+    // event without a time (0) cannot be paired and is taken at once.
+    if (!down && time != 0) {
+        heldRelease_ = HeldRelease{key, event->key(), time};
+        releaseTimer_->start();
+        return;
+    }
+    TakeKey(key);
+}
+
+void PlayWindow::FlushRelease() {
+    if (!heldRelease_)
+        return;
+    const PendingKey key = heldRelease_->Key;
+    heldRelease_.reset();
+    releaseTimer_->stop();
+    TakeKey(key);
+}
+
+void PlayWindow::TakeKey(PendingKey key) {
     if (Busy()) {
         pending_.push_back(key);
         return;

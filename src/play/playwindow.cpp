@@ -31,6 +31,8 @@ constexpr QSize kRandomSize{113, 17};
 constexpr int kRandomPitch = 24;
 constexpr int kCountColumns = 7;
 constexpr char kCaptionSuffix[] = "（テスト実行中）";
+// How long a key release waits for an auto-repeat press with the same time.
+constexpr int kRepeatPairingMs = 50;
 
 QLabel* MakeLabel(const QString& name, const QString& text, bool bold = false) {
     auto* label = new QLabel(text);
@@ -62,6 +64,10 @@ PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, QWidget* editor,
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kFallTimerIntervalMs);
     connect(timer1_, &QTimer::timeout, this, &PlayWindow::OnTimer1);
+    releaseTimer_ = new QTimer(this);
+    releaseTimer_->setSingleShot(true);
+    releaseTimer_->setInterval(kRepeatPairingMs);
+    connect(releaseTimer_, &QTimer::timeout, this, &PlayWindow::FlushRelease);
 
     run_ = std::make_unique<TestRun>(
         state.Current(), state.Rules, state.Settings.General.HScrollSpeed,
@@ -105,6 +111,24 @@ void PlayWindow::BuildControls() {
     command1_->setFocusPolicy(Qt::NoFocus);
     command1_->setGeometry(-100, -100, 10, 10);
     connect(command1_, &QPushButton::clicked, this, [this] { GoCommand(); });
+    BuildPictureTables();
+}
+
+void PlayWindow::BuildPictureTables() {
+    // The invisible picture controls Image1(0..17) and Image1B(0..15): the pictures that
+    // DrawCell puts on the field, held by a container that is never shown.
+    auto* tables = new QWidget(this);
+    tables->setObjectName(QStringLiteral("PictureTables"));
+    tables->hide();
+    auto addTable = [tables](const QString& name, int count, const QPixmap& (*picture)(int)) {
+        for (int code = 0; code < count; ++code) {
+            auto* image = new QLabel(tables);
+            image->setObjectName(ControlName(name, code));
+            image->setPixmap(picture(code));
+        }
+    };
+    addTable(QStringLiteral("Image1"), kImage1Count, &Pictures::Image1);
+    addTable(QStringLiteral("Image1B"), kImage1BCount, &Pictures::Image1B);
 }
 
 void PlayWindow::BuildMenuAndToolbar() {

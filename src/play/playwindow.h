@@ -86,18 +86,28 @@ class PlayWindow : public QDialog,
         bool Down;
         PlayKey Key;
     };
+    // A key release kept back for a moment: an X server may repeat a held key as a release
+    // and a press with the same time, which Qt does not always flag as auto-repeat.
+    struct HeldRelease {
+        PendingKey Key;
+        int QtKey;
+        unsigned long Time;
+    };
 
     // playwindow.cpp
     void BuildControls();
     QWidget* BuildSidePanel();
     QWidget* BuildCountTable();
     void BuildMenuAndToolbar();
+    void BuildPictureTables();
     void CopyEditor(QWidget* editor);
     QAction* AddCommand(const QString& name, const QString& caption);
 
     // playinput.cpp
     void RunEngine(const std::function<void()>& call);
     void KeyEvent(QKeyEvent* event, bool down);
+    void TakeKey(PendingKey key);
+    void FlushRelease();
     void DeliverKey(PendingKey key);
     void OnTimer1();
     void RepaintChanged();
@@ -127,6 +137,8 @@ class PlayWindow : public QDialog,
 
     int busy_ = 0;
     std::deque<PendingKey> pending_;
+    std::optional<HeldRelease> heldRelease_;
+    QTimer* releaseTimer_ = nullptr;
     QEventLoop* pauseLoop_ = nullptr;
     std::vector<QWidget*> changed_;
 

@@ -54,8 +54,10 @@ struct PlayFixture {
     void Release(Qt::Key key, bool autoRepeat = false) {
         Send(QEvent::KeyRelease, key, autoRepeat);
     }
-    void Send(QEvent::Type type, Qt::Key key, bool autoRepeat) {
+    // `time`: the event's timestamp in milliseconds (0: none, as for synthesised events).
+    void Send(QEvent::Type type, Qt::Key key, bool autoRepeat, unsigned long time = 0) {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+        event.setTimestamp(time);
         QApplication::sendEvent(Field(), &event);
     }
     // Drops the pair in play with Down keys until it lands. A key first, when the run is

@@ -145,6 +145,21 @@ class PlayWindowTest : public QObject {
         QCOMPARE(play.Run().State(), RunState::Ready);
     }
 
+    void PictureTablesAreInvisibleControls() {
+        PlayFixture play;
+        play.Open();
+        auto check = [&](const char* name, int count, const QPixmap& (*picture)(int)) {
+            for (int code = 0; code < count; ++code) {
+                const auto* image = play.Window->findChild<QLabel*>(zeka::ControlName(name, code));
+                QVERIFY2(image != nullptr, name);
+                QVERIFY(!image->isVisible());
+                QCOMPARE(image->pixmap().toImage(), picture(code).toImage());
+            }
+        };
+        check("Image1", zeka::kImage1Count, &Pictures::Image1);
+        check("Image1B", zeka::kImage1BCount, &Pictures::Image1B);
+    }
+
     void EnterOrEscapeStartsOnlyBeforeTheStart_data() {
         QTest::addColumn<int>("startKey");
         QTest::newRow("enter") << static_cast<int>(Qt::Key_Return);
@@ -325,6 +340,39 @@ class PlayWindowTest : public QObject {
         play.Release(Qt::Key_Down);
         play.Click(Qt::Key_Down);
         QCOMPARE(play.Run().Pair.Y, 4);
+    }
+
+    void HeldDownWithUnflaggedX11RepeatsDoesNotPushTheNextPair() {
+        // Some X servers repeat a held key as a release and a press with the same time
+        // that Qt does not flag as auto-repeat.
+        PlayFixture play({}, {"RB", "YG"});
+        play.Open();
+        play.Click(Qt::Key_Return);
+        unsigned long time = 1000;
+        play.Send(QEvent::KeyPress, Qt::Key_Down, false, time);
+        for (int i = 0; i < 15 && play.Run().MoveCount == 1; ++i) {
+            time += 40;
+            play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time);
+            play.Send(QEvent::KeyPress, Qt::Key_Down, false, time);
+        }
+        QCOMPARE(play.Run().MoveCount, 2);
+        for (int i = 0; i < 3; ++i) {
+            time += 40;
+            play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time);
+            play.Send(QEvent::KeyPress, Qt::Key_Down, false, time);
+        }
+        QCOMPARE(play.Run().Pair.Y, 3);
+        // Letting go (a release that no press follows) frees the key.
+        play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time + 300);
+        QTRY_COMPARE(play.Run().HeldKey, std::int16_t{0});
+        play.Send(QEvent::KeyPress, Qt::Key_Down, false, time + 500);
+        QCOMPARE(play.Run().Pair.Y, 4);
+        // A release followed by another key is handled before that key.
+        play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time + 600);
+        play.Send(QEvent::KeyPress, Qt::Key_Left, false, time + 600);
+        play.Send(QEvent::KeyRelease, Qt::Key_Left, false, time + 700);
+        QCOMPARE(play.Run().Pair.X, 2);
+        QTRY_COMPARE(play.Run().HeldKey, std::int16_t{0});
     }
 
     void NumericPadMovesAndTurns() {
