@@ -27,5 +27,7 @@ int main(int argc, char** argv) {
     zeka::ConnectOtherWindows(window, state, prompts);
     window.Startup();
     window.show();
+    // Without a window manager a new window does not get the keyboard by itself.
+    window.activateWindow();
     return QApplication::exec();
 }

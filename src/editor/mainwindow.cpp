@@ -1,5 +1,6 @@
 #include "editor/mainwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -254,6 +255,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowUnblocked && isVisible() &&
+        QApplication::activeModalWidget() == nullptr) {
+        activateWindow();
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::UpdateCaption() {

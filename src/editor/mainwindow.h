@@ -108,6 +108,9 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // When the last modal window closes, the main window takes the keyboard back: without
+    // a window manager nobody else does, and the shortcuts would stop reaching it.
+    bool event(QEvent* event) override;
 
   private:
     QWidget* BuildBoard();

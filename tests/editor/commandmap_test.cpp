@@ -159,6 +159,22 @@ class CommandMapTest : public QObject {
         QCOMPARE(test.count(), 1);
     }
 
+    // Without a window manager nobody hands the keyboard back after a modal dialog; the
+    // main window takes it itself, so that the next shortcut still reaches it.
+    void MainWindowIsActiveAgainAfterADialog() {
+        Editor editor;
+        editor.Window->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.Window.get()));
+        zeka::test::WhenModal([](QDialog* dialog) { dialog->reject(); });
+        QTest::keyClick(editor.Window.get(), Qt::Key_F2);
+        QTRY_COMPARE(QApplication::activeWindow(), editor.Window.get());
+        QSignalSpy select(editor.Window->Action(QStringLiteral("mnuSelQuest")),
+                          &QAction::triggered);
+        zeka::test::WhenModal([](QDialog* dialog) { dialog->reject(); });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(select.count(), 1);
+    }
+
     void ReadOnlyDisablesEditingSavingAndTheirButtons() {
         Editor editor;
         editor.Window->Action(QStringLiteral("mnuReadOnly"))->trigger();
