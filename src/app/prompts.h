@@ -15,6 +15,7 @@ struct FileDialogRequest {
     QString Filter;
     QString ProposedName;
     bool ReadOnlyBox = false;  // open dialogs only: offer a read-only check box
+    QString ObjectName;        // the dialog's objectName, when its window names it
 };
 
 enum class FileDialogOutcome { Accepted, Cancelled, Failed };

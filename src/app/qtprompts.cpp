@@ -26,7 +26,7 @@ QStringList QtNameFilters(const QString& filter) {
         QString pattern = parts[i + 1];
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
         const QString suffix = QLatin1Char('(') + pattern + QLatin1Char(')');
-        result << (description.endsWith(suffix) ? description
+        result << (description.endsWith(suffix, Qt::CaseInsensitive) ? description
                                                 : description + QLatin1Char(' ') + suffix);
     }
     return result;
@@ -73,6 +73,7 @@ MessageAnswer QtPrompts::Message(const QString& text, const QString& caption,
 FileDialogResult QtPrompts::OpenFile(const FileDialogRequest& request) {
     // Qt's own dialog, so that the read-only box can sit below the file list.
     QFileDialog dialog(parent_, request.Title);
+    dialog.setObjectName(request.ObjectName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -98,6 +99,7 @@ FileDialogResult QtPrompts::OpenFile(const FileDialogRequest& request) {
 
 FileDialogResult QtPrompts::SaveFile(const FileDialogRequest& request) {
     QFileDialog dialog(parent_, request.Title);
+    dialog.setObjectName(request.ObjectName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

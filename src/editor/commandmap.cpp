@@ -138,6 +138,9 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildToolbar() {
     toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
     toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    // The toolbar is always shown: no pop-up menu offers to hide it.
+    toolbar1_->toggleViewAction()->setVisible(false);
+    toolbar1_->setContextMenuPolicy(Qt::PreventContextMenu);
     toolbar1_->setMovable(false);
     toolbar1_->setIconSize(QSize(kCellPixels, kCellPixels));
     toolbar1_->setVisible(false);  // start-up shows it
@@ -244,12 +247,18 @@ void MainWindow::ConnectCommands() {
     // mnuTest, mnuOption, mnuTextOut and mnuhtmlOut are connected by the application
     // to the play window, the options dialog and the export dialogs.
 
-    connect(labelQNum_, &ClickableLabel::Clicked, this, [this] { SelectProblemCommand(); });
-    connect(labelQuest_, &ClickableLabel::Clicked, this, [this] { SetQuestTypeCommand(); });
-    // The label clicks work in read-only mode too.
-    connect(labelBest_, &ClickableLabel::Clicked, this, [this] { SetTeCommand(); });
-    connect(labelLimit_, &ClickableLabel::Clicked, this, [this] { SetTeCommand(); });
-    connect(labelHint_, &ClickableLabel::Clicked, this, [this] { SetHintCommand(); });
+    // The label clicks (left button) work in read-only mode too.
+    const auto onClick = [this](ClickableLabel* label, void (MainWindow::*command)()) {
+        connect(label, &ClickableLabel::Clicked, this, [this, command](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                (this->*command)();
+        });
+    };
+    onClick(labelQNum_, &MainWindow::SelectProblemCommand);
+    onClick(labelQuest_, &MainWindow::SetQuestTypeCommand);
+    onClick(labelBest_, &MainWindow::SetTeCommand);
+    onClick(labelLimit_, &MainWindow::SetTeCommand);
+    onClick(labelHint_, &MainWindow::SetHintCommand);
     connect(hScrollQSel_, &QScrollBar::valueChanged, this, &MainWindow::OnProblemScrolled);
 
     // Each surface shows its cursor while it has the keyboard focus (not in read-only mode).

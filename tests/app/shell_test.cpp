@@ -112,6 +112,12 @@ class ShellTest : public QObject {
                  QStringList{QStringLiteral("ＺＥＫ問題データファイル(*.ZEQ)")});
         QCOMPARE(zeka::QtNameFilters(QStringLiteral("Text|*.txt|All|*.*")),
                  (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("All (*.*)")}));
+        // The description may name the pattern in other case; several patterns are joined.
+        QCOMPARE(zeka::QtNameFilters(QStringLiteral("テキストファイル(*.txt)|*.TXT|すべてのファイル|*.*")),
+                 (QStringList{QStringLiteral("テキストファイル(*.txt)"),
+                              QStringLiteral("すべてのファイル (*.*)")}));
+        QCOMPARE(zeka::QtNameFilters(QStringLiteral("htmlファイル|*.HTM;*.HTML")),
+                 QStringList{QStringLiteral("htmlファイル (*.HTM *.HTML)")});
     }
 
   private:

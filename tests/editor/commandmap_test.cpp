@@ -220,7 +220,9 @@ class CommandMapTest : public QObject {
         QTest::keyClick(editor.Window.get(), Qt::Key_F6);
         QCOMPARE(field.count(), 0);
         QCOMPARE(dialogs, 0);
-        // The condition label still opens its dialog.
+        // The condition label still opens its dialog, on a click of the left button only.
+        QTest::mouseClick(editor.Window->Label(QStringLiteral("LabelQuest")), Qt::RightButton);
+        QCOMPARE(dialogs, 0);
         QTest::mouseClick(editor.Window->Label(QStringLiteral("LabelQuest")), Qt::LeftButton);
         QCOMPARE(dialogs, 1);
     }

@@ -102,6 +102,7 @@ void ChooseExportFile(Prompts& prompts, QLineEdit& entry, const QString& title,
     request.Title = title;
     request.Filter = filter;
     request.ProposedName = entry.text();
+    request.ObjectName = QStringLiteral("CommonDialog1");
     const FileDialogResult result = prompts.SaveFile(request);
     switch (result.Outcome) {
         case FileDialogOutcome::Accepted:
