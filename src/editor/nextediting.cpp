@@ -71,10 +71,9 @@ void MainWindow::OnNextMoved(int box, Qt::MouseButtons buttons, QPoint position)
                 WriteNextBlob(*hit, *code, true);
         }
     }
-    // Over a pair beyond the limit the cursor stays where it was; it is drawn again only
-    // while a next box has the focus, so that an unfocused box never shows a cursor.
-    if (NextHasFocus())
-        ShowEditableNextCursor();
+    // Over a pair beyond the limit the cursor stays where it was and is drawn there again,
+    // whether or not a next box has the focus.
+    ShowEditableNextCursor();
 }
 
 void MainWindow::OnNextKey(const QKeyEvent& event) {

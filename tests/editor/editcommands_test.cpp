@@ -150,6 +150,23 @@ class EditCommandsTest : public QObject {
         QCOMPARE(editor.State.Current().Limit, 255);
     }
 
+    // Closing a dialog hands the keyboard back to the main window: the field, focused
+    // before, takes the next key.
+    void ClosingADialogReturnsTheKeyboardToTheMainWindow() {
+        Editor editor;
+        QVERIFY(Activate(editor));
+        editor.Window->Action("mnuSetField")->trigger();
+        zeka::test::WhenModal([](QDialog* dialog) {
+            dialog->activateWindow();
+            if (!QTest::qWaitForWindowActive(dialog))
+                qWarning("the dialog did not become the active window");
+            dialog->findChild<QPushButton*>("Command2")->click();
+        });
+        QTest::keyClick(editor.Window.get(), Qt::Key_F7);
+        QTRY_VERIFY(editor.Window->isActiveWindow());
+        QVERIFY(zeka::test::Field(editor)->hasFocus());
+    }
+
     // The input box shows the current hint; the answer is stored cut to 48 bytes and
     // shown; an empty answer (also a cancelled box) changes and redraws nothing.
     void HintInputStoresTheAnswerCutTo24Characters() {

@@ -260,6 +260,18 @@ class FieldEditingTest : public QObject {
         QVERIFY(DirectionShows(editor, 7));
     }
 
+    // Every typing direction and sign has a picture of its own (a shared picture would
+    // show, say, "down, continuing left" as "up, continuing right").
+    void EachDirectionPictureIsDistinct() {
+        for (int first = 1; first <= 9; ++first) {
+            for (int second = first + 1; second <= 9; ++second) {
+                QVERIFY2(Pictures::ImageListDir(first).toImage() !=
+                             Pictures::ImageListDir(second).toImage(),
+                         qPrintable(QStringLiteral("%1 and %2").arg(first).arg(second)));
+            }
+        }
+    }
+
     // A wall typed into the playing area is drawn with the other wall's picture while
     // the cursor is on it.
     void TypedWallShowsTheDarkCyanCursor() {

@@ -172,6 +172,28 @@ class NextEditingTest : public QObject {
         QVERIFY(BlobShows(editor, 0, 1, true));
     }
 
+    // A pointer over a pair beyond the limit takes no focus, but the cursor is shown again
+    // where it is, even while the field keeps the focus; a gap hides it.
+    void MovingOverAPairBeyondTheLimitShowsTheCursorWhereItIs() {
+        Editor editor;
+        QVERIFY(Activate(editor));
+        SetLimit(editor, 3);
+        QWidget* box = NextBox(editor, 0);
+        zeka::test::Hover(box, BlobPoint(1, 1));
+        editor.Window->Action("mnuSetField")->trigger();
+        QCOMPARE(NextCursorsShown(editor), 0);
+
+        zeka::test::Hover(NextBox(editor, 1), BlobPoint(12, 0));
+        QVERIFY(zeka::test::Field(editor)->hasFocus());
+        QCOMPARE(editor.Window->Editor().NextCursorPlace(), (zeka::NextCursor{1, 1}));
+        QVERIFY(BlobShows(editor, 1, 1, true));
+        QCOMPARE(NextCursorsShown(editor), 1);
+
+        zeka::test::Hover(NextBox(editor, 1), BlobPoint(12, 0) + QPoint(10, 0));
+        QCOMPARE(NextCursorsShown(editor), 0);
+        QVERIFY(zeka::test::Field(editor)->hasFocus());
+    }
+
     // A cursor left on pair 11 when the limit drops to 3 comes back to pair 3 (same blob)
     // on the next key or focus; with a limit of 0 no key does anything.
     void ACursorBeyondALoweredLimitComesBackInside() {
