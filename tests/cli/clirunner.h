@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "testsupport.h"
+
 namespace zeka::test {
 
 struct CliResult {
@@ -15,22 +17,6 @@ struct CliResult {
 // Runs zeka-cli with `args` in `workingDirectory` (the current one when empty).
 CliResult RunCli(const std::vector<std::string>& args, const std::string& workingDirectory = {});
 
-// A fresh empty folder under the system's temporary folder, removed by the destructor.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-std::string ReadAll(const std::string& path);
-void WriteAll(const std::string& path, const std::string& bytes);
 // A file under tests/data.
 std::string DataFile(const std::string& relative);
 

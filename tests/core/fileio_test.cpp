@@ -25,7 +25,7 @@ std::vector<std::string> OtherFiles(const std::string& dir, const std::string& e
 }
 
 TEST(FileIo, ReadsWholeFileOrUpToTheLimit) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     test::WriteAll(dir.File("f"), "0123456789");
     std::string bytes = "old";
     EXPECT_FALSE(ReadFileBytes(dir.File("f"), 100, bytes));
@@ -41,7 +41,7 @@ TEST(FileIo, ReadsWholeFileOrUpToTheLimit) {
 }
 
 TEST(FileIo, AtomicWriteReplacesTheTarget) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     test::WriteAll(dir.File("t"), std::string(5000, 'o'));
     ASSERT_FALSE(WriteFileAtomically(dir.File("t"), "new"));
     EXPECT_EQ(test::ReadAll(dir.File("t")), "new");
@@ -49,7 +49,7 @@ TEST(FileIo, AtomicWriteReplacesTheTarget) {
 }
 
 TEST(FileIo, ReplacementKeepsTheModeOfTheFileItReplaces) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     const std::string target = dir.File("t");
     test::WriteAll(target, "previous");
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
@@ -71,7 +71,7 @@ TEST(FileIo, ReplacementKeepsTheModeOfTheFileItReplaces) {
 TEST(FileIo, FailedWriteLeavesThePreviousFile) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root";
-    test::ScratchDir dir;
+    test::TempDir dir;
     const std::string target = dir.File("t");
     test::WriteAll(target, "previous");
     ASSERT_EQ(::chmod(dir.Path().c_str(), 0555), 0);
@@ -84,7 +84,7 @@ TEST(FileIo, FailedWriteLeavesThePreviousFile) {
 }
 
 TEST(FileIo, WriteThatFailsHalfWayLeavesThePreviousFile) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     const std::string target = dir.File("t");
     test::WriteAll(target, "previous");
     // Let the file system refuse anything past 16 bytes (this works for root as well).
@@ -104,7 +104,7 @@ TEST(FileIo, WriteThatFailsHalfWayLeavesThePreviousFile) {
 }
 
 TEST(FileIo, AbandonedWriterRemovesItsTemporaryFile) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     const std::string target = dir.File("t");
     test::WriteAll(target, "previous");
     {

@@ -125,7 +125,7 @@ TEST(Management, ResetAllKeepsRulesAndSelection) {
 }
 
 TEST(LoadProblemFile, SuccessReplacesSetAndEnablesTrace) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     auto source = NumberedState();
     source->Rules.NextView = 7;
     ASSERT_FALSE(WriteProblemFile(dir.File("a.ZEQ"), source->Rules, source->Problems));
@@ -144,7 +144,7 @@ TEST(LoadProblemFile, SuccessReplacesSetAndEnablesTrace) {
 }
 
 TEST(LoadProblemFile, RefusalRestoresThePath) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     test::WriteAll(dir.File("bad.ZEQ"), "ZEK\x1B" + std::string(12812, '\0'));
     for (const char* previous : {"", "/earlier/set.ZEQ"}) {
         for (const char* name : {"bad.ZEQ", "missing.ZEQ"}) {

@@ -103,7 +103,7 @@ TEST(ProblemFile, RulesGoIntoTheHeader) {
 }
 
 TEST(ProblemFile, WriteAndReadBackReproduceEverySlot) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     auto written = StartedState();
     FillDistinctProblems(written->Problems);
     written->Rules.Line14 = 0;
@@ -147,7 +147,7 @@ TEST(ProblemFile, ReadingKeepsUnstoredRowsSlotZeroAndIgnoresReservedBytes) {
 }
 
 TEST(ProblemFile, RefusedFilesChangeNothing) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     const std::string golden = GoldenBlankProblemFile();
     std::string wrongFourth = golden;
     wrongFourth[3] = 27;
@@ -212,7 +212,7 @@ TEST(ProblemFile, ValuesThatDoNotFitAreClamped) {
 }
 
 TEST(ProblemFile, WritingReplacesALongerFileAndKeepsTheOldOneOnFailure) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     auto state = StartedState();
     const std::string path = dir.File("set.ZEQ");
     test::WriteAll(path, std::string(20000, 'x'));

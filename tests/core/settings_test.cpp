@@ -64,7 +64,7 @@ TEST(SettingsFile, DefaultsWriteTheGoldenFile) {
 }
 
 TEST(SettingsFile, UnusableFilesGiveTheDefaults) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     std::string wrongFourth = DefaultFileBytes();
     wrongFourth[3] = 0;
     wrongFourth[8] = 1;
@@ -213,7 +213,7 @@ TEST(SettingsFile, NumbersOutsideAByteAreClamped) {
 }
 
 TEST(SettingsFile, WriteAndReadThroughAFile) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     RuleSet rules;
     Settings s;
     DefaultSettings(rules, s);

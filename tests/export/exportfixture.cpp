@@ -1,71 +1,44 @@
 #include "exportfixture.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 #include "core/sjis.h"
 
 namespace zeka::test {
-namespace {
-
-CellCode CodeOf(char symbol) {
-    switch (symbol) {
-        case '.':
-            return Cell::Blank;
-        case 'R':
-            return Cell::Red;
-        case 'B':
-            return Cell::Blue;
-        case 'Y':
-            return Cell::Yellow;
-        case 'G':
-            return Cell::Green;
-        case 'P':
-            return Cell::Purple;
-        case '?':
-            return Cell::Random;
-        case 'o':
-            return Cell::Garbage;
-        case 'h':
-            return Cell::Hard;
-        case 'i':
-            return Cell::Iron;
-        case '#':
-            return Cell::WallInner;
-        case '!':
-            return 99;
-    }
-    throw std::invalid_argument(std::string("unknown field symbol ") + symbol);
-}
-
-}  // namespace
-
 ProblemSet StartUpSet() {
     ProblemSet set;
     InitProblemSet(set);
     return set;
 }
 
-void DrawField(Problem& problem, std::initializer_list<std::string_view> rows) {
-    int rowNumber = static_cast<int>(rows.size());
-    for (std::string_view line : rows) {
-        for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
-            problem.Field[static_cast<std::size_t>(FieldIndex(kFloorRow - rowNumber, column))] =
-                CodeOf(line.at(static_cast<std::size_t>(column - 1)));
-        }
-        --rowNumber;
-    }
+ProblemSet SampleSet() {
+    ProblemSet set = StartUpSet();
+    Problem& problem = set[2];
+    problem.QuestType = 3;
+    problem.QuestNum = 5;
+    problem.Best = 3;
+    problem.Limit = 3;
+    SetHint(problem, "赤を先に");
+    SetNext(problem, "RYGBBBBBBBBBBBBB", "BY?RRRRRRRRRRRRR");
+    problem.RandomCol = {kTrue, kTrue, kFalse, kFalse, kFalse};
+    PaintField(problem, {
+                            "RRRRRR",  // row 15: never drawn
+                            "RRRRRR",  // row 14: never drawn
+                            "..G...",  // row 13
+                            "......", "......", "......", "......", "......",  // rows 12..8
+                            "......", "......", "......", "......", "......",  // rows 7..3
+                            "..R...",                                          // row 2
+                            "RRBBY.",                                          // row 1
+                        });
+    return set;
 }
 
 void SetNext(Problem& problem, std::string_view upper, std::string_view lower) {
     for (std::size_t pair = 0; pair < upper.size(); ++pair) {
-        problem.Next[pair] = CodeOf(upper[pair]);
-        problem.Next[pair + kNextPairs] = CodeOf(lower[pair]);
+        problem.Next[pair] = PictureCode(upper[pair]);
+        problem.Next[pair + kNextPairs] = PictureCode(lower[pair]);
     }
 }
 
@@ -102,38 +75,6 @@ std::string Repeat(std::string_view text, int times) {
     for (int i = 0; i < times; ++i)
         out += text;
     return out;
-}
-
-ScratchDir::ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zeka-export.XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> ScratchDir::Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 }  // namespace zeka::test

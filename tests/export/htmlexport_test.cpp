@@ -12,6 +12,7 @@ namespace {
 
 using test::Lines;
 using test::Repeat;
+using test::SampleSet;
 using test::Sjis;
 
 HtmlExportSettings Options() {
@@ -27,28 +28,6 @@ HtmlExportSettings Options() {
     options.OptionLG = 1;
     options.OptionCG = 1;
     return options;
-}
-
-ProblemSet SampleSet() {
-    ProblemSet set = test::StartUpSet();
-    Problem& problem = set[2];
-    problem.QuestType = 3;
-    problem.QuestNum = 5;
-    problem.Best = 3;
-    problem.Limit = 3;
-    test::SetHint(problem, "赤を先に");
-    test::SetNext(problem, "RYGBBBBBBBBBBBBB", "BY?RRRRRRRRRRRRR");
-    problem.RandomCol = {kTrue, kTrue, kFalse, kFalse, kFalse};
-    test::DrawField(problem, {
-                                 "RRRRRR",  // row 15: never drawn
-                                 "RRRRRR",  // row 14: never drawn
-                                 "..G...",  // row 13
-                                 "......", "......", "......", "......", "......",  // rows 12..8
-                                 "......", "......", "......", "......", "......",  // rows 7..3
-                                 "..R...",                                          // row 2
-                                 "RRBBY.",                                          // row 1
-                             });
-    return set;
 }
 
 TEST(HtmlExport, BlockMatchesTheHandWrittenLayout) {
@@ -255,7 +234,7 @@ TEST(HtmlExport, NextLimitOffDropsTheLimitLineAndHintIsWrittenUnchanged) {
 }
 
 TEST(HtmlExport, PageWrapsTheBlocksAndReportsProgress) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     HtmlExportSettings options = Options();
     options.TextFileName = dir.File("page.html");
     options.TextQ = {3, 10};
@@ -275,7 +254,7 @@ TEST(HtmlExport, PageWrapsTheBlocksAndReportsProgress) {
         page += HtmlExportBlock(SampleSet(), number, RuleSet{}, options);
     }
     page += Sjis("</BODY>\r\n</HTML>\r\n");
-    EXPECT_EQ(test::ReadBytes(options.TextFileName), page);
+    EXPECT_EQ(test::ReadAll(options.TextFileName), page);
     EXPECT_EQ(BuildHtmlExport(SampleSet(), RuleSet{}, options), page);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"page.html"});
 }
@@ -303,7 +282,7 @@ TEST(HtmlExport, PageUsesTheTypedNamesAndColoursAsTheyStand) {
 }
 
 TEST(HtmlExport, MissingFolderIsReportedWithoutAFile) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     HtmlExportSettings options = Options();
     options.TextFileName = dir.File("nowhere/page.html");
     int calls = 0;
@@ -323,7 +302,7 @@ namespace {
 // The file-size limit stands in for a full disk: the failure is reported, the blocks
 // after it are not produced, and no page, truncated or temporary, is left behind.
 TEST(HtmlExport, FailedWriteLeavesNoPage) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     HtmlExportSettings options = Options();
     options.TextFileName = dir.File("page.html");
     options.TextQ = {1, 100};

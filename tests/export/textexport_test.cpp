@@ -10,6 +10,7 @@ namespace zeka {
 namespace {
 
 using test::Lines;
+using test::SampleSet;
 using test::Sjis;
 
 // Display texts by cell code, one full-width character each; frame texts for OptionF 1.
@@ -19,29 +20,6 @@ TextExportSettings Options() {
                      "固", "鉄", "",   "",   "",   "外", "壁", "○", "×"};
     options.TextFC = {"｜", "：", "－", "＋", "＊"};
     return options;
-}
-
-// Problem 2: " 5連鎖すべし", best 3, limit 3, a hint, three listed pairs, random red and blue.
-ProblemSet SampleSet() {
-    ProblemSet set = test::StartUpSet();
-    Problem& problem = set[2];
-    problem.QuestType = 3;
-    problem.QuestNum = 5;
-    problem.Best = 3;
-    problem.Limit = 3;
-    test::SetHint(problem, "赤を先に");
-    test::SetNext(problem, "RYGBBBBBBBBBBBBB", "BY?RRRRRRRRRRRRR");
-    problem.RandomCol = {kTrue, kTrue, kFalse, kFalse, kFalse};
-    test::DrawField(problem, {
-                                 "RRRRRR",  // row 15: never drawn
-                                 "RRRRRR",  // row 14: never drawn
-                                 "..G...",  // row 13
-                                 "......", "......", "......", "......", "......",  // rows 12..8
-                                 "......", "......", "......", "......", "......",  // rows 7..3
-                                 "..R...",                                          // row 2
-                                 "RRBBY.",                                          // row 1
-                             });
-    return set;
 }
 
 TEST(TextExport, BlockMatchesTheHandWrittenLayout) {
@@ -181,12 +159,12 @@ TEST(TextExport, CodesOutsideTheTableAreDrawnAsBlank) {
 }
 
 TEST(TextExport, FileHoldsTheCorrectedRangeInOrder) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     TextExportSettings options = Options();
     options.TextFileName = dir.File("out.txt");
     options.TextQ = {95, 300};
     ASSERT_FALSE(RunTextExport(test::StartUpSet(), RuleSet{}, options));
-    const std::string bytes = test::ReadBytes(options.TextFileName);
+    const std::string bytes = test::ReadAll(options.TextFileName);
     std::vector<std::string> headings;
     for (const std::string& line : Lines(bytes)) {
         if (line.rfind("もんだい ", 0) == 0)
@@ -200,12 +178,12 @@ TEST(TextExport, FileHoldsTheCorrectedRangeInOrder) {
 
     options.TextQ = {50, 10};
     ASSERT_FALSE(RunTextExport(test::StartUpSet(), RuleSet{}, options));
-    EXPECT_EQ(test::ReadBytes(options.TextFileName),
+    EXPECT_EQ(test::ReadAll(options.TextFileName),
               TextExportBlock(test::StartUpSet(), 50, RuleSet{}, options));
 }
 
 TEST(TextExport, UnusableOutputPathIsReportedAndLeavesNoFile) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     TextExportSettings options = Options();
     for (const std::string& path : {dir.File("missing/out.txt"), std::string(), dir.File("")}) {
         options.TextFileName = path;
@@ -221,11 +199,11 @@ TEST(TextExport, UnusableOutputPathIsReportedAndLeavesNoFile) {
 // A write that fails part way (the file-size limit stands in for a full disk) must be
 // reported, and must leave neither a truncated export nor a temporary file behind.
 TEST(TextExport, FailedWriteKeepsThePreviousFile) {
-    test::ScratchDir dir;
+    test::TempDir dir;
     TextExportSettings options = Options();
     options.TextFileName = dir.File("out.txt");
     options.TextQ = {1, 100};
-    test::WriteBytes(options.TextFileName, "previous");
+    test::WriteAll(options.TextFileName, "previous");
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
@@ -237,7 +215,7 @@ TEST(TextExport, FailedWriteKeepsThePreviousFile) {
     signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Number, EFBIG);
-    EXPECT_EQ(test::ReadBytes(options.TextFileName), "previous");
+    EXPECT_EQ(test::ReadAll(options.TextFileName), "previous");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"out.txt"});
 }
 

@@ -1,5 +1,5 @@
 // What the export dialog tests share: scripted prompts, the hand-made fixtures of the
-// export tests, and the named controls.
+// export tests, and the named controls (whole-file reads from testsupport.h).
 #pragma once
 
 #include <QApplication>
@@ -8,8 +8,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "core/settings.h"
 #include "dialogtest.h"
 #include "editor/dialogs/dialogframe.h"
+#include "testsupport.h"
 
 namespace zeka::test {
 
@@ -54,17 +53,6 @@ class ScriptedPrompts : public Prompts {
     }
     QString Input(const QString&, const QString&, const QString&) override { return {}; }
 };
-
-inline std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-inline bool Exists(const std::string& path) {
-    return std::ifstream(path).good();
-}
 
 // A file of the zeka-cli export fixtures: small.zeq (problem 1 drawn, the rest blank),
 // options.cfg (export options, some out of range) and the hand-written exports of both.

@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "fieldpicture.h"
 #include "play/playwindow.h"
-#include "rig.h"
 #include "windowtest.h"
 
 int main(int argc, char** argv) {

@@ -8,11 +8,20 @@
 #include <memory>
 
 #include "editor/picturesurface.h"
+#include "fieldpicture.h"
 #include "play/playwindow.h"
-#include "rig.h"
 #include "windowtest.h"
 
 namespace zeka::test {
+
+// Two links: the pair (red over red) completes four reds in columns 2 and 3, then the two
+// blues of column 2 fall beside those of column 1.
+inline const Picture kTwoLinkField{
+    ".B....",
+    ".B....",
+    "BR....",
+    "BR....",
+};
 
 // The editor after start-up; its current problem gets `field` (rows ending at row 14) and
 // the stored next pairs ("UL": upper, lower), and the pair falls by itself only every ten
@@ -24,10 +33,7 @@ struct PlayFixture {
     explicit PlayFixture(const Picture& field = {}, const std::vector<std::string>& next = {}) {
         Problem& problem = Ed.State.Current();
         PaintField(problem, field);
-        for (std::size_t i = 0; i < next.size(); ++i) {
-            problem.Next[i] = CodeOf(next[i][0]);
-            problem.Next[i + kNextPairs] = CodeOf(next[i][1]);
-        }
+        SetNextPairs(problem, next);
         Ed.State.Settings.General.HScrollSpeed = 100;
         Ed.Window->PutQuest();
     }

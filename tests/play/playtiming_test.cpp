@@ -8,18 +8,12 @@
 #include "playtest.h"
 
 using zeka::RunState;
+using zeka::test::kTwoLinkField;
 using zeka::test::PlayFixture;
 
 namespace {
 
-const zeka::test::Picture kTwoLinkField{
-    ".B....",
-    ".B....",
-    "BR....",
-    "BR....",
-};
-
-// The pauses of that landing: the landing 250; the settled check after the first pair
+// The pauses of the kTwoLinkField landing: the landing 250; the settled check after the first pair
 // (one pass 30, settle 180); link one: flash 600, three passes and settle 270; link two:
 // flash 600, one pass and settle 210.
 constexpr int kTwoLinkLandingMs = 250 + 210 + 600 + 270 + 600 + 210;

@@ -14,19 +14,11 @@ using zeka::CellCode;
 using zeka::Pictures;
 using zeka::PlayKey;
 using zeka::RunState;
+using zeka::test::kTwoLinkField;
 using zeka::test::PlayFixture;
 using zeka::test::Shows;
 
 namespace {
-
-// Two links: the pair (red over red) completes four reds in columns 2 and 3, then the two
-// blues of column 2 fall beside those of column 1.
-const zeka::test::Picture kTwoLinkField{
-    ".B....",
-    ".B....",
-    "BR....",
-    "BR....",
-};
 
 // Nothing here can be erased with red-over-blue pairs dropped in column 3.
 const zeka::test::Picture kStuckField{

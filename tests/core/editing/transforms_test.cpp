@@ -7,41 +7,13 @@
 #include <string_view>
 
 #include "core/model.h"
+#include "fieldpicture.h"
 
 namespace zeka {
 namespace {
 
-// A whole field, 16 rows of 8 characters, top row first:
-// '=' outer wall, '#' inner wall, '.' blank, R B Y G P colours, 'o' garbage, 'H' hard,
-// 'I' iron.
-using Picture = std::array<std::string_view, kFieldRows>;
-
-CellCode CodeOf(char ch) {
-    switch (ch) {
-        case '=':
-            return Cell::WallOuter;
-        case '#':
-            return Cell::WallInner;
-        case 'R':
-            return Cell::Red;
-        case 'B':
-            return Cell::Blue;
-        case 'Y':
-            return Cell::Yellow;
-        case 'G':
-            return Cell::Green;
-        case 'P':
-            return Cell::Purple;
-        case 'o':
-            return Cell::Garbage;
-        case 'H':
-            return Cell::Hard;
-        case 'I':
-            return Cell::Iron;
-        default:
-            return Cell::Blank;
-    }
-}
+// A whole field, 16 rows of 8 cells, top row first (fieldpicture.h).
+using Picture = test::WholePicture;
 
 // A blank problem with the given field; next pairs and counts are set to odd values so
 // that a transform touching them shows.
@@ -49,15 +21,7 @@ Problem WithField(const Picture& picture) {
     ProblemSet set;
     InitProblemSet(set);
     Problem problem = set[1];
-    for (int row = 0; row < kFieldRows; ++row) {
-        if (picture[row].size() != kFieldColumns) {
-            ADD_FAILURE() << "picture row " << row << " is not 8 cells wide";
-            continue;
-        }
-        for (int column = 0; column < kFieldColumns; ++column) {
-            problem.Field[FieldIndex(row, column)] = CodeOf(picture[row][column]);
-        }
-    }
+    test::PaintWholeField(problem, picture);
     problem.Next[3] = Cell::Red;
     problem.Best = 7;
     return problem;
