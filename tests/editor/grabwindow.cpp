@@ -10,6 +10,7 @@
 #include "core/sjis.h"
 #include "editor/mainwindow.h"
 #include "fakeprompts.h"
+#include "fieldpicture.h"
 
 int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -27,22 +28,7 @@ int main(int argc, char** argv) {
     if (argc > 2) {
         // A sample problem, so that the picture shows more than the blank problem.
         zeka::Problem& p = state.Current();
-        const char* rows[] = {"..G...", ".RRG..", "BBYGG.", "RYYBPP", "OOHOIO"};
-        for (int r = 0; r < 5; ++r) {
-            for (int c = 0; c < 6; ++c) {
-                const char ch = rows[r][c];
-                zeka::CellCode code = ch == 'R'   ? 1
-                                      : ch == 'B' ? 2
-                                      : ch == 'Y' ? 3
-                                      : ch == 'G' ? 4
-                                      : ch == 'P' ? 5
-                                      : ch == 'O' ? 8
-                                      : ch == 'H' ? 9
-                                      : ch == 'I' ? 10
-                                                  : 0;
-                p.Field[static_cast<std::size_t>(zeka::FieldIndex(10 + r, c + 1))] = code;
-            }
-        }
+        zeka::test::PaintField(p, {"..G...", ".RRG..", "BBYGG.", "RYYBPP", "ooHoIo"});
         p.Next = {1, 2, 6, 3, 4, 5, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1,
                   1, 3, 6, 3, 2, 5, 4, 4, 1, 1, 1, 1, 1, 1, 1, 1};
         p.Limit = 6;
