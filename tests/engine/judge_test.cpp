@@ -136,6 +136,13 @@ const LandingCase kLandingCases[] = {
          r.Problem.Limit = 0;
      },
      [](TestRun&) {}, Judgement::Undecided, LandingOutcome::Failure},
+    {"LimitZeroFromAFileGoesOnWithoutNextLimit",
+     [](Rig& r) {
+         Kind(r, 3, 5);
+         r.Problem.Limit = 0;
+         r.Rules.NextLimit = kFalse;
+     },
+     [](TestRun&) {}, Judgement::Undecided, LandingOutcome::Continue},
     {"MetButBlockedSucceedsWithBatanQOff", [](Rig& r) { Kind(r, 8, 12); },
      [](TestRun& t) { FillColumn3To(t, 3); }, Judgement::Met, LandingOutcome::Success},
     {"MetButBlockedFailsWithBatanQOn",

@@ -132,6 +132,30 @@ TEST(MechanicsTest, PlacesAndColoursAtOnce) {
     }
 }
 
+// Codes that a file may bring into a field besides the editor's: 6, 7, 11 and 12 group by
+// their own code but have no colour to count under; a hit-hard mark (13) counts as garbage,
+// never groups, and leaves the first erase step as garbage even when nothing hit it.
+TEST(MechanicsTest, ForeignCodesGroupWithoutColourCounts) {
+    for (char symbol : {'?', '7', 'k', 'x'}) {
+        Rig rig({"h.....", "......", std::string(4, symbol) + "o."});
+        TestRun& run = rig.Make();
+        EXPECT_EQ(run.Counters.Remaining, (CountRow{2, 0, 0, 0, 0, 0, 2})) << symbol;
+        run.ResolvePlacement(false);
+        ASSERT_EQ(rig.Trace.Steps.size(), 1u) << symbol;
+        const PlayCounters& step = rig.Trace.Steps[0].Counters;
+        EXPECT_EQ(step.PlacesAtOnce, 1) << symbol;
+        EXPECT_EQ(step.ColoursAtOnce, 0) << symbol;
+        EXPECT_EQ(step.MaxGroup, 4) << symbol;
+        EXPECT_EQ(step.StepErased, (CountRow{0, 0, 0, 0, 0, 0, 1})) << symbol;
+        EXPECT_EQ(FieldPicture(run.PlayField, 12), (Picture{"......", "......", "o....."}))
+            << symbol;
+    }
+    Rig marks({"hhhh.."});
+    marks.Make().ResolvePlacement(false);
+    EXPECT_TRUE(marks.Trace.Steps.empty());
+    EXPECT_EQ(marks.Run->Counters.Remaining, (CountRow{4, 0, 0, 0, 0, 0, 4}));
+}
+
 TEST(MechanicsTest, MaxGroupPersistsUntilAnEraseStepCompletes) {
     Rig rig({"......", "BBB..."});
     TestRun& run = rig.Make();
