@@ -2,43 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <initializer_list>
 
 #include "clirunner.h"
+#include "goldenfiles.h"
 
 namespace zeka::test {
 namespace {
-
-std::string Bytes(std::initializer_list<int> values) {
-    std::string bytes;
-    for (int value : values)
-        bytes.push_back(static_cast<char>(value));
-    return bytes;
-}
-
-std::size_t Record(int problem) {
-    return 16 + static_cast<std::size_t>(problem - 1) * 128;
-}
-
-// The blank set with the default rules, from the byte tables of the format.
-std::string GoldenBlankSet() {
-    std::string file = Bytes({'Z', 'E', 'K', 0x1A, 16, 0x70, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-    std::string record = Bytes({6, 0, 0, 0x1F, 255, 255, 0, 0, 0, 0, 0, 0});
-    record += std::string(16, '\x66');
-    record += Bytes({0xE0, 0x00, 0x00, 0x0E});
-    for (int row = 3; row <= 14; ++row)
-        record += Bytes({0xF0, 0x00, 0x00, 0x0F});
-    record += std::string(48, '\0');
-    for (int problem = 1; problem <= 100; ++problem)
-        file += record;
-    return file;
-}
 
 // Problem 7: kind 7, blue, 8; best 12, limit 20; random red and blue; pair 1 red over
 // blue; a red and a garbage blob on row number 1; the hint "ヒントです". Rules: Over,
 // Float, Line14 2, no quick turn, NextView 3.
 std::string SampleSet() {
-    std::string file = GoldenBlankSet();
+    std::string file = GoldenBlankProblemFile();
     file.replace(4, 3, Bytes({3, 0x85, 0}));
     const std::size_t r = Record(7);
     file.replace(r, 6, Bytes({7, 2, 8, 0x03, 12, 20}));
@@ -52,12 +27,12 @@ TEST(CliNew, WritesTheBlankSet) {
     TempDir dir;
     const CliResult result = RunCli({"new", dir.File("blank.ZEQ")});
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_EQ(ReadAll(dir.File("blank.ZEQ")), GoldenBlankSet());
+    EXPECT_EQ(ReadAll(dir.File("blank.ZEQ")), GoldenBlankProblemFile());
 
     // An existing longer file is replaced by exactly the set.
     WriteAll(dir.File("long.ZEQ"), std::string(20000, 'x'));
     EXPECT_EQ(RunCli({"new", dir.File("long.ZEQ")}).ExitCode, 0);
-    EXPECT_EQ(ReadAll(dir.File("long.ZEQ")), GoldenBlankSet());
+    EXPECT_EQ(ReadAll(dir.File("long.ZEQ")), GoldenBlankProblemFile());
 }
 
 TEST(CliResave, CanonicalisesReservedBytes) {
@@ -84,10 +59,10 @@ TEST(CliResave, CanonicalisesReservedBytes) {
 
 TEST(CliResave, RefusedFilesWriteNothing) {
     TempDir dir;
-    std::string wrongMagic = GoldenBlankSet();
+    std::string wrongMagic = GoldenBlankProblemFile();
     wrongMagic[3] = 0x1B;
     WriteAll(dir.File("magic.ZEQ"), wrongMagic);
-    WriteAll(dir.File("short.ZEQ"), GoldenBlankSet().substr(0, 12815));
+    WriteAll(dir.File("short.ZEQ"), GoldenBlankProblemFile().substr(0, 12815));
     WriteAll(dir.File("empty.ZEQ"), "");
     for (const char* name : {"magic.ZEQ", "short.ZEQ", "empty.ZEQ", "missing.ZEQ"}) {
         SCOPED_TRACE(name);

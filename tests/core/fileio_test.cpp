@@ -9,7 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "testfiles.h"
+#include "testsupport.h"
 
 namespace zeka {
 namespace {

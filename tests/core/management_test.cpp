@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "testfiles.h"
+#include "testsupport.h"
 
 namespace zeka {
 namespace {

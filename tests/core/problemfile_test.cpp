@@ -6,17 +6,15 @@
 #include <memory>
 
 #include "core/management.h"
-#include "testfiles.h"
+#include "goldenfiles.h"
+#include "testsupport.h"
 
 namespace zeka {
 namespace {
 
 using test::Bytes;
 using test::GoldenBlankProblemFile;
-
-std::size_t Record(int problem) {
-    return 16 + static_cast<std::size_t>(problem - 1) * 128;
-}
+using test::Record;
 
 // A state as after start-up with the default rules.
 std::unique_ptr<AppState> StartedState() {

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testfiles.h"
+#include "goldenfiles.h"
+#include "testsupport.h"
 
 namespace zeka {
 namespace {

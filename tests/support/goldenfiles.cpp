@@ -1,4 +1,4 @@
-#include "testfiles.h"
+#include "goldenfiles.h"
 
 namespace zeka::test {
 
@@ -7,6 +7,10 @@ std::string Bytes(std::initializer_list<int> values) {
     for (int value : values)
         bytes.push_back(static_cast<char>(value));
     return bytes;
+}
+
+std::size_t Record(int problem) {
+    return 16 + static_cast<std::size_t>(problem - 1) * 128;
 }
 
 std::string GoldenBlankProblemFile() {
