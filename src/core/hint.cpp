@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::uint8_t kBlank = 0x20;
 
-bool IsShiftJisLead(std::uint8_t byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 }  // namespace
 
 HintBytes StoreHint(const HintBytes& former, std::string_view answer) {
@@ -27,11 +23,11 @@ HintBytes StoreHint(const HintBytes& former, std::string_view answer) {
     // Walk the characters: a lead byte in the last position has lost its trail byte.
     std::size_t pos = 0;
     while (pos < cut.size()) {
-        if (IsShiftJisLead(cut[pos]) && pos + 1 == cut.size()) {
+        if (IsShiftJisLeadByte(cut[pos]) && pos + 1 == cut.size()) {
             cut[pos] = kBlank;
             break;
         }
-        pos += IsShiftJisLead(cut[pos]) ? 2 : 1;
+        pos += IsShiftJisLeadByte(cut[pos]) ? 2 : 1;
     }
 
     HintBytes hint = former;

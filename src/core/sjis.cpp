@@ -86,10 +86,8 @@ std::string FromShiftJis(std::string_view bytes) {
         // Skip the offending lead byte, and its trail byte when that forms a pair we
         // cannot map; a trail byte in the ASCII range is read again on its own, so that
         // ASCII after a broken or cut character is kept.
-        const auto lead = static_cast<unsigned char>(*in);
-        const bool pairLead = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
         std::size_t skip = 1;
-        if (pairLead && left >= 2) {
+        if (IsShiftJisLeadByte(static_cast<std::uint8_t>(*in)) && left >= 2) {
             const auto trail = static_cast<unsigned char>(in[1]);
             if (trail >= 0x80 && trail <= 0xFC)
                 skip = 2;

@@ -17,6 +17,11 @@ std::string FromShiftJis(std::string_view bytes);
 // byte of malformed UTF-8, becomes '?'.
 std::string ToShiftJis(std::string_view utf8);
 
+// Whether `byte` opens a two-byte code page 932 character.
+constexpr bool IsShiftJisLeadByte(std::uint8_t byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 // Text field of a fixed byte width: Shift-JIS, padded with blanks or cut at `width`
 // (a two-byte character may be cut in half).
 std::string ToShiftJisField(std::string_view utf8, std::size_t width);
