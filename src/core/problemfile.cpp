@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 
 namespace zeka {
 namespace {
@@ -99,16 +98,13 @@ ProblemFileResult DecodeProblemFile(std::string_view bytes, RuleSet& rules, Prob
     if (bytes.size() < kProblemFileSize)
         return {ProblemFileStatus::Failed, ShortProblemFileError()};
 
+    // Nothing can fail from here on, so the file is decoded straight into its targets.
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    RuleSet freshRules = rules;
-    DecodeRules(freshRules, RuleBytes{data[4], data[5], data[6]});
+    DecodeRules(rules, RuleBytes{data[4], data[5], data[6]});
     // Rows 0, 1 and 15 are not stored: every slot keeps its own.
-    auto fresh = std::make_unique<ProblemSet>(set);
     for (int problem = kFirstProblem; problem <= kLastProblem; ++problem) {
-        DecodeRecord(data + RecordOffset(problem), (*fresh)[problem]);
+        DecodeRecord(data + RecordOffset(problem), set[problem]);
     }
-    rules = freshRules;
-    set = *fresh;
     return {ProblemFileStatus::Loaded, {}};
 }
 
