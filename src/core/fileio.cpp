@@ -61,8 +61,10 @@ std::optional<FileError> AtomicFileWriter::Open() {
     // would get round it.
     struct stat existing {};
     const bool exists = ::stat(path_.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) return ErrorFromErrno(EISDIR);
-    if (exists && ::access(path_.c_str(), W_OK) != 0) return ErrorFromErrno(errno);
+    if (exists && S_ISDIR(existing.st_mode))
+        return ErrorFromErrno(EISDIR);
+    if (exists && ::access(path_.c_str(), W_OK) != 0)
+        return ErrorFromErrno(errno);
     tempPath_ = path_ + ".XXXXXX";
     std::vector<char> pattern(tempPath_.begin(), tempPath_.end());
     pattern.push_back('\0');
