@@ -8,39 +8,26 @@
 #include "clirunner.h"
 #include "core/model.h"
 #include "core/problemfile.h"
+#include "fieldpicture.h"
 
 namespace zeka::test {
 namespace {
 
-// Rows 3..12 of a blank field, as printed.
-std::string EmptyRows3To12() {
-    std::string rows;
-    for (int row = 3; row <= 12; ++row)
-        rows += "\"f000000f\",";
-    return rows;
-}
-
-// The printed "field" member: hidden rows 0..2 of a blank field, then `visible` (rows 3..14,
-// top first, written out in full by the test), then the floor.
-std::string FieldJson(const std::vector<std::string>& visible) {
+// The printed "field" member: hidden rows 0..2 of a blank field, then rows 3..14 as empty
+// rows above `bottom` (written out by the test, its last row being row 14), then the floor.
+std::string FieldJson(const std::vector<std::string>& bottom) {
     std::string text = "\"field\":[\"e000000e\",\"e000000e\",\"e000000e\"";
-    for (const std::string& row : visible)
+    for (std::size_t row = kFirstVisibleRow + bottom.size(); row <= kLastVisibleRow; ++row)
+        text += ",\"f000000f\"";
+    for (const std::string& row : bottom)
         text += ",\"" + row + "\"";
     return text + ",\"ffffffff\"]";
 }
 
-// `rows` (six cells each, columns 1..6) painted so that the last one is row 14.
-//   .  blank   R B Y G P  colours   o  garbage   H  hard   I  iron
-void Paint(Problem& problem, const std::vector<std::string>& rows) {
-    const std::string symbols = ".RBYGP??oHI";
-    const int firstRow = kLastVisibleRow + 1 - static_cast<int>(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (int c = 0; c < 6; ++c) {
-            const auto code =
-                static_cast<CellCode>(symbols.find(rows[i][static_cast<std::size_t>(c)]));
-            problem.Field[FieldIndex(firstRow + static_cast<int>(i), kFirstPlayColumn + c)] = code;
-        }
-    }
+// The opening of the line of a landing without erase steps.
+std::string PlainLandingHead(int move) {
+    return "{\"move\":" + std::to_string(move) +
+           ",\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],";
 }
 
 class PlayCliTest : public testing::Test {
@@ -55,10 +42,6 @@ class PlayCliTest : public testing::Test {
         return path;
     }
     Problem& P() { return set_[2]; }  // problem 2 is played; 1 stays blank
-    void SetPair(int k, CellCode upper, CellCode lower) {
-        P().Next[k] = upper;
-        P().Next[k + kNextPairs] = lower;
-    }
 
     TempDir dir_;
     ProblemSet set_;
@@ -70,15 +53,13 @@ TEST_F(PlayCliTest, FallenHiddenBlobIsCountedAfterTheFirstLanding) {
     P().Field[FieldIndex(2, 1)] = Cell::Red;
     P().QuestType = 1;
     P().QuestCol = 1;  // red only
-    P().Next[0] = Cell::Blue;
-    P().Next[16] = Cell::Blue;
+    SetNextPairs(P(), {"BB"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "RRR!"});
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_EQ(result.Out,
-              "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-              "\"remaining\":[3,1,2,0,0,0,0],\"judgement\":0,\"outcome\":\"continue\","
-              "\"field\":[\"e000000e\",\"e000000e\",\"e000000e\"," +
-                  EmptyRows3To12() + "\"f000002f\",\"f100002f\",\"ffffffff\"]}\n");
+    EXPECT_EQ(result.Out, PlainLandingHead(1) +
+                              "\"remaining\":[3,1,2,0,0,0,0],\"judgement\":0,"
+                              "\"outcome\":\"continue\"," +
+                              FieldJson({"f000002f", "f100002f"}) + "}\n");
 }
 
 TEST_F(PlayCliTest, SuccessEndsTheRunAfterItsLine) {
@@ -86,32 +67,28 @@ TEST_F(PlayCliTest, SuccessEndsTheRunAfterItsLine) {
         P().Field[FieldIndex(14, column)] = Cell::Blue;
     P().QuestType = 4;
     P().QuestNum = 4;
-    P().Next[0] = Cell::Red;
-    P().Next[16] = Cell::Blue;
+    SetNextPairs(P(), {"RB"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "L L ! RRR!"});
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
     EXPECT_EQ(result.Out,
               "{\"move\":1,\"steps\":[{\"erased\":[4,0,4,0,0,0,0],\"colours\":1,\"places\":1,"
               "\"maxGroup\":4,\"judgement\":0}],\"chain\":1,\"erased\":[4,0,4,0,0,0,0],"
-              "\"remaining\":[1,1,0,0,0,0,0],\"judgement\":1,\"outcome\":\"success\","
-              "\"field\":[\"e000000e\",\"e000000e\",\"e000000e\"," +
-                  EmptyRows3To12() + "\"f000000f\",\"f100000f\",\"ffffffff\"]}\n");
+              "\"remaining\":[1,1,0,0,0,0,0],\"judgement\":1,\"outcome\":\"success\"," +
+                  FieldJson({"f100000f"}) + "}\n");
 }
 
 TEST_F(PlayCliTest, FailureAtTheMoveLimit) {
     P().Limit = 1;
     P().QuestType = 3;
     P().QuestNum = 1;
-    P().Next[0] = Cell::Green;
-    P().Next[16] = Cell::Yellow;
+    SetNextPairs(P(), {"GY"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "X!!"});
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
     // Lying pair: yellow pivot at column 3, green second at column 4, both on the floor.
-    EXPECT_EQ(result.Out,
-              "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-              "\"remaining\":[2,0,0,1,1,0,0],\"judgement\":0,\"outcome\":\"failure\","
-              "\"field\":[\"e000000e\",\"e000000e\",\"e000000e\"," +
-                  EmptyRows3To12() + "\"f000000f\",\"f003400f\",\"ffffffff\"]}\n");
+    EXPECT_EQ(result.Out, PlainLandingHead(1) +
+                              "\"remaining\":[2,0,0,1,1,0,0],\"judgement\":0,"
+                              "\"outcome\":\"failure\"," +
+                              FieldJson({"f003400f"}) + "}\n");
 }
 
 TEST_F(PlayCliTest, EscapeGivesUp) {
@@ -132,22 +109,19 @@ TEST_F(PlayCliTest, SameSeedSameColours) {
 // A two-link chain on the second landing: the first link takes garbage along, the second
 // hits a hard blob once, which stays as garbage. The first pair only lands aside.
 TEST_F(PlayCliTest, ChainWithGarbageAndHardBlobOverTwoLandings) {
-    Paint(P(), {"G.....",    // row 11
-                "G.....",    // row 12
-                "R.o...",    // row 13
-                "RRGH.."});  // row 14
-    P().QuestType = 3;       // chain of two
+    PaintField(P(), {"G.....",    // row 11
+                     "G.....",    // row 12
+                     "R.o...",    // row 13
+                     "RRGH.."});  // row 14
+    P().QuestType = 3;            // chain of two
     P().QuestNum = 2;
-    SetPair(0, Cell::Yellow, Cell::Yellow);
-    SetPair(1, Cell::Green, Cell::Red);
+    SetNextPairs(P(), {"YY", "GR"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "RRR! L!"});
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    const std::string empty = "f000000f";
     EXPECT_EQ(result.Out,
-              "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-              "\"remaining\":[10,3,0,2,3,0,2],\"judgement\":0,\"outcome\":\"continue\"," +
-                  FieldJson({empty, empty, empty, empty, empty, empty, empty, empty, "f400000f",
-                             "f400000f", "f108003f", "f114903f"}) +
+              PlainLandingHead(1) +
+                  "\"remaining\":[10,3,0,2,3,0,2],\"judgement\":0,\"outcome\":\"continue\"," +
+                  FieldJson({"f400000f", "f400000f", "f108003f", "f114903f"}) +
                   "}\n"
                   "{\"move\":2,\"steps\":["
                   "{\"erased\":[4,4,0,0,0,0,1],\"colours\":1,\"places\":1,\"maxGroup\":4,"
@@ -156,45 +130,35 @@ TEST_F(PlayCliTest, ChainWithGarbageAndHardBlobOverTwoLandings) {
                   "\"judgement\":0}],"
                   "\"chain\":2,\"erased\":[8,4,0,0,4,0,1],\"remaining\":[3,0,0,2,0,0,1],"
                   "\"judgement\":1,\"outcome\":\"success\"," +
-                  FieldJson({empty, empty, empty, empty, empty, empty, empty, empty, empty, empty,
-                             "f000003f", "f000803f"}) +
-                  "}\n");
+                  FieldJson({"f000003f", "f000803f"}) + "}\n");
 }
 
 // The first key pressed after a landing is captured; a Down captured so does nothing.
 // Twelve Downs land the first pair (eleven rows, then the refused move); the second pair
 // needs nine rows and the refused move, plus the swallowed first press.
 TEST_F(PlayCliTest, FirstDownAfterALandingIsSwallowed) {
-    SetPair(0, Cell::Red, Cell::Blue);
-    SetPair(1, Cell::Yellow, Cell::Green);
+    SetNextPairs(P(), {"RB", "YG"});
     const std::string path = Write();
     const std::string first = "DDDDDDDDDDDD";
     const std::string landing1 =
-        "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
+        PlainLandingHead(1) +
         "\"remaining\":[2,1,1,0,0,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
-        FieldJson({"f000000f", "f000000f", "f000000f", "f000000f", "f000000f", "f000000f",
-                   "f000000f", "f000000f", "f000000f", "f000000f", "f001000f", "f002000f"}) +
-        "}\n";
+        FieldJson({"f001000f", "f002000f"}) + "}\n";
     const CliResult tenMore = RunCli({"play", path, "2", "--keys", first + "DDDDDDDDDD"});
     EXPECT_EQ(tenMore.Out, landing1);
     const CliResult elevenMore = RunCli({"play", path, "2", "--keys", first + "DDDDDDDDDDD"});
-    EXPECT_EQ(
-        elevenMore.Out,
-        landing1 +
-            "{\"move\":2,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-            "\"remaining\":[4,1,1,1,1,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
-            FieldJson({"f000000f", "f000000f", "f000000f", "f000000f", "f000000f", "f000000f",
-                       "f000000f", "f000000f", "f003000f", "f004000f", "f001000f", "f002000f"}) +
-            "}\n");
+    EXPECT_EQ(elevenMore.Out,
+              landing1 + PlainLandingHead(2) +
+                  "\"remaining\":[4,1,1,1,1,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
+                  FieldJson({"f003000f", "f004000f", "f001000f", "f002000f"}) + "}\n");
 }
 
 // Iron in columns 2 and 4 from row 2 down leaves a one-column shaft. A failed turn of the
 // first pair leaves the quick turn pending across its landing; the second pair's failed
 // turn then swaps its colours (with QTurn on only).
 TEST_F(PlayCliTest, QuickTurnPendingSurvivesALanding) {
-    Paint(P(), std::vector<std::string>(13, ".I.I.."));
-    SetPair(0, Cell::Red, Cell::Blue);
-    SetPair(1, Cell::Yellow, Cell::Green);
+    PaintField(P(), Picture(13, ".I.I.."));
+    SetNextPairs(P(), {"RB", "YG"});
     for (bool qTurn : {true, false}) {
         rules_.QTurn = ToFlag(qTurn);
         const CliResult result = RunCli({"play", Write(), "2", "--keys", "X! X!"});
@@ -204,16 +168,13 @@ TEST_F(PlayCliTest, QuickTurnPendingSurvivesALanding) {
         const std::string row12 = qTurn ? "f0a3a00f" : "f0a4a00f";
         std::string hidden = "\"field\":[\"e000000e\",\"e000000e\",\"e0a0a00e\"";
         std::string expected =
-            "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-            "\"remaining\":[2,1,1,0,0,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
-            hidden;
+            PlainLandingHead(1) +
+            "\"remaining\":[2,1,1,0,0,0,0],\"judgement\":0,\"outcome\":\"continue\"," + hidden;
         for (int row = 3; row <= 12; ++row)
             expected += ",\"" + shaft + "\"";
-        expected +=
-            ",\"f0a1a00f\",\"f0a2a00f\",\"ffffffff\"]}\n"
-            "{\"move\":2,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-            "\"remaining\":[4,1,1,1,1,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
-            hidden;
+        expected += ",\"f0a1a00f\",\"f0a2a00f\",\"ffffffff\"]}\n" + PlainLandingHead(2) +
+                    "\"remaining\":[4,1,1,1,1,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
+                    hidden;
         for (int row = 3; row <= 10; ++row)
             expected += ",\"" + shaft + "\"";
         expected +=
@@ -229,16 +190,12 @@ TEST_F(PlayCliTest, BlankPairsPastTheLimitCountAsDropped) {
     P().Limit = 1;
     P().QuestType = 0;
     P().QuestNum = 6;
-    SetPair(0, Cell::Blue, Cell::Red);
+    SetNextPairs(P(), {"BR"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "!!!!"});
-    const std::string field =
-        FieldJson({"f000000f", "f000000f", "f000000f", "f000000f", "f000000f", "f000000f",
-                   "f000000f", "f000000f", "f000000f", "f000000f", "f002000f", "f001000f"});
+    const std::string field = FieldJson({"f002000f", "f001000f"});
     std::string expected;
     for (int move = 1; move <= 3; ++move) {
-        expected += "{\"move\":" + std::to_string(move) +
-                    ",\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-                    "\"remaining\":[2,1,1,0,0,0,0],\"judgement\":" +
+        expected += PlainLandingHead(move) + "\"remaining\":[2,1,1,0,0,0,0],\"judgement\":" +
                     (move == 3 ? "1,\"outcome\":\"success\"," : "0,\"outcome\":\"continue\",") +
                     field + "}\n";
     }
@@ -249,9 +206,9 @@ TEST_F(PlayCliTest, BlankPairsPastTheLimitCountAsDropped) {
 // Column 3 is filled up to row 3 by the landing: a met condition succeeds unless BatanQ is
 // on; an unmet one fails either way.
 TEST_F(PlayCliTest, BlockedSpawnDecidesWithBatanQ) {
-    Paint(P(), {"..R...", "..B...", "..R...", "..B...", "..R...", "..B...", "..R...", "..B...",
-                "..R...", "..B..."});  // rows 5..14
-    SetPair(0, Cell::Yellow, Cell::Green);
+    PaintField(P(), {"..R...", "..B...", "..R...", "..B...", "..R...", "..B...", "..R...", "..B...",
+                     "..R...", "..B..."});  // rows 5..14
+    SetNextPairs(P(), {"YG"});
     struct Case {
         int Kind;
         bool BatanQ;
@@ -267,14 +224,12 @@ TEST_F(PlayCliTest, BlockedSpawnDecidesWithBatanQ) {
         P().QuestNum = 2;  // kind 0: two blobs dropped
         rules_.BatanQ = ToFlag(c.BatanQ);
         const CliResult result = RunCli({"play", Write(), "2", "--keys", "!L!"});
-        EXPECT_EQ(result.Out,
-                  "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-                  "\"remaining\":[12,5,5,1,1,0,0]," +
-                      std::string(c.Tail) +
-                      FieldJson({"f003000f", "f004000f", "f001000f", "f002000f", "f001000f",
-                                 "f002000f", "f001000f", "f002000f", "f001000f", "f002000f",
-                                 "f001000f", "f002000f"}) +
-                      "}\n")
+        EXPECT_EQ(result.Out, PlainLandingHead(1) + "\"remaining\":[12,5,5,1,1,0,0]," +
+                                  std::string(c.Tail) +
+                                  FieldJson({"f003000f", "f004000f", "f001000f", "f002000f",
+                                             "f001000f", "f002000f", "f001000f", "f002000f",
+                                             "f001000f", "f002000f", "f001000f", "f002000f"}) +
+                                  "}\n")
             << "kind " << c.Kind << " BatanQ " << c.BatanQ;
     }
 }
@@ -283,28 +238,21 @@ TEST_F(PlayCliTest, BlockedSpawnDecidesWithBatanQ) {
 // air. With Float on the row is erased before anything falls; with it off the reds fall
 // first and come apart.
 TEST_F(PlayCliTest, FloatDecidesTheFirstLanding) {
-    Paint(P(), {"RRR...", "......", "BB.G.."});  // rows 12..14
-    SetPair(0, Cell::Red, Cell::Yellow);
-    const std::string empty = "f000000f";
-    const std::vector<std::string> upper(9, empty);  // rows 3..11
+    PaintField(P(), {"RRR...", "......", "BB.G.."});  // rows 12..14
+    SetNextPairs(P(), {"RY"});
     struct Case {
         bool Float;
         std::string Line;
     };
-    std::vector<std::string> floatOn = upper;
-    floatOn.insert(floatOn.end(), {empty, "f000300f", "f220400f"});
-    std::vector<std::string> floatOff = upper;
-    floatOff.insert(floatOff.end(), {"f000100f", "f110300f", "f221400f"});
     const Case cases[] = {
         {true,
          "{\"move\":1,\"steps\":[{\"erased\":[4,4,0,0,0,0,0],\"colours\":1,\"places\":1,"
          "\"maxGroup\":4,\"judgement\":0}],\"chain\":1,\"erased\":[4,4,0,0,0,0,0],"
          "\"remaining\":[4,0,2,1,1,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
-             FieldJson(floatOn) + "}\n"},
-        {false,
-         "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-         "\"remaining\":[8,4,2,1,1,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
-             FieldJson(floatOff) + "}\n"},
+             FieldJson({"f000300f", "f220400f"}) + "}\n"},
+        {false, PlainLandingHead(1) +
+                    "\"remaining\":[8,4,2,1,1,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
+                    FieldJson({"f000100f", "f110300f", "f221400f"}) + "}\n"},
     };
     for (const Case& c : cases) {
         rules_.Float = ToFlag(c.Float);
@@ -317,10 +265,10 @@ TEST_F(PlayCliTest, FloatDecidesTheFirstLanding) {
 // lift the pair (pivot row 2, second row 1) and a move right puts it on column 4, where
 // it lands with its second blob in row 1.
 TEST_F(PlayCliTest, Line14DecidesTheSecondBlobInRow1) {
-    std::vector<std::string> rows(12, "..II..");  // rows 3..14
+    Picture rows(12, "..II..");  // rows 3..14
     rows[0] = "...I..";
-    Paint(P(), rows);
-    SetPair(0, Cell::Red, Cell::Blue);
+    PaintField(P(), rows);
+    SetNextPairs(P(), {"RB"});
     struct Case {
         int Line14;
         const char* Row1;
@@ -335,8 +283,7 @@ TEST_F(PlayCliTest, Line14DecidesTheSecondBlobInRow1) {
         rules_.Line14 = static_cast<std::int16_t>(c.Line14);
         const CliResult result = RunCli({"play", Write(), "2", "--keys", "ZZZZR!"});
         std::string expected =
-            "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],\"remaining\":" +
-            std::string(c.Remaining) +
+            PlainLandingHead(1) + "\"remaining\":" + c.Remaining +
             ",\"judgement\":0,\"outcome\":\"continue\",\"field\":[\"e000000e\",\"" + c.Row1 +
             "\",\"e000200e\",\"f000a00f\"";
         for (int row = 4; row <= 14; ++row)
@@ -347,16 +294,13 @@ TEST_F(PlayCliTest, Line14DecidesTheSecondBlobInRow1) {
 }
 
 TEST_F(PlayCliTest, GiveUpAfterALandingNamesTheMoveInPlay) {
-    SetPair(0, Cell::Red, Cell::Blue);
+    SetNextPairs(P(), {"RB"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "!E!"});
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_EQ(
-        result.Out,
-        "{\"move\":1,\"steps\":[],\"chain\":0,\"erased\":[0,0,0,0,0,0,0],"
-        "\"remaining\":[2,1,1,0,0,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
-            FieldJson({"f000000f", "f000000f", "f000000f", "f000000f", "f000000f", "f000000f",
-                       "f000000f", "f000000f", "f000000f", "f000000f", "f001000f", "f002000f"}) +
-            "}\n{\"giveUp\":true,\"move\":2}\n");
+    EXPECT_EQ(result.Out,
+              PlainLandingHead(1) +
+                  "\"remaining\":[2,1,1,0,0,0,0],\"judgement\":0,\"outcome\":\"continue\"," +
+                  FieldJson({"f001000f", "f002000f"}) + "}\n{\"giveUp\":true,\"move\":2}\n");
 }
 
 TEST_F(PlayCliTest, UsageAndFileErrors) {

@@ -29,6 +29,14 @@ TEST_P(SettleTest, ChainLeavesFieldAndCounts) {
     EXPECT_EQ(run.Counters.ChainCount, c.Chain);
 }
 
+// Rows 2..14: `top` from row 2 down, blank rows, then `bottom` down to row 14.
+Picture FromRow2(const Picture& top, const Picture& bottom) {
+    Picture rows = top;
+    rows.resize(kLastVisibleRow - kFirstEditableRow + 1 - bottom.size(), "......");
+    rows.insert(rows.end(), bottom.begin(), bottom.end());
+    return rows;
+}
+
 // Erased: total (colours only), R, B, Y, G, P, garbage.
 const SettleCase kSettleCases[] = {
     {"LShapeIsErased",
@@ -46,27 +54,21 @@ const SettleCase kSettleCases[] = {
      0},
     {"TopOfLineInRow2IsNotCountedWithInvEraseOff",
      false,
-     // rows 2..14; the red line is rows 2..5 with garbage beside row 2 and row 3
-     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......", "......",
-      "......", "......", "......", "BBBG.."},
-     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......", "......",
-      "......", "......", "......", "BBBG.."},
+     // the red line is rows 2..5 with garbage beside row 2 and row 3
+     FromRow2({"oR....", "oR....", ".R....", ".R...."}, {"BBBG.."}),
+     FromRow2({"oR....", "oR....", ".R....", ".R...."}, {"BBBG.."}),
      {0, 0, 0, 0, 0, 0, 0},
      0},
     {"HiddenGarbageBesideAnErasedBlobStaysAndFalls",
      false,
-     {".o....", ".R....", ".R....", ".R....", ".R....", "......", "......", "......", "......",
-      "......", "......", "......", "BBBG.."},
-     {"......", "......", "......", "......", "......", "......", "......", "......", "......",
-      "......", "......", ".o....", "BBBG.."},
+     FromRow2({".o....", ".R....", ".R....", ".R....", ".R...."}, {"BBBG.."}),
+     FromRow2({}, {".o....", "BBBG.."}),
      {4, 4, 0, 0, 0, 0, 0},
      1},
     {"InvEraseTakesTheHiddenRowIntoTheGroup",
      true,
-     {"oR....", "oR....", ".R....", ".R....", "......", "......", "......", "......", "......",
-      "......", "......", "......", "BBBG.."},
-     {"......", "......", "......", "......", "......", "......", "......", "......", "......",
-      "......", "......", "......", "BBBG.."},
+     FromRow2({"oR....", "oR....", ".R....", ".R...."}, {"BBBG.."}),
+     FromRow2({}, {"BBBG.."}),
      {4, 4, 0, 0, 0, 0, 2},
      1},
     {"GarbageTouchingTwoGroupsIsErasedOnce",

@@ -6,20 +6,6 @@
 namespace zeka::test {
 namespace {
 
-void Press(TestRun& run, PlayKey key, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-        run.KeyDown(key);
-        run.KeyUp(key);
-    }
-}
-
-void FallUntilLanded(Rig& rig) {
-    const std::size_t landings = rig.Trace.Landings.size();
-    for (int i = 0; i < 20 && rig.Trace.Landings.size() == landings; ++i)
-        rig.Run->AutoFall();
-    ASSERT_EQ(rig.Trace.Landings.size(), landings + 1);
-}
-
 TEST(PairTest, SpawnPutsTheLowerBlobAsPivotInRow3) {
     Rig rig;
     rig.SetNext({"RB"});
@@ -95,7 +81,7 @@ TEST(PairTest, LyingPairSplitsOverUnevenGround) {
     TestRun& run = rig.Make();
     run.Go();
     Press(run, PlayKey::X);  // second (red) at column 4
-    FallUntilLanded(rig);
+    rig.FallUntilLanded();
     EXPECT_EQ(FieldPicture(rig.Trace.Landings[0].Field, 13), (Picture{"...R..", "..BG.."}));
     EXPECT_EQ(rig.View.Pauses[40], 1);
 }

@@ -1,8 +1,5 @@
-// Test helpers: fields drawn as pictures and a TestRun with quiet surroundings.
-//
-// A picture is a list of rows of six characters (columns 1..6); its last row is row 14.
-//   .  blank      R B Y G P  the colours    ?  random (6)     o  garbage (8)
-//   H  hard (9)   I  iron (10)   h  hit hard (13)   #  wall (15)   7 / k  codes 7 / 11
+// Test helpers: play fields as pictures (fieldpicture.h) and a TestRun with quiet
+// surroundings.
 #pragma once
 
 #include <map>
@@ -13,18 +10,15 @@
 #include "core/model.h"
 #include "engine/quietports.h"
 #include "engine/testrun.h"
+#include "fieldpicture.h"
 
 namespace zeka::test {
 
-using Picture = std::vector<std::string>;
-
-CellCode CodeOf(char symbol);
-char SymbolOf(CellCode code);
-
-// Paints `picture` into `problem`'s field, bottom row at row 14.
-void PaintField(Problem& problem, const Picture& picture);
 // Rows `firstRow`..14 of a play field as a picture.
 Picture FieldPicture(const PlayGrid& field, int firstRow);
+
+// A key pressed and released.
+void Press(TestRun& run, PlayKey key, int times = 1);
 
 // A view that counts what the tests look at.
 class CountingView : public QuietView {
@@ -71,7 +65,9 @@ struct Rig {
     // Builds the run and loads it (Restart). Previous runs are discarded.
     TestRun& Make(int fallSpeed = 10);
     // Sets the stored next pairs: each string is "UL" (upper, lower) in picture symbols.
-    void SetNext(const std::vector<std::string>& pairs);
+    void SetNext(const std::vector<std::string>& pairs) { SetNextPairs(Problem, pairs); }
+    // Lets the pair fall until it lands (one more landing in the trace).
+    void FallUntilLanded();
 
     zeka::Problem Problem;
     RuleSet Rules;

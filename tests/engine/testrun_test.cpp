@@ -7,17 +7,9 @@
 namespace zeka::test {
 namespace {
 
-void Press(TestRun& run, PlayKey key, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-        run.KeyDown(key);
-        run.KeyUp(key);
-    }
-}
-
 void DropInColumn6(Rig& rig) {
     Press(*rig.Run, PlayKey::Right, 3);
-    for (int i = 0; i < 20 && rig.Trace.Landings.empty(); ++i)
-        rig.Run->AutoFall();
+    rig.FallUntilLanded();
 }
 
 // A red blob hangs in hidden row 2 over an empty column; InvCount is off, so it is not
@@ -75,8 +67,7 @@ TEST(TestRunTest, SuccessAnsweredYesStartsAFreshRun) {
     rig.Make().Go();
     TestRun& run = *rig.Run;
     Press(run, PlayKey::Left, 2);  // column 1: the blue pivot completes the row
-    for (int i = 0; i < 20 && rig.Trace.Landings.empty(); ++i)
-        run.AutoFall();
+    rig.FallUntilLanded();
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
     EXPECT_EQ(rig.Trace.Landings[0].Outcome, LandingOutcome::Success);
     EXPECT_EQ(rig.Answers.Asked, 1);
@@ -146,8 +137,7 @@ TEST(TestRunTest, ChainCountIsZeroOnceTheNextPairHasEntered) {
     TestRun& run = rig.Make();
     run.Go();
     Press(run, PlayKey::Left, 2);
-    for (int i = 0; i < 20 && rig.Trace.Landings.empty(); ++i)
-        run.AutoFall();
+    rig.FallUntilLanded();
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
     EXPECT_EQ(rig.Trace.Landings[0].Chain, 1);
     EXPECT_EQ(run.Counters.ChainCount, 0);

@@ -7,13 +7,18 @@ namespace zeka::test {
 namespace {
 
 constexpr CellCode kDamagedCode = 99;
+// Codes without a name that a file may still hold.
+constexpr CellCode kFileOnlyCode7 = 7;
+constexpr CellCode kFileOnlyCode11 = 11;
 
 constexpr std::pair<char, CellCode> kAlphabet[] = {
-    {'.', Cell::Blank},     {'R', Cell::Red},    {'B', Cell::Blue},    {'Y', Cell::Yellow},
-    {'G', Cell::Green},     {'P', Cell::Purple}, {'?', Cell::Random},  {'o', Cell::Garbage},
-    {'H', Cell::Hard},      {'I', Cell::Iron},   {'h', Cell::HardHit}, {'=', Cell::WallOuter},
-    {'#', Cell::WallInner}, {'!', kDamagedCode},
+    {'.', Cell::Blank},     {'R', Cell::Red},    {'B', Cell::Blue},     {'Y', Cell::Yellow},
+    {'G', Cell::Green},     {'P', Cell::Purple}, {'?', Cell::Random},   {'o', Cell::Garbage},
+    {'H', Cell::Hard},      {'I', Cell::Iron},   {'h', Cell::HardHit},  {'=', Cell::WallOuter},
+    {'#', Cell::WallInner}, {'!', kDamagedCode}, {'7', kFileOnlyCode7}, {'k', kFileOnlyCode11},
+    {'x', Cell::Erasing},
 };
+constexpr char kUnknownSymbol = '$';
 
 void PaintRow(Problem& problem, int row, int firstColumn, std::string_view cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -30,6 +35,14 @@ CellCode PictureCode(char symbol) {
             return code;
     }
     throw std::invalid_argument(std::string("unknown picture symbol ") + symbol);
+}
+
+char PictureSymbol(CellCode code) {
+    for (const auto& [character, pictureCode] : kAlphabet) {
+        if (pictureCode == code)
+            return character;
+    }
+    return kUnknownSymbol;
 }
 
 void PaintField(Problem& problem, const Picture& picture) {

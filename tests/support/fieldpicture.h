@@ -1,6 +1,7 @@
 // Fields drawn as ASCII pictures, one character a cell:
 //   .  blank      R B Y G P  the colours      ?  random     o  garbage
 //   H  hard       I  iron      h  hit hard      =  outer wall  #  inner wall
+//   7  k  x  codes 7, 11 and 12, which a file may bring into a field
 //   !  code 99, which only a damaged file can hold
 #pragma once
 
@@ -21,6 +22,8 @@ using WholePicture = std::array<std::string_view, kFieldRows>;
 
 // The code of a picture character; throws std::invalid_argument for any other.
 CellCode PictureCode(char symbol);
+// The picture character of a code; '$' for a code no character stands for.
+char PictureSymbol(CellCode code);
 
 // Paints the playing columns of the rows the picture covers; the other cells stay.
 // Throws std::invalid_argument on a row that is not six cells wide or on too many rows.
