@@ -12,9 +12,7 @@ namespace {
 
 constexpr int kPairPitch = 24;
 constexpr int kPairsPerBox = 8;
-constexpr int kRandomPitch = 24;
 constexpr int kHiddenRows = 3;  // rows 0..2 of the playing columns use the hidden-row pictures
-constexpr int kCountColumns = 7;
 constexpr std::array<const char*, kPlayStLabels> kStSuffixes{" 連鎖", " 色同時", " ぬぺ連結",
                                                              " ヶ所同時"};
 
@@ -42,9 +40,9 @@ void PlayWindow::ShowCounters() {
                                               &counters.Remaining};
     for (std::size_t row = 0; row < rows.size(); ++row) {
         // The six columns red .. garbage are slots 1..6; the total (slot 0) comes last.
-        for (int column = 0; column < kCountColumns; ++column) {
+        for (int column = 0; column < kPlayCountColumns; ++column) {
             const int slot = column + 1 < kCountSlots ? column + 1 : kTotalSlot;
-            SetLabel(labelStatus_[row * kCountColumns + static_cast<std::size_t>(column)],
+            SetLabel(labelStatus_[row * kPlayCountColumns + static_cast<std::size_t>(column)],
                      QString::number((*rows[row])[static_cast<std::size_t>(slot)]));
         }
     }
@@ -83,7 +81,7 @@ void PlayWindow::DrawRandomStrip() {
     const Problem& problem = run_->CurrentProblem();
     for (int i = 0; i < kRandomColours; ++i) {
         const bool allowed = problem.RandomCol[static_cast<std::size_t>(i)] != 0;
-        pictureRandom_->DrawPicture(kRandomPitch * i, 0,
+        pictureRandom_->DrawPicture(kPlayRandomPitch * i, 0,
                                     Pictures::Image1(allowed ? Cell::RandomOn : Cell::RandomOff));
     }
     MarkChanged(pictureRandom_);

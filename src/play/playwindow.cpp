@@ -28,8 +28,6 @@ constexpr int kNextNumberAdvance = 8;  // three characters per 24-pixel pair
 constexpr QSize kFieldSize{128, 256};
 constexpr QSize kNextSize{184, 32};
 constexpr QSize kRandomSize{113, 17};
-constexpr int kRandomPitch = 24;
-constexpr int kCountColumns = 7;
 constexpr char kCaptionSuffix[] = "（テスト実行中）";
 // How long a key release waits for an auto-repeat press with the same time.
 constexpr int kRepeatPairingMs = 50;
@@ -213,7 +211,7 @@ QWidget* PlayWindow::BuildSidePanel() {
         auto* colour = new QLabel(randomBlock);
         colour->setObjectName(ControlName(QStringLiteral("Image2"), i));
         colour->setPixmap(Pictures::Image1(i + 1));
-        colour->setGeometry(kRandomPitch * i, 0, kCellPixels, kCellPixels);
+        colour->setGeometry(kPlayRandomPitch * i, 0, kCellPixels, kCellPixels);
     }
     pictureRandom_ = new PictureSurface(QStringLiteral("PictureRandom"), kRandomSize, randomBlock);
     pictureRandom_->move(0, kCellPixels);
@@ -244,7 +242,7 @@ QWidget* PlayWindow::BuildCountTable() {
         grid->addWidget(heading, 0, i + 1);
     }
     grid->addWidget(MakeLabel(QStringLiteral("LabelStatusTotal"), QStringLiteral("計")), 0,
-                    kCountColumns, Qt::AlignCenter);
+                    kPlayCountColumns, Qt::AlignCenter);
     const std::array<QString, 3> rowNames{QStringLiteral("LabelStatusErase"),
                                           QStringLiteral("LabelStatusCErase"),
                                           QStringLiteral("LabelStatusLeft")};
@@ -258,8 +256,8 @@ QWidget* PlayWindow::BuildCountTable() {
     for (int row = 0; row < 3; ++row) {
         const auto r = static_cast<std::size_t>(row);
         grid->addWidget(MakeLabel(rowNames[r], rowTexts[r]), row + 1, 0);
-        for (int col = 0; col < kCountColumns; ++col) {
-            const int index = row * kCountColumns + col;
+        for (int col = 0; col < kPlayCountColumns; ++col) {
+            const int index = row * kPlayCountColumns + col;
             QLabel* label = MakeLabel(ControlName(QStringLiteral("LabelStatus"), index), QString());
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setFrameShape(QFrame::Box);
@@ -268,7 +266,7 @@ QWidget* PlayWindow::BuildCountTable() {
             grid->addWidget(label, row + 1, col + 1);
         }
         grid->addWidget(MakeLabel(ControlName(QStringLiteral("LabelStatusC"), row), notes[r]),
-                        row + 1, kCountColumns + 1);
+                        row + 1, kPlayCountColumns + 1);
     }
     return table;
 }

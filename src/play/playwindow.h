@@ -47,8 +47,12 @@ struct PlayWindowOptions {
     std::optional<std::uint64_t> Seed;
 };
 
-inline constexpr int kPlayStatusLabels = 21;
+// The count table: three rows (erased, erased by the last step, remaining) of seven labels
+// (red .. garbage, total); the step labels below it; the pitch of the random strip's cells.
+inline constexpr int kPlayCountColumns = 7;
+inline constexpr int kPlayStatusLabels = 3 * kPlayCountColumns;
 inline constexpr int kPlayStLabels = 4;
+inline constexpr int kPlayRandomPitch = 24;
 
 class PlayWindow : public QDialog,
                    private PlayView,

@@ -79,6 +79,8 @@ class PlayWindowTest : public QObject {
         zeka::Problem& problem = play.Ed.State.Current();
         problem.Limit = 5;
         problem.RandomCol = {-1, 0, -1, 0, 0};
+        const std::string hint = "Reds first";  // the play window starts with an empty hint
+        std::copy(hint.begin(), hint.end(), problem.Hint.begin());
         play.Ed.Window->PutQuest();
         play.Ed.Window->setGeometry(40, 50, 900, 700);
         auto& window = play.Open();
@@ -90,6 +92,7 @@ class PlayWindowTest : public QObject {
              {"LabelQNum", "LabelQuest", "LabelHint", "LabelBest", "LabelLimit"}) {
             QCOMPARE(play.Text(QString::fromLatin1(name)), play.Ed.Text(QString::fromLatin1(name)));
         }
+        QCOMPARE(play.Text("LabelHint"), QStringLiteral("Reds first"));
         QCOMPARE(play.Text("LabelTe"), QStringLiteral("現在  0手"));
         QCOMPARE(play.Text("LabelNext_0"), QStringLiteral(" 1  2  3  4  5  6  7  8"));
         QCOMPARE(play.Text("LabelNext_1"), QStringLiteral(" 9 10 11 12 13 14 15 16"));
