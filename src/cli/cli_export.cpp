@@ -2,7 +2,6 @@
 // options of a settings file.
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string>

@@ -289,12 +289,10 @@ std::string BuildHtmlExport(const ProblemSet& set, const RuleSet& rules,
 std::optional<FileError> RunHtmlExport(const ProblemSet& set, const RuleSet& rules,
                                        const HtmlExportSettings& settings,
                                        const ExportProgress& progress) {
-    HtmlExportSettings options = settings;
-    BringHtmlOptionsIntoRange(options);
     if (progress)
-        progress(0, CorrectExportRange(options.TextQ[0], options.TextQ[1]).Total());
-    return WriteExportFile(options.TextFileName, [&](const ExportSink& sink) {
-        ProducePage(set, rules, options, progress, sink);
+        progress(0, CorrectExportRange(settings.TextQ[0], settings.TextQ[1]).Total());
+    return WriteExportFile(settings.TextFileName, [&](const ExportSink& sink) {
+        ProducePage(set, rules, settings, progress, sink);
     });
 }
 

@@ -281,6 +281,29 @@ TEST(HtmlExport, PageUsesTheTypedNamesAndColoursAsTheyStand) {
                                            "<BR>");
 }
 
+// Numbers and flags outside their ranges are exported as the dialog would show them:
+// OptionLG 5 as 0 (a row-number column), OptionCG 5 as 1 (no column guide), a CheckLG
+// flag 2 as 0 (no number on that row).
+TEST(HtmlExport, PageBringsStoredNumbersIntoRange) {
+    test::TempDir dir;
+    HtmlExportSettings stored = Options();
+    stored.TextQ = {2, 2};
+    stored.OptionLG = 5;
+    stored.OptionCG = 5;
+    stored.CheckLG[0] = 2;  // row 1
+    stored.TextFileName = dir.File("page.html");
+    ASSERT_FALSE(RunHtmlExport(SampleSet(), RuleSet{}, stored));
+    const std::vector<std::string> lines = Lines(test::ReadAll(stored.TextFileName));
+    const std::string b = Img("b.gif"), wi = Img("wi.gif");
+    // Row 1, the floor, then the closing lines: no column guide.
+    EXPECT_EQ(lines[lines.size() - 7], b + wi + Img("r.gif") + Img("r.gif") + Img("u.gif") +
+                                           Img("u.gif") + Img("y.gif") + b + wi + "<BR>");
+    EXPECT_EQ(lines[lines.size() - 5], b + Repeat(wi, 8) + "<BR>");
+    EXPECT_EQ(lines[lines.size() - 4], "");
+    EXPECT_EQ(lines[lines.size() - 3], "<HR>");
+    EXPECT_EQ(BuildHtmlExport(SampleSet(), RuleSet{}, stored), test::ReadAll(stored.TextFileName));
+}
+
 TEST(HtmlExport, MissingFolderIsReportedWithoutAFile) {
     test::TempDir dir;
     HtmlExportSettings options = Options();

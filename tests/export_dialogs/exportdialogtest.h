@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/prompts.h"
@@ -82,6 +85,29 @@ inline QLineEdit& Entry(const QWidget& dialog, const char* array, int index) {
 inline QRadioButton& Option(const QWidget& dialog, const char* array, int index) {
     return Child<QRadioButton>(dialog,
                                ArrayName(QString::fromLatin1(array), index).toLatin1().constData());
+}
+
+// A control's objectName and the caption it must show.
+struct NamedCaption {
+    const char* Name;
+    const char* Caption;
+};
+
+// Each named label or button shows its caption as its text, each frame as its title.
+template <typename Control>
+void VerifyCaptions(const QWidget& dialog, std::span<const NamedCaption> captions) {
+    for (const NamedCaption& expected : captions) {
+        const Control& control = Child<Control>(dialog, expected.Name);
+        QString shown;
+        if constexpr (std::is_base_of_v<QGroupBox, Control>)
+            shown = control.title();
+        else
+            shown = control.text();
+        QVERIFY2(shown == QString::fromUtf8(expected.Caption),
+                 qPrintable(QStringLiteral("%1 shows \"%2\", not \"%3\"")
+                                .arg(QString::fromLatin1(expected.Name), shown,
+                                     QString::fromUtf8(expected.Caption))));
+    }
 }
 
 // Types `text` character by character as key presses that carry the character (QTest's

@@ -122,10 +122,7 @@ void HtmlExportDialogTest::FrameTabsAndCaptions() {
             QStringLiteral(
                 "   例えば、段数表示でdan??.gif'は'dan01.gif'～'dan15.gif'と展開されます。")}));
 
-    const struct {
-        const char* Name;
-        const char* Caption;
-    } labels[] = {
+    const NamedCaption labels[] = {
         {"LabelQ1", "もんだい範囲"},    {"LabelFileName", "ファイル名"},
         {"LabelLineGuide", "段数表示"}, {"LabelP_13", "13.1発"},
         {"LabelP_16", "出る"},          {"LabelFImg", "枠"},
@@ -134,13 +131,8 @@ void HtmlExportDialogTest::FrameTabsAndCaptions() {
         {"LabelQ", "もんだい番号"},     {"LabelI", "見出し"},
         {"LabelT", "テキスト"},
     };
-    for (const auto& label : labels) {
-        QCOMPARE(Child<QLabel>(dialog, label.Name).text(), QString::fromUtf8(label.Caption));
-    }
-    const struct {
-        const char* Name;
-        const char* Caption;
-    } buttons[] = {
+    VerifyCaptions<QLabel>(dialog, labels);
+    const NamedCaption buttons[] = {
         {"OptionLG_0", "する"},
         {"OptionLG_2", "左外壁に埋め込む"},
         {"OptionCG_1", "しない"},
@@ -150,20 +142,14 @@ void HtmlExportDialogTest::FrameTabsAndCaptions() {
         {"CheckLG_5", "10段目"},
         {"CheckSep", "もんだい間の境界線あり"},
     };
-    for (const auto& button : buttons) {
-        QCOMPARE(Child<QAbstractButton>(dialog, button.Name).text(),
-                 QString::fromUtf8(button.Caption));
-    }
-    const struct {
-        const char* Name;
-        const char* Title;
-    } frames[] = {{"FrameLineGuide", "段数表示"},
-                  {"FrameColumnGuide", "列表示"},
-                  {"FrameF", "枠表示"},
-                  {"FrameInv", "不可視段の表示"}};
-    for (const auto& frame : frames) {
-        QCOMPARE(Child<QGroupBox>(dialog, frame.Name).title(), QString::fromUtf8(frame.Title));
-    }
+    VerifyCaptions<QAbstractButton>(dialog, buttons);
+    const NamedCaption frames[] = {
+        {"FrameLineGuide", "段数表示"},
+        {"FrameColumnGuide", "列表示"},
+        {"FrameF", "枠表示"},
+        {"FrameInv", "不可視段の表示"},
+    };
+    VerifyCaptions<QGroupBox>(dialog, frames);
     for (int i = 0; i < kDisplayTexts; ++i) {
         const bool hidden = i == 7 || i == 11 || i == 12 || i == 13;
         QCOMPARE(Entry(dialog, "TextP", i).isVisibleTo(tabs.widget(2)), !hidden);

@@ -31,10 +31,7 @@ void TextExportDialogTest::FrameAndCaptions() {
     TextExportDialog dialog(state, prompts);
     VerifyExportDialogFrame(dialog, "Form8", QStringLiteral("テキスト出力"));
 
-    const struct {
-        const char* Name;
-        const char* Caption;
-    } labels[] = {
+    const NamedCaption labels[] = {
         {"LabelPShape", "表示文字"},
         {"LabelP_0", "空白"},
         {"LabelP_6", "？マーク"},
@@ -47,13 +44,8 @@ void TextExportDialogTest::FrameAndCaptions() {
         {"LabelQ3", "まで"},
         {"LabelFileName", "ファイル名"},
     };
-    for (const auto& label : labels) {
-        QCOMPARE(Child<QLabel>(dialog, label.Name).text(), QString::fromUtf8(label.Caption));
-    }
-    const struct {
-        const char* Name;
-        const char* Caption;
-    } buttons[] = {
+    VerifyCaptions<QLabel>(dialog, labels);
+    const NamedCaption buttons[] = {
         {"OptionF_0", "壁"},
         {"OptionF_1", "その他の文字"},
         {"OptionInv_0", "不可視段は表示しない"},
@@ -63,12 +55,12 @@ void TextExportDialogTest::FrameAndCaptions() {
         {"CheckLG_0", "15段目"},
         {"CheckLG_14", "1段目"},
     };
-    for (const auto& button : buttons) {
-        QCOMPARE(Child<QAbstractButton>(dialog, button.Name).text(),
-                 QString::fromUtf8(button.Caption));
-    }
-    QCOMPARE(Child<QGroupBox>(dialog, "FrameF_0").title(), QStringLiteral("枠の表示"));
-    QCOMPARE(Child<QGroupBox>(dialog, "FrameInv").title(), QStringLiteral("不可視段の表示"));
+    VerifyCaptions<QAbstractButton>(dialog, buttons);
+    const NamedCaption frames[] = {
+        {"FrameF_0", "枠の表示"},
+        {"FrameInv", "不可視段の表示"},
+    };
+    VerifyCaptions<QGroupBox>(dialog, frames);
     for (int i = 0; i < kDisplayTexts; ++i) {
         const bool hidden = i == 7 || i == 11 || i == 12 || i == 13;
         QCOMPARE(Entry(dialog, "TextP", i).isVisibleTo(&dialog), !hidden);

@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -15,6 +18,12 @@
 #include "export/exportcommon.h"
 
 namespace zeka {
+namespace {
+
+// The row-number boxes stand in three columns of five.
+constexpr int kLineGuideRows = 5;
+
+}  // namespace
 
 QLabel* MakeNamedLabel(const QString& name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
@@ -73,6 +82,15 @@ LineGuideChecks MakeLineGuideChecks(QWidget* parent) {
     return checks;
 }
 
+QGridLayout* LayOutLineGuideChecks(const LineGuideChecks& checks) {
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < kLineGuideFlags; ++i) {
+        grid->addWidget(checks[static_cast<std::size_t>(i)], i % kLineGuideRows,
+                        i / kLineGuideRows);
+    }
+    return grid;
+}
+
 void ShowLineGuideFlags(const LineGuideChecks& checks,
                         const std::array<std::int16_t, kLineGuideFlags>& flags) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
@@ -94,6 +112,44 @@ QString RangeText(int number) {
 
 int RangeNumber(const QLineEdit& entry) {
     return ParseRangeText(ToStd(entry.text()));
+}
+
+QHBoxLayout* MakeRangeRow(std::array<QLineEdit*, 2>& textQ, QWidget* parent) {
+    textQ[0] = MakeNamedEntry(ArrayName(QStringLiteral("TextQ"), 0), parent);
+    textQ[1] = MakeNamedEntry(ArrayName(QStringLiteral("TextQ"), 1), parent);
+    for (QLineEdit* entry : textQ) {
+        entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(
+        MakeNamedLabel(QStringLiteral("LabelQ1"), QStringLiteral("もんだい範囲"), parent));
+    row->addWidget(textQ[0]);
+    row->addWidget(MakeNamedLabel(QStringLiteral("LabelQ2"), QStringLiteral("～"), parent));
+    row->addWidget(textQ[1]);
+    row->addWidget(MakeNamedLabel(QStringLiteral("LabelQ3"), QStringLiteral("まで"), parent));
+    row->addStretch();
+    return row;
+}
+
+FileRow MakeFileRow(QWidget* parent) {
+    FileRow row;
+    row.FileName = MakeNamedEntry(QStringLiteral("TextFileName"), parent);
+    row.Browse = new QPushButton(QStringLiteral("参照..."), parent);
+    row.Browse->setObjectName(QStringLiteral("Command3"));
+    row.Browse->setAutoDefault(false);
+    row.Layout = new QHBoxLayout;
+    row.Layout->addWidget(row.FileName, 1);
+    row.Layout->addWidget(row.Browse);
+    return row;
+}
+
+QHBoxLayout* MakeExportButtonRow(const DialogButtons& buttons) {
+    buttons.Ok->setText(QStringLiteral("出力"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(buttons.Ok);
+    row->addWidget(buttons.Cancel);
+    return row;
 }
 
 void ChooseExportFile(Prompts& prompts, QLineEdit& entry, const QString& title,

@@ -1,6 +1,6 @@
 // Controls that the two export dialogs share: named labels and entries, option-button
-// frames, the fifteen row-number boxes CheckLG, the range boxes and the byte-limited
-// display-text entries of the text export.
+// frames, the fifteen row-number boxes CheckLG, the range and file rows, the button row
+// and the byte-limited display-text entries of the text export.
 #pragma once
 
 #include <QString>
@@ -15,12 +15,17 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace zeka {
+
+struct DialogButtons;
 
 QLabel* MakeNamedLabel(const QString& name, const QString& caption, QWidget* parent);
 QLineEdit* MakeNamedEntry(const QString& name, QWidget* parent);
@@ -44,6 +49,8 @@ std::int16_t SelectedOption(const QButtonGroup& group);
 // which the settings keep at index 14 - i.
 using LineGuideChecks = std::array<QCheckBox*, kLineGuideFlags>;
 LineGuideChecks MakeLineGuideChecks(QWidget* parent);
+// The boxes in three columns of five, CheckLG_0 at the top left.
+QGridLayout* LayOutLineGuideChecks(const LineGuideChecks& checks);
 void ShowLineGuideFlags(const LineGuideChecks& checks,
                         const std::array<std::int16_t, kLineGuideFlags>& flags);
 std::array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& checks);
@@ -52,6 +59,20 @@ std::array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& 
 // number it begins with (ParseRangeText), and a text without digits counts as 0.
 QString RangeText(int number);
 int RangeNumber(const QLineEdit& entry);
+// The range row: LabelQ1 "もんだい範囲", TextQ_0, LabelQ2 "～", TextQ_1, LabelQ3 "まで".
+// The two boxes are stored into `textQ`.
+QHBoxLayout* MakeRangeRow(std::array<QLineEdit*, 2>& textQ, QWidget* parent);
+
+// The file row: TextFileName, and beside it "参照..." (Command3), which Enter never presses.
+struct FileRow {
+    QHBoxLayout* Layout = nullptr;
+    QLineEdit* FileName = nullptr;
+    QPushButton* Browse = nullptr;
+};
+FileRow MakeFileRow(QWidget* parent);
+
+// The row of the dialog buttons at the right: OK captioned "出力", then "ｷｬﾝｾﾙ".
+QHBoxLayout* MakeExportButtonRow(const DialogButtons& buttons);
 
 // "参照...": the save-file dialog with `title` and `filter` proposes the entry's path; a
 // chosen path replaces the entry's text, a cancel changes nothing, and a failure of the

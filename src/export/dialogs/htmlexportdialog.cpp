@@ -3,8 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,30 +22,25 @@ HtmlExportDialog::HtmlExportDialog(AppState& state, Prompts& prompts, QWidget* p
     : QDialog(parent), state_(state), prompts_(prompts) {
     SetUpDialogWindow(*this, QStringLiteral("Form9"), QStringLiteral("html出力"));
 
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("SSTab1"));
-    tabs_->addTab(BuildGeneralTab(), QStringLiteral("一般"));
-    tabs_->addTab(BuildGuideTab(), QStringLiteral("列・段の表示"));
-    tabs_->addTab(BuildImage1Tab(), QStringLiteral("ｲﾒｰｼﾞ 1"));
-    tabs_->addTab(BuildImage2Tab(), QStringLiteral("ｲﾒｰｼﾞ 2"));
-    tabs_->addTab(BuildEnvironmentTab(), QStringLiteral("環境"));
+    auto* tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    tabs->addTab(BuildGeneralTab(), QStringLiteral("一般"));
+    tabs->addTab(BuildGuideTab(), QStringLiteral("列・段の表示"));
+    tabs->addTab(BuildImage1Tab(), QStringLiteral("ｲﾒｰｼﾞ 1"));
+    tabs->addTab(BuildImage2Tab(), QStringLiteral("ｲﾒｰｼﾞ 2"));
+    tabs->addTab(BuildEnvironmentTab(), QStringLiteral("環境"));
 
     const DialogButtons buttons = MakeDialogButtons(*this);
-    buttons.Ok->setText(QStringLiteral("出力"));
     connect(buttons.Ok, &QPushButton::clicked, this, &HtmlExportDialog::Export);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(buttons.Ok);
-    buttonRow->addWidget(buttons.Cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addLayout(buttonRow);
+    layout->addWidget(tabs);
+    layout->addLayout(MakeExportButtonRow(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ApplyHtmlExportLoadRules(state_.Settings.Html);
     Fill(state_.Settings.Html);
-    tabs_->setCurrentIndex(kOpeningTab);
+    tabs->setCurrentIndex(kOpeningTab);
 }
 
 void HtmlExportDialog::Fill(const HtmlExportSettings& settings) {

@@ -11,9 +11,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QTabWidget;
 
 namespace zeka {
 
@@ -57,7 +55,6 @@ class HtmlExportDialog : public QDialog {
 
     AppState& state_;
     Prompts& prompts_;
-    QTabWidget* tabs_ = nullptr;
     // "一般"
     std::array<QLineEdit*, 2> textQ_{};
     QLineEdit* fileName_ = nullptr;
@@ -72,7 +69,6 @@ class HtmlExportDialog : public QDialog {
     std::array<QLineEdit*, kFrameTexts> textFC_{};
     QLineEdit* lgImg_ = nullptr;
     QLineEdit* cgImg_ = nullptr;
-    QLabel* guide_ = nullptr;
     // "環境"
     QCheckBox* checkSep_ = nullptr;
     std::array<QComboBox*, kHtmlTextKinds> comboSize_{};

@@ -21,8 +21,6 @@ namespace {
 constexpr int kImageNameChars = 16;
 // The fourteen shown image names of "ｲﾒｰｼﾞ 1" stand in two columns of seven.
 constexpr int kImageColumnRows = 7;
-// The row-number boxes stand in three columns of five.
-constexpr int kLineGuideRows = 5;
 
 QLineEdit* MakeImageEntry(const QString& name, QWidget* parent) {
     QLineEdit* entry = MakeNamedEntry(name, parent);
@@ -44,32 +42,14 @@ QWidget* HtmlExportDialog::BuildGeneralTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout;
 
-    auto* range = new QHBoxLayout;
-    textQ_[0] = MakeNamedEntry(ArrayName(QStringLiteral("TextQ"), 0), page);
-    textQ_[1] = MakeNamedEntry(ArrayName(QStringLiteral("TextQ"), 1), page);
-    for (QLineEdit* entry : textQ_) {
-        entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    }
-    range->addWidget(
-        MakeNamedLabel(QStringLiteral("LabelQ1"), QStringLiteral("もんだい範囲"), page));
-    range->addWidget(textQ_[0]);
-    range->addWidget(MakeNamedLabel(QStringLiteral("LabelQ2"), QStringLiteral("～"), page));
-    range->addWidget(textQ_[1]);
-    range->addWidget(MakeNamedLabel(QStringLiteral("LabelQ3"), QStringLiteral("まで"), page));
-    range->addStretch();
-    layout->addLayout(range);
+    layout->addLayout(MakeRangeRow(textQ_, page));
 
     layout->addWidget(
         MakeNamedLabel(QStringLiteral("LabelFileName"), QStringLiteral("ファイル名"), page));
-    auto* file = new QHBoxLayout;
-    fileName_ = MakeNamedEntry(QStringLiteral("TextFileName"), page);
-    auto* browse = new QPushButton(QStringLiteral("参照..."), page);
-    browse->setObjectName(QStringLiteral("Command3"));
-    browse->setAutoDefault(false);
-    connect(browse, &QPushButton::clicked, this, &HtmlExportDialog::Browse);
-    file->addWidget(fileName_, 1);
-    file->addWidget(browse);
-    layout->addLayout(file);
+    const FileRow file = MakeFileRow(page);
+    fileName_ = file.FileName;
+    connect(file.Browse, &QPushButton::clicked, this, &HtmlExportDialog::Browse);
+    layout->addLayout(file.Layout);
     return TopAligned(page, layout);
 }
 
@@ -101,16 +81,11 @@ QWidget* HtmlExportDialog::BuildGuideTab() {
     frames->addWidget(frame.Frame, 1, 0);
     frames->addWidget(inv.Frame, 1, 1);
 
-    auto* checks = new QGridLayout;
     checkLG_ = MakeLineGuideChecks(page);
-    for (int i = 0; i < kLineGuideFlags; ++i) {
-        checks->addWidget(checkLG_[static_cast<std::size_t>(i)], i % kLineGuideRows,
-                          i / kLineGuideRows);
-    }
     auto* lineChecks = new QVBoxLayout;
     lineChecks->addWidget(
         MakeNamedLabel(QStringLiteral("LabelLineGuide"), QStringLiteral("段数表示"), page));
-    lineChecks->addLayout(checks);
+    lineChecks->addLayout(LayOutLineGuideChecks(checkLG_));
     lineChecks->addStretch();
 
     auto* layout = new QHBoxLayout;
@@ -171,13 +146,13 @@ QWidget* HtmlExportDialog::BuildImage2Tab() {
     // The help lines are joined by carriage returns; a label breaks lines at line feeds.
     QString help = FromStd(std::string(kImageNameHelp));
     help.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    guide_ = MakeNamedLabel(QStringLiteral("LabelGuide"), help, page);
-    guide_->setTextFormat(Qt::PlainText);
+    QLabel* guide = MakeNamedLabel(QStringLiteral("LabelGuide"), help, page);
+    guide->setTextFormat(Qt::PlainText);
 
     auto* layout = new QVBoxLayout;
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addWidget(guide_);
+    layout->addWidget(guide);
     return TopAligned(page, layout);
 }
 

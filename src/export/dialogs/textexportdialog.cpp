@@ -21,8 +21,6 @@ namespace {
 constexpr std::size_t kTextEntryBytes = 2;
 // The fourteen shown display texts stand in two columns of seven.
 constexpr int kDisplayColumnRows = 7;
-// The row-number boxes stand in three columns of five.
-constexpr int kLineGuideRows = 5;
 
 QLineEdit* MakeTextEntry(const QString& name, QWidget* parent) {
     QLineEdit* entry = MakeNamedEntry(name, parent);
@@ -44,16 +42,11 @@ TextExportDialog::TextExportDialog(AppState& state, Prompts& prompts, QWidget* p
     columns->addWidget(BuildOptions(), 1, Qt::AlignTop);
 
     const DialogButtons buttons = MakeDialogButtons(*this);
-    buttons.Ok->setText(QStringLiteral("出力"));
     connect(buttons.Ok, &QPushButton::clicked, this, &TextExportDialog::Export);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(buttons.Ok);
-    buttonRow->addWidget(buttons.Cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addLayout(buttonRow);
+    layout->addLayout(MakeExportButtonRow(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ApplyTextExportLoadRules(state_.Settings.Text);
@@ -111,33 +104,15 @@ QWidget* TextExportDialog::BuildOptions() {
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* range = new QHBoxLayout;
-    textQ_[0] = MakeNamedEntry(ArrayName(QStringLiteral("TextQ"), 0), box);
-    textQ_[1] = MakeNamedEntry(ArrayName(QStringLiteral("TextQ"), 1), box);
-    for (QLineEdit* entry : textQ_) {
-        entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    }
-    range->addWidget(
-        MakeNamedLabel(QStringLiteral("LabelQ1"), QStringLiteral("もんだい範囲"), box));
-    range->addWidget(textQ_[0]);
-    range->addWidget(MakeNamedLabel(QStringLiteral("LabelQ2"), QStringLiteral("～"), box));
-    range->addWidget(textQ_[1]);
-    range->addWidget(MakeNamedLabel(QStringLiteral("LabelQ3"), QStringLiteral("まで"), box));
-    range->addStretch();
-    layout->addLayout(range);
+    layout->addLayout(MakeRangeRow(textQ_, box));
 
     layout->addWidget(
         MakeNamedLabel(QStringLiteral("LabelFileName"), QStringLiteral("ファイル名"), box));
-    auto* file = new QHBoxLayout;
-    fileName_ = MakeNamedEntry(QStringLiteral("TextFileName"), box);
+    const FileRow file = MakeFileRow(box);
+    fileName_ = file.FileName;
     fileName_->setMinimumWidth(fileName_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 36);
-    auto* browse = new QPushButton(QStringLiteral("参照..."), box);
-    browse->setObjectName(QStringLiteral("Command3"));
-    browse->setAutoDefault(false);
-    connect(browse, &QPushButton::clicked, this, &TextExportDialog::Browse);
-    file->addWidget(fileName_, 1);
-    file->addWidget(browse);
-    layout->addLayout(file);
+    connect(file.Browse, &QPushButton::clicked, this, &TextExportDialog::Browse);
+    layout->addLayout(file.Layout);
 
     const OptionFrame inv = MakeOptionFrame(
         QStringLiteral("FrameInv"), QStringLiteral("不可視段の表示"), QStringLiteral("OptionInv"),
@@ -157,13 +132,8 @@ QWidget* TextExportDialog::BuildOptions() {
 
     layout->addWidget(
         MakeNamedLabel(QStringLiteral("LabelLineGuide"), QStringLiteral("段数表示"), box));
-    auto* lineGuide = new QGridLayout;
     checkLG_ = MakeLineGuideChecks(box);
-    for (int i = 0; i < kLineGuideFlags; ++i) {
-        lineGuide->addWidget(checkLG_[static_cast<std::size_t>(i)], i % kLineGuideRows,
-                             i / kLineGuideRows);
-    }
-    layout->addLayout(lineGuide);
+    layout->addLayout(LayOutLineGuideChecks(checkLG_));
     return box;
 }
 
