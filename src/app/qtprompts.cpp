@@ -15,6 +15,29 @@ QString CaptionOrTitle(const QString& caption) {
     return caption.isEmpty() ? QString::fromUtf8(kApplicationTitle) : caption;
 }
 
+// What both file dialogs share. Qt's own dialog rather than the platform's, so that the
+// read-only box can sit below the file list.
+void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
+                     QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
+    dialog.setObjectName(request.ObjectName);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(acceptMode);
+    dialog.setFileMode(fileMode);
+    dialog.setNameFilters(QtNameFilters(request.Filter));
+    if (!request.ProposedName.isEmpty())
+        dialog.selectFile(request.ProposedName);
+}
+
+// Shows the dialog; the chosen file when it is accepted with one.
+FileDialogResult RunFileDialog(QFileDialog& dialog) {
+    FileDialogResult result;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return result;
+    result.Outcome = FileDialogOutcome::Accepted;
+    result.Path = dialog.selectedFiles().constFirst();
+    return result;
+}
+
 }  // namespace
 
 QStringList QtNameFilters(const QString& filter) {
@@ -26,8 +49,9 @@ QStringList QtNameFilters(const QString& filter) {
         QString pattern = parts[i + 1];
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
         const QString suffix = QLatin1Char('(') + pattern + QLatin1Char(')');
-        result << (description.endsWith(suffix, Qt::CaseInsensitive) ? description
-                                                : description + QLatin1Char(' ') + suffix);
+        result << (description.endsWith(suffix, Qt::CaseInsensitive)
+                       ? description
+                       : description + QLatin1Char(' ') + suffix);
     }
     return result;
 }
@@ -71,15 +95,8 @@ MessageAnswer QtPrompts::Message(const QString& text, const QString& caption,
 }
 
 FileDialogResult QtPrompts::OpenFile(const FileDialogRequest& request) {
-    // Qt's own dialog, so that the read-only box can sit below the file list.
     QFileDialog dialog(parent_, request.Title);
-    dialog.setObjectName(request.ObjectName);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(QtNameFilters(request.Filter));
-    if (!request.ProposedName.isEmpty())
-        dialog.selectFile(request.ProposedName);
+    SetUpFileDialog(dialog, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     QCheckBox* readOnly = nullptr;
     if (request.ReadOnlyBox) {
         readOnly = new QCheckBox(QStringLiteral("読み取り専用で開く(&R)"), &dialog);
@@ -88,31 +105,17 @@ FileDialogResult QtPrompts::OpenFile(const FileDialogRequest& request) {
             grid->addWidget(readOnly, grid->rowCount(), 0, 1, grid->columnCount());
         }
     }
-    FileDialogResult result;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return result;
-    result.Outcome = FileDialogOutcome::Accepted;
-    result.Path = dialog.selectedFiles().constFirst();
-    result.ReadOnly = readOnly != nullptr && readOnly->isChecked();
+    FileDialogResult result = RunFileDialog(dialog);
+    result.ReadOnly = result.Outcome == FileDialogOutcome::Accepted && readOnly != nullptr &&
+                      readOnly->isChecked();
     return result;
 }
 
 FileDialogResult QtPrompts::SaveFile(const FileDialogRequest& request) {
     QFileDialog dialog(parent_, request.Title);
-    dialog.setObjectName(request.ObjectName);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    SetUpFileDialog(dialog, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(QtNameFilters(request.Filter));
-    if (!request.ProposedName.isEmpty())
-        dialog.selectFile(request.ProposedName);
-    FileDialogResult result;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return result;
-    result.Outcome = FileDialogOutcome::Accepted;
-    result.Path = dialog.selectedFiles().constFirst();
-    return result;
+    return RunFileDialog(dialog);
 }
 
 QString QtPrompts::Input(const QString& prompt, const QString& title, const QString& text) {

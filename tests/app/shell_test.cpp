@@ -1,7 +1,9 @@
 // The shell's messages, the settings file at start and at quit, and the filter text of
 // Qt's file dialogs.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,6 +11,7 @@
 #include "app/shell.h"
 #include "core/settings.h"
 #include "fakeprompts.h"
+#include "windowtest.h"
 
 using zeka::MessageAnswer;
 using zeka::MessageButtons;
@@ -113,11 +116,64 @@ class ShellTest : public QObject {
         QCOMPARE(zeka::QtNameFilters(QStringLiteral("Text|*.txt|All|*.*")),
                  (QStringList{QStringLiteral("Text (*.txt)"), QStringLiteral("All (*.*)")}));
         // The description may name the pattern in other case; several patterns are joined.
-        QCOMPARE(zeka::QtNameFilters(QStringLiteral("テキストファイル(*.txt)|*.TXT|すべてのファイル|*.*")),
+        QCOMPARE(zeka::QtNameFilters(
+                     QStringLiteral("テキストファイル(*.txt)|*.TXT|すべてのファイル|*.*")),
                  (QStringList{QStringLiteral("テキストファイル(*.txt)"),
                               QStringLiteral("すべてのファイル (*.*)")}));
         QCOMPARE(zeka::QtNameFilters(QStringLiteral("htmlファイル|*.HTM;*.HTML")),
                  QStringList{QStringLiteral("htmlファイル (*.HTM *.HTML)")});
+    }
+
+    // Both file dialogs are Qt's own, named and filtered by the request, and open on the
+    // proposed file; the open dialog's read-only box is reported only when it is accepted.
+    void FileDialogsFollowTheRequest() {
+        QFile file(QStringLiteral("A.ZEQ"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        zeka::QtPrompts prompts;
+        zeka::FileDialogRequest request;
+        request.Title = QStringLiteral("ロード");
+        request.Filter = QStringLiteral("Data|*.ZEQ");
+        request.ProposedName = QStringLiteral("A.ZEQ");
+        request.ObjectName = QStringLiteral("CommonDialog1");
+        request.ReadOnlyBox = true;
+        auto check = [&](QFileDialog* dialog, QFileDialog::AcceptMode mode) {
+            QCOMPARE(dialog->objectName(), request.ObjectName);
+            QCOMPARE(dialog->windowTitle(), request.Title);
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            QCOMPARE(dialog->acceptMode(), mode);
+            QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Data (*.ZEQ)")});
+            QCOMPARE(dialog->selectedFiles(), QStringList{QDir::current().filePath("A.ZEQ")});
+        };
+        for (bool accept : {false, true}) {
+            zeka::test::WhenModal([&](QDialog* dialog) {
+                auto* files = qobject_cast<QFileDialog*>(dialog);
+                QVERIFY(files != nullptr);
+                check(files, QFileDialog::AcceptOpen);
+                QCOMPARE(files->fileMode(), QFileDialog::ExistingFile);
+                dialog->findChild<QCheckBox*>(QStringLiteral("ReadOnlyBox"))->setChecked(true);
+                accept ? dialog->accept() : dialog->reject();
+            });
+            const zeka::FileDialogResult opened = prompts.OpenFile(request);
+            QCOMPARE(opened.Outcome, accept ? zeka::FileDialogOutcome::Accepted
+                                            : zeka::FileDialogOutcome::Cancelled);
+            QCOMPARE(opened.Path, accept ? QDir::current().filePath("A.ZEQ") : QString());
+            QCOMPARE(opened.ReadOnly, accept);
+        }
+
+        request.ReadOnlyBox = false;
+        zeka::test::WhenModal([&](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(files != nullptr);
+            check(files, QFileDialog::AcceptSave);
+            QCOMPARE(files->fileMode(), QFileDialog::AnyFile);
+            QVERIFY(files->testOption(QFileDialog::DontConfirmOverwrite));
+            dialog->accept();
+        });
+        const zeka::FileDialogResult saved = prompts.SaveFile(request);
+        QCOMPARE(saved.Outcome, zeka::FileDialogOutcome::Accepted);
+        QCOMPARE(saved.Path, QDir::current().filePath("A.ZEQ"));
+        QVERIFY(!saved.ReadOnly);
     }
 
   private:

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QPushButton>
-#include <QWidget>
 
 namespace zeka {
 
@@ -11,12 +10,6 @@ void SetUpDialogWindow(QDialog& dialog, const QString& objectName, const QString
     dialog.setWindowTitle(caption);
     dialog.setWindowFlags(kDialogWindowFlags);
     dialog.setModal(true);
-    // Closing hands the keyboard back to the window that opened the dialog, also where no
-    // window manager does it.
-    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] {
-        if (QWidget* parent = dialog.parentWidget())
-            parent->window()->activateWindow();
-    });
 }
 
 QString ArrayName(const QString& name, int index) {
