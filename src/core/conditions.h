@@ -41,7 +41,6 @@ struct QuestDialogInput {
     std::array<bool, kQuestColours> CheckedColours{};
     int SelectedColourOption = -1;     // -1 when no OptionSetCol is selected
     std::int16_t ColourParameter = 0;  // the colour parameter loaded with the dialog
-    std::int16_t LoadedNumber = 0;     // the number loaded with the dialog
 };
 
 struct StoredQuest {

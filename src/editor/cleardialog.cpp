@@ -98,11 +98,10 @@ ClearConditionDialog::ClearConditionDialog(AppState& state, Prompts& /*prompts*/
     // Load the current problem's condition.
     const Problem& problem = state_.Current();
     kind_ = problem.QuestType;
-    loadedNumber_ = problem.QuestNum;
     loadedColour_ = problem.QuestCol;
     if (kind_ >= 0 && kind_ < kQuestKinds)
         optionSetQuest_[static_cast<std::size_t>(kind_)]->setChecked(true);
-    textSetNum_->setText(QString::number(loadedNumber_));
+    textSetNum_->setText(QString::number(problem.QuestNum));
     if (kind_ == kKindAllOfColours) {
         for (int c = 0; c < kQuestColours; ++c) {
             checkSetCol_[static_cast<std::size_t>(c)]->setChecked((loadedColour_ >> c) & 1);
@@ -137,7 +136,6 @@ void ClearConditionDialog::Ok() {
     }
     input.SelectedColourOption = colourOptions_->checkedId();
     input.ColourParameter = loadedColour_;
-    input.LoadedNumber = loadedNumber_;
     const StoredQuest stored = StoreQuest(input);
     Problem& problem = state_.Current();
     problem.QuestType = stored.QuestType;

@@ -30,7 +30,6 @@ class ClearConditionDialog : public QDialog {
 
     AppState& state_;
     std::int16_t kind_ = 0;
-    std::int16_t loadedNumber_ = 0;
     std::int16_t loadedColour_ = 0;
     std::array<QRadioButton*, kQuestKinds> optionSetQuest_{};
     std::array<QCheckBox*, kQuestColours> checkSetCol_{};

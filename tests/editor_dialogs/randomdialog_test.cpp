@@ -12,7 +12,7 @@ using zeka::test::Click;
 namespace {
 
 QCheckBox& Colour(const QWidget& dialog, int index) {
-    const QString name = ArrayName(QStringLiteral("Check1"), index);
+    const QString name = ControlName(QStringLiteral("Check1"), index);
     auto* check = dialog.findChild<QCheckBox*>(name);
     if (check == nullptr)
         qFatal("no check box %s", qPrintable(name));

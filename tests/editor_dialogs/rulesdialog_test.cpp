@@ -22,7 +22,7 @@ constexpr const char* kChecks[] = {"CheckOver",      "CheckInvErase", "CheckFloa
                                    "CheckNextLimit", "CheckInvCount", "CheckQTurn"};
 
 QRadioButton& Option(const QWidget& dialog, const char* array, int index) {
-    const QString name = ArrayName(QString::fromLatin1(array), index);
+    const QString name = ControlName(QString::fromLatin1(array), index);
     auto* option = dialog.findChild<QRadioButton*>(name);
     if (option == nullptr)
         qFatal("no option %s", qPrintable(name));

@@ -79,12 +79,12 @@ inline std::string Path(const QTemporaryDir& dir, const char* name) {
 
 inline QLineEdit& Entry(const QWidget& dialog, const char* array, int index) {
     return Child<QLineEdit>(dialog,
-                            ArrayName(QString::fromLatin1(array), index).toLatin1().constData());
+                            ControlName(QString::fromLatin1(array), index).toLatin1().constData());
 }
 
 inline QRadioButton& Option(const QWidget& dialog, const char* array, int index) {
     return Child<QRadioButton>(dialog,
-                               ArrayName(QString::fromLatin1(array), index).toLatin1().constData());
+                               ControlName(QString::fromLatin1(array), index).toLatin1().constData());
 }
 
 // A control's objectName and the caption it must show.

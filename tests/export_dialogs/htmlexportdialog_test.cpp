@@ -20,12 +20,12 @@ namespace {
 
 QComboBox& Combo(const QWidget& dialog, const char* array, int kind) {
     return Child<QComboBox>(dialog,
-                            ArrayName(QString::fromLatin1(array), kind).toLatin1().constData());
+                            ControlName(QString::fromLatin1(array), kind).toLatin1().constData());
 }
 
 QCheckBox& Check(const QWidget& dialog, const char* array, int index) {
     return Child<QCheckBox>(dialog,
-                            ArrayName(QString::fromLatin1(array), index).toLatin1().constData());
+                            ControlName(QString::fromLatin1(array), index).toLatin1().constData());
 }
 
 bool AnyVisible(const char* objectName) {

@@ -65,7 +65,7 @@ void TextExportDialogTest::FrameAndCaptions() {
         const bool hidden = i == 7 || i == 11 || i == 12 || i == 13;
         QCOMPARE(Entry(dialog, "TextP", i).isVisibleTo(&dialog), !hidden);
         QCOMPARE(
-            Child<QLabel>(dialog, ArrayName(QStringLiteral("LabelP"), i).toLatin1().constData())
+            Child<QLabel>(dialog, ControlName(QStringLiteral("LabelP"), i).toLatin1().constData())
                 .isVisibleTo(&dialog),
             !hidden);
     }
@@ -99,7 +99,7 @@ void TextExportDialogTest::FillingAppliesTheLoadRulesAndWritesThemBack() {
     for (int i = 0; i < kLineGuideFlags; ++i) {
         const bool on = i == 0 || i == 14;
         QCOMPARE(
-            Child<QCheckBox>(dialog, ArrayName(QStringLiteral("CheckLG"), i).toLatin1().constData())
+            Child<QCheckBox>(dialog, ControlName(QStringLiteral("CheckLG"), i).toLatin1().constData())
                 .isChecked(),
             on);
     }

@@ -12,10 +12,6 @@ void SetUpDialogWindow(QDialog& dialog, const QString& objectName, const QString
     dialog.setModal(true);
 }
 
-QString ArrayName(const QString& name, int index) {
-    return name + QLatin1Char('_') + QString::number(index);
-}
-
 DialogButtons MakeDialogButtons(QDialog& dialog) {
     DialogButtons buttons;
     buttons.Ok = new QPushButton(QStringLiteral("OK"), &dialog);

@@ -9,6 +9,8 @@
 #include <QtCore/qnamespace.h>
 #include <QString>
 
+#include "editor/pictures/pictures.h"  // ControlName: objectNames of control arrays
+
 class QDialog;
 class QPushButton;
 class QWidget;
@@ -21,9 +23,6 @@ inline constexpr Qt::WindowFlags kDialogWindowFlags =
 
 // Modal, with a title bar that has no close button.
 void SetUpDialogWindow(QDialog& dialog, const QString& objectName, const QString& caption);
-
-// objectName of member `index` of the control array `name`.
-QString ArrayName(const QString& name, int index);
 
 // "OK" (`Command1`, default) and "ｷｬﾝｾﾙ" (`Command2`). Cancel rejects the dialog; OK is
 // left for the dialog to connect, since it stores before it accepts. Esc rejects through

@@ -19,7 +19,7 @@ RandomDialog::RandomDialog(Problem& problem, QWidget* parent) : QDialog(parent),
     auto* boxes = new QVBoxLayout;
     for (int i = 0; i < kRandomColours; ++i) {
         checks_[i] = new QCheckBox(kCaptions[i], this);
-        checks_[i]->setObjectName(ArrayName(QStringLiteral("Check1"), i));
+        checks_[i]->setObjectName(ControlName(QStringLiteral("Check1"), i));
         checks_[i]->setChecked(problem_.RandomCol[i] != kFalse);
         boxes->addWidget(checks_[i]);
     }

@@ -68,7 +68,7 @@ RulesDialog::RulesDialog(RuleSet& rules, QWidget* parent) : QDialog(parent), rul
         QStringLiteral("天井"), QStringLiteral("消去"), QStringLiteral("残す")};
     for (int i = 0; i < kLine14Options; ++i) {
         auto* option = new QRadioButton(kLine14Captions[i], frameLine14);
-        option->setObjectName(ArrayName(QStringLiteral("OptionLine14"), i));
+        option->setObjectName(ControlName(QStringLiteral("OptionLine14"), i));
         line14_->addButton(option, i);
         line14Layout->addWidget(option);
     }
@@ -114,7 +114,7 @@ RulesDialog::RulesDialog(RuleSet& rules, QWidget* parent) : QDialog(parent), rul
             QString::fromUtf8(RulePresetAt(index).Caption.data(),
                               static_cast<qsizetype>(RulePresetAt(index).Caption.size())),
             frameRuleSel);
-        option->setObjectName(ArrayName(QStringLiteral("OptionRuleSel"), index));
+        option->setObjectName(ControlName(QStringLiteral("OptionRuleSel"), index));
         presets_->addButton(option, index);
         presetLayout->addWidget(option, row, column);
     };

@@ -55,7 +55,7 @@ OptionFrame MakeOptionFrame(const QString& frameName, const QString& title,
     auto* layout = new QVBoxLayout(result.Frame);
     for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
         auto* option = new QRadioButton(captions[static_cast<std::size_t>(i)], result.Frame);
-        option->setObjectName(ArrayName(optionName, i));
+        option->setObjectName(ControlName(optionName, i));
         result.Group->addButton(option, i);
         layout->addWidget(option);
     }
@@ -76,7 +76,7 @@ LineGuideChecks MakeLineGuideChecks(QWidget* parent) {
     for (int i = 0; i < kLineGuideFlags; ++i) {
         auto* check =
             new QCheckBox(QString::number(kTopRowNumber - i) + QStringLiteral("段目"), parent);
-        check->setObjectName(ArrayName(QStringLiteral("CheckLG"), i));
+        check->setObjectName(ControlName(QStringLiteral("CheckLG"), i));
         checks[static_cast<std::size_t>(i)] = check;
     }
     return checks;
@@ -115,8 +115,8 @@ int RangeNumber(const QLineEdit& entry) {
 }
 
 QHBoxLayout* MakeRangeRow(std::array<QLineEdit*, 2>& textQ, QWidget* parent) {
-    textQ[0] = MakeNamedEntry(ArrayName(QStringLiteral("TextQ"), 0), parent);
-    textQ[1] = MakeNamedEntry(ArrayName(QStringLiteral("TextQ"), 1), parent);
+    textQ[0] = MakeNamedEntry(ControlName(QStringLiteral("TextQ"), 0), parent);
+    textQ[1] = MakeNamedEntry(ControlName(QStringLiteral("TextQ"), 1), parent);
     for (QLineEdit* entry : textQ) {
         entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     }

@@ -100,9 +100,9 @@ QWidget* HtmlExportDialog::BuildImage1Tab() {
     auto* grid = new QGridLayout;
     int slot = 0;
     for (int i = 0; i < kDisplayTexts; ++i) {
-        QLabel* label = MakeNamedLabel(ArrayName(QStringLiteral("LabelP"), i),
+        QLabel* label = MakeNamedLabel(ControlName(QStringLiteral("LabelP"), i),
                                        FromStd(std::string(kCellCaptions[i])), page);
-        QLineEdit* entry = MakeImageEntry(ArrayName(QStringLiteral("TextP"), i), page);
+        QLineEdit* entry = MakeImageEntry(ControlName(QStringLiteral("TextP"), i), page);
         textP_[static_cast<std::size_t>(i)] = entry;
         // Entries without a meaning for the drawing keep their stored names unseen.
         if (IsHiddenCellEntry(i)) {
@@ -125,11 +125,11 @@ QWidget* HtmlExportDialog::BuildImage2Tab() {
     auto* grid = new QGridLayout;
     grid->addWidget(MakeNamedLabel(QStringLiteral("LabelFImg"), QStringLiteral("枠"), page), 0, 0);
     for (int i = 0; i < kFrameTexts; ++i) {
-        grid->addWidget(MakeNamedLabel(ArrayName(QStringLiteral("LabelFC"), i),
+        grid->addWidget(MakeNamedLabel(ControlName(QStringLiteral("LabelFC"), i),
                                        FromStd(std::string(kFrameCaptions[i])), page),
                         i + 1, 1);
         textFC_[static_cast<std::size_t>(i)] =
-            MakeImageEntry(ArrayName(QStringLiteral("TextFC"), i), page);
+            MakeImageEntry(ControlName(QStringLiteral("TextFC"), i), page);
         grid->addWidget(textFC_[static_cast<std::size_t>(i)], i + 1, 2);
     }
     const int patterns = kFrameTexts + 1;
@@ -182,13 +182,13 @@ QWidget* HtmlExportDialog::BuildEnvironmentTab() {
         grid->addWidget(MakeNamedLabel(rowNames[k], rowCaptions[k], page), row, 0);
 
         auto* size = new QComboBox(page);
-        size->setObjectName(ArrayName(QStringLiteral("ComboSize"), k));
+        size->setObjectName(ControlName(QStringLiteral("ComboSize"), k));
         for (std::string_view item : kFontSizeItems)
             size->addItem(FromStd(std::string(item)));
         comboSize_[kind] = size;
 
         auto* colour = new QComboBox(page);
-        colour->setObjectName(ArrayName(QStringLiteral("ComboCol"), k));
+        colour->setObjectName(ControlName(QStringLiteral("ComboCol"), k));
         colour->setEditable(true);
         colour->setInsertPolicy(QComboBox::NoInsert);
         // A typed colour is kept exactly: no completion to a listed name, and no matching
@@ -201,11 +201,11 @@ QWidget* HtmlExportDialog::BuildEnvironmentTab() {
         comboCol_[kind] = colour;
 
         checkBold_[kind] = new QCheckBox(page);
-        checkBold_[kind]->setObjectName(ArrayName(QStringLiteral("CheckBold"), k));
+        checkBold_[kind]->setObjectName(ControlName(QStringLiteral("CheckBold"), k));
         checkItalic_[kind] = new QCheckBox(page);
-        checkItalic_[kind]->setObjectName(ArrayName(QStringLiteral("CheckItalic"), k));
+        checkItalic_[kind]->setObjectName(ControlName(QStringLiteral("CheckItalic"), k));
         checkULine_[kind] = new QCheckBox(page);
-        checkULine_[kind]->setObjectName(ArrayName(QStringLiteral("CheckULine"), k));
+        checkULine_[kind]->setObjectName(ControlName(QStringLiteral("CheckULine"), k));
 
         grid->addWidget(size, row, 1);
         grid->addWidget(colour, row, 2);

@@ -61,9 +61,9 @@ QWidget* TextExportDialog::BuildDisplayTexts() {
                     0, 0, 1, 4);
     int slot = 0;
     for (int i = 0; i < kDisplayTexts; ++i) {
-        QLabel* label = MakeNamedLabel(ArrayName(QStringLiteral("LabelP"), i),
+        QLabel* label = MakeNamedLabel(ControlName(QStringLiteral("LabelP"), i),
                                        FromStd(std::string(kCellCaptions[i])), box);
-        QLineEdit* entry = MakeTextEntry(ArrayName(QStringLiteral("TextP"), i), box);
+        QLineEdit* entry = MakeTextEntry(ControlName(QStringLiteral("TextP"), i), box);
         textP_[static_cast<std::size_t>(i)] = entry;
         // The entries without a meaning for the drawing keep their stored text unseen.
         if (IsHiddenCellEntry(i)) {
@@ -88,11 +88,11 @@ QWidget* TextExportDialog::BuildFrameTexts() {
     optionF_ = frame.Group;
     auto* grid = new QGridLayout;
     for (int i = 0; i < kFrameTexts; ++i) {
-        grid->addWidget(MakeNamedLabel(ArrayName(QStringLiteral("LabelFC"), i),
+        grid->addWidget(MakeNamedLabel(ControlName(QStringLiteral("LabelFC"), i),
                                        FromStd(std::string(kFrameCaptions[i])), frame.Frame),
                         i, 0);
         textFC_[static_cast<std::size_t>(i)] =
-            MakeTextEntry(ArrayName(QStringLiteral("TextFC"), i), frame.Frame);
+            MakeTextEntry(ControlName(QStringLiteral("TextFC"), i), frame.Frame);
         grid->addWidget(textFC_[static_cast<std::size_t>(i)], i, 1);
     }
     static_cast<QVBoxLayout*>(frame.Frame->layout())->addLayout(grid);
