@@ -1,5 +1,6 @@
 // The editor: start-up of the application and its main window Form1.
 #include <QApplication>
+#include <csignal>
 
 #include "app/otherwindows.h"
 #include "app/qtprompts.h"
@@ -12,6 +13,9 @@ constexpr char kApplicationId[] = "org.zeka.Zeka";
 }
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a save fails with EFBIG and shows the error box, instead of
+    // the signal ending the editor with all unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Whole scale factors keep the 16 x 16 pictures sharp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);

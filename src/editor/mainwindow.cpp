@@ -38,6 +38,8 @@ QString PaletteTag(CellCode code) {
 
 ClickableLabel* MakeLabel(const QString& name, const QString& text, bool bold = false) {
     auto* label = new ClickableLabel(name, text);
+    // Labels show problem texts (a hint from a shared file) as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     QFont font = LabelFont(kLabelPixels);
     font.setBold(bold);
     label->setFont(font);

@@ -35,6 +35,8 @@ constexpr int kRepeatPairingMs = 50;
 QLabel* MakeLabel(const QString& name, const QString& text, bool bold = false) {
     auto* label = new QLabel(text);
     label->setObjectName(name);
+    // Labels show problem texts (a hint from a shared file) as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     QFont font = LabelFont(kLabelPixels);
     font.setBold(bold);
     label->setFont(font);
