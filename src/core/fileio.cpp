@@ -46,13 +46,21 @@ std::string FolderOf(const std::string& path) {
 }
 
 // `path` with its symbolic links followed for as long as the last part is one. A link
-// whose target does not exist gives that target.
-std::optional<FileError> FollowLinks(const std::string& path, std::string& target) {
+// whose target does not exist gives that target. `kernelLink` tells whether a link on
+// the way is one of the kernel's links to an open file (/dev/stdout, /dev/fd/N), whose
+// text is not a path to write beside.
+std::optional<FileError> FollowLinks(const std::string& path, std::string& target,
+                                     bool& kernelLink) {
     target = path;
+    kernelLink = false;
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         struct stat info {};
         if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return std::nullopt;
+        if (target.starts_with("/proc/")) {
+            kernelLink = true;
+            return std::nullopt;
+        }
         std::vector<char> buffer(static_cast<std::size_t>(std::max<off_t>(info.st_size, 255)) + 1);
         const ssize_t length = ::readlink(target.c_str(), buffer.data(), buffer.size());
         if (length < 0)
@@ -140,11 +148,16 @@ std::optional<FileError> AtomicFileWriter::Open() {
         if (!S_ISREG(existing.st_mode)) {
             if (!S_ISFIFO(existing.st_mode) && !S_ISCHR(existing.st_mode))
                 return SpecialFileError(existing.st_mode, true);
-            return OpenDirect();
+            return OpenDirect(0);
         }
     }
-    if (auto error = FollowLinks(path_, target_))
+    bool kernelLink = false;
+    if (auto error = FollowLinks(path_, target_, kernelLink))
         return error;
+    // A file that another program opened for this one (standard output sent to a file)
+    // is added to as that program would, not replaced behind its back.
+    if (kernelLink)
+        return OpenDirect(O_APPEND);
     // A file that may not be written keeps its protection: replacing it by a rename
     // would get round it.
     const bool exists = ::stat(target_.c_str(), &existing) == 0;
@@ -182,14 +195,14 @@ std::optional<FileError> AtomicFileWriter::Open() {
     return std::nullopt;
 }
 
-std::optional<FileError> AtomicFileWriter::OpenDirect() {
+std::optional<FileError> AtomicFileWriter::OpenDirect(int flags) {
     // A pipe without a reader is refused at once rather than waited for.
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | flags);
     if (fd_ < 0)
         return ErrorFromErrno(errno);
-    const int flags = ::fcntl(fd_, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    const int status = ::fcntl(fd_, F_GETFL);
+    if (status >= 0)
+        ::fcntl(fd_, F_SETFL, status & ~O_NONBLOCK);
     mode_ = Mode::Direct;
     return std::nullopt;
 }

@@ -34,7 +34,8 @@ std::optional<FileError> ReadFileBytes(const std::string& path, std::size_t maxB
 //   folder) is written in place instead, as a last resort.
 // - A named pipe or a character device (/dev/null, /dev/stdout on a terminal or pipe)
 //   is written directly and never replaced by a regular file; a socket or a block
-//   device is refused.
+//   device is refused. A regular file reached through /dev/stdout or /dev/fd/N is
+//   added to, as the program that opened it for this one would expect.
 class AtomicFileWriter {
   public:
     explicit AtomicFileWriter(std::string path);
@@ -56,7 +57,7 @@ class AtomicFileWriter {
         InPlace,  // the target itself, rewritten at Commit from `pending_`
         Direct,   // a pipe or device, written as the bytes come
     };
-    std::optional<FileError> OpenDirect();
+    std::optional<FileError> OpenDirect(int flags);
     std::optional<FileError> OpenInPlace();
     std::optional<FileError> CommitInPlace();
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -97,6 +98,48 @@ class ShellTest : public QObject {
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.size(), 656);
         QCOMPARE(bytes.left(5), QByteArray("ZEC\x1a\x07", 5));
+    }
+
+    // ZEKA.CFG as a link into another folder: quitting writes the link's target, and the
+    // full names come back at the next start unless ZEKA.CFG was replaced meanwhile.
+    void QuitAndRestartKeepLinksAndFullNames() {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("real.CFG"));
+        QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(target, QStringLiteral("ZEKA.CFG")));
+        const std::string htmlName = "/home/user/" + std::string(55, 'p') + "/page.html";
+        const std::string imageName = "floor-image-name.gif";
+        QCOMPARE(htmlName.size(), 70u);
+        FakePrompts prompts;
+        {
+            zeka::AppState state;
+            zeka::DefaultSettings(state.Rules, state.Settings);
+            state.Settings.Html.TextFileName = htmlName;
+            state.Settings.Html.TextFC[2] = imageName;
+            QVERIFY(zeka::ConfirmQuit(prompts, state));
+        }
+        QCOMPARE(prompts.Messages.size(), 1u);  // the question only
+        QVERIFY(QFileInfo(QStringLiteral("ZEKA.CFG")).isSymLink());
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().size(), 656);
+
+        zeka::AppState restarted;
+        zeka::ReadStartupSettings(prompts, restarted);
+        QCOMPARE(restarted.Settings.Html.TextFileName, htmlName);
+        QCOMPARE(restarted.Settings.Html.TextFC[2], imageName);
+
+        // Another program writes ZEKA.CFG with other names: those win.
+        zeka::AppState other;
+        zeka::DefaultSettings(other.Rules, other.Settings);
+        other.Settings.Html.TextFileName = htmlName.substr(0, 39) + "X";
+        QVERIFY(
+            !zeka::WriteFileAtomically(target, zeka::EncodeSettings(other.Rules, other.Settings)));
+        zeka::AppState again;
+        zeka::ReadStartupSettings(prompts, again);
+        QCOMPARE(again.Settings.Html.TextFileName, other.Settings.Html.TextFileName);
+        QCOMPARE(again.Settings.Html.TextFC[2], std::string());
+        QCOMPARE(prompts.Messages.size(), 1u);
     }
 
     void QuitEndsEvenWhenTheSettingsCannotBeWritten() {

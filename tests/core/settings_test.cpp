@@ -243,7 +243,7 @@ Settings LongNames() {
     RuleSet rules;
     Settings s;
     DefaultSettings(rules, s);
-    s.Html.TextFileName = "/home/user/puzzles/published/pages/2026/a_rather_long_file_name.html";
+    s.Html.TextFileName = "/home/user/puzzles/published/pages/2026/a_rather_long_file_name_1.html";
     s.Text.TextFileName = "/home/user/puzzles/published/texts/a_rather_long_name.txt";
     s.Html.TextFC[2] = "floor-image-name.gif";
     s.Html.TextP[1] = "赤\u00e9.gif";
@@ -288,7 +288,7 @@ TEST(SettingsCompanion, ASettingsFileChangedSinceWins) {
     ASSERT_FALSE(WriteSettings(cfg, rules, s));
     // Another program writes ZEKA.CFG with another page name (and the same text name).
     Settings other = s;
-    other.Html.TextFileName = "/home/user/puzzles/published/pages/2026/another_page.html";
+    other.Html.TextFileName = "/home/user/puzzles/other/pages/2026/a_rather_long_file_name_1.html";
     test::WriteAll(cfg, EncodeSettings(rules, other));
 
     Settings read;

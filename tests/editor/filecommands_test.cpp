@@ -1,5 +1,8 @@
 // Load, save, save under a new name and read-only through answered file dialogs.
+#include <sys/stat.h>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -106,21 +109,28 @@ class FileCommandsTest : public QObject {
     }
 
     void UnreadableFileShowsTheErrorBoxAndChangesNothing_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("exists");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("too short") << SampleFile().left(5000) << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("too short") << QStringLiteral("short");
+        QTest::newRow("named pipe") << QStringLiteral("fifo");
+        QTest::newRow("folder") << QStringLiteral("folder");
     }
     void UnreadableFileShowsTheErrorBoxAndChangesNothing() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, exists);
+        QFETCH(QString, kind);
         Editor editor;
         const QString path = editor.Path(QStringLiteral("broken.ZEQ"));
-        if (exists)
-            WriteAll(path, bytes);
+        if (kind == QLatin1String("short"))
+            WriteAll(path, SampleFile().left(5000));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
         editor.State.Current().Best = 3;
         editor.Prompts.ChooseFile(path, true);
+        QElapsedTimer clock;
+        clock.start();
         editor.Window->LoadFileCommand();
+        QVERIFY(clock.elapsed() < 500);  // a pipe is refused without waiting for a writer
         QCOMPARE(editor.Prompts.Messages.size(), 1u);
         QCOMPARE(editor.Prompts.Messages[0].Caption, QStringLiteral("エラー"));
         QVERIFY(editor.Prompts.Messages[0].Text.startsWith(QStringLiteral("エラーコード ")));
@@ -179,6 +189,32 @@ class FileCommandsTest : public QObject {
         editor.Window->Action(QStringLiteral("mnuRenameSave"))->trigger();
         QCOMPARE(editor.Prompts.SaveRequests.back().ProposedName, path);
         QCOMPARE(QString::fromStdString(editor.State.FilePath), other);
+    }
+
+    // A problem file reached through a link in another folder: save and save under a new
+    // name write the file the link points to, and the link stays.
+    void SavesWriteThroughALink() {
+        Editor editor;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("set.ZEQ"));
+        WriteAll(target, SampleFile());
+        const QString link = editor.Path(QStringLiteral("link.ZEQ"));
+        QVERIFY(QFile::link(target, link));
+        const auto bestOf37 = [&] {
+            return static_cast<unsigned char>(ReadAll(target)[16 + 36 * 128 + 4]);
+        };
+
+        editor.Prompts.ChooseFile(link);
+        editor.Window->RenameSaveCommand();
+        QCOMPARE(bestOf37(), 255u);  // the blank set replaced the sample
+        editor.State.Problems[37].Best = 21;
+        editor.Window->Action(QStringLiteral("mnuSaveFile"))->trigger();
+        QCOMPARE(bestOf37(), 21u);
+        QVERIFY(editor.Prompts.Messages.empty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("set.ZEQ")});
+        QCOMPARE(QString::fromStdString(editor.State.FilePath), link);
     }
 
     void FailedWriteKeepsTheFormerName() {

@@ -390,8 +390,9 @@ void HtmlExportDialogTest::OptionsSurviveQuitAndRestart() {
     AppState restarted;
     QCOMPARE(ReadSettings(cfg, restarted.Rules, restarted.Settings), SettingsReadStatus::Loaded);
     HtmlExportDialog html(restarted, prompts);
-    QCOMPARE(Child<QLineEdit>(html, "TextFileName").text(), longName.left(40));
-    QCOMPARE(Entry(html, "TextFC", 2).text(), QStringLiteral("floor-image-name"));
+    // Names longer than their fields come back whole from the companion file.
+    QCOMPARE(Child<QLineEdit>(html, "TextFileName").text(), longName);
+    QCOMPARE(Entry(html, "TextFC", 2).text(), QStringLiteral("floor-image-name.gif"));
     QCOMPARE(Combo(html, "ComboCol", 1).currentText(), QStringLiteral("#00FF00"));
     QVERIFY(Check(html, "CheckULine", 0).isChecked());
     QVERIFY(Option(html, "OptionInv", 1).isChecked());

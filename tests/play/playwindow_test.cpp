@@ -91,6 +91,12 @@ class PlayWindowTest : public QObject {
         for (const char* name :
              {"LabelQNum", "LabelQuest", "LabelHint", "LabelBest", "LabelLimit"}) {
             QCOMPARE(play.Text(QString::fromLatin1(name)), play.Ed.Text(QString::fromLatin1(name)));
+            // Texts from a problem file are never taken for markup.
+            for (const QWidget* form : {static_cast<const QWidget*>(&window),
+                                        static_cast<const QWidget*>(play.Ed.Window.get())}) {
+                QCOMPARE(form->findChild<QLabel*>(QString::fromLatin1(name))->textFormat(),
+                         Qt::PlainText);
+            }
         }
         QCOMPARE(play.Text("LabelHint"), QStringLiteral("Reds first"));
         QCOMPARE(play.Text("LabelTe"), QStringLiteral("現在  0手"));
