@@ -25,14 +25,15 @@ std::size_t RecordOffset(int problem) {
     return kProblemFileHeaderSize + static_cast<std::size_t>(problem - 1) * kProblemRecordSize;
 }
 
+constexpr int Clamp(int value, int highest) {
+    return value < 0 ? 0 : value > highest ? highest : value;
+}
 char ClampByte(int value) {
-    return static_cast<char>(std::clamp(value, 0, 255));
+    return static_cast<char>(Clamp(value, 255));
 }
-int ClampNibble(int value) {
-    return std::clamp(value, 0, 15);
-}
+// Packs two codes into one byte, each clamped into its nibble.
 char PackNibbles(int high, int low) {
-    return static_cast<char>(ClampNibble(high) * 16 + ClampNibble(low));
+    return static_cast<char>(Clamp(high, 15) << 4 | Clamp(low, 15));
 }
 
 void EncodeRecord(const Problem& p, char* record) {
