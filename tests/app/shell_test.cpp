@@ -107,7 +107,7 @@ class ShellTest : public QObject {
         const QString target = elsewhere.filePath(QStringLiteral("real.CFG"));
         QVERIFY(QFile(target).open(QIODevice::WriteOnly));
         QVERIFY(QFile::link(target, QStringLiteral("ZEKA.CFG")));
-        const std::string htmlName = "/home/user/" + std::string(55, 'p') + "/page.html";
+        const std::string htmlName = "/home/user/" + std::string(49, 'p') + "/page.html";
         const std::string imageName = "floor-image-name.gif";
         QCOMPARE(htmlName.size(), 70u);
         FakePrompts prompts;
@@ -133,8 +133,8 @@ class ShellTest : public QObject {
         zeka::AppState other;
         zeka::DefaultSettings(other.Rules, other.Settings);
         other.Settings.Html.TextFileName = htmlName.substr(0, 39) + "X";
-        QVERIFY(
-            !zeka::WriteFileAtomically(target, zeka::EncodeSettings(other.Rules, other.Settings)));
+        QVERIFY(!zeka::WriteFileAtomically(target.toStdString(),
+                                           zeka::EncodeSettings(other.Rules, other.Settings)));
         zeka::AppState again;
         zeka::ReadStartupSettings(prompts, again);
         QCOMPARE(again.Settings.Html.TextFileName, other.Settings.Html.TextFileName);

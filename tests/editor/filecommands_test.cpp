@@ -1,10 +1,14 @@
 // Load, save, save under a new name and read-only through answered file dialogs.
+#include <sys/resource.h>
 #include <sys/stat.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
 
 #include "core/problemfile.h"
 #include "windowtest.h"
@@ -215,6 +219,31 @@ class FileCommandsTest : public QObject {
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("set.ZEQ")});
         QCOMPARE(QString::fromStdString(editor.State.FilePath), link);
+    }
+
+    // Under a file-size limit (`ulimit -f 8`) the save fails like any other: the error
+    // box, the previous file as it was and no temporary file left. The editor ignores
+    // SIGXFSZ at start-up, as done here.
+    void SaveUnderAFileSizeLimitShowsTheErrorBox() {
+        Editor editor;
+        const QString path = editor.Path(QStringLiteral("set.ZEQ"));
+        WriteAll(path, "previous");
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limited = saved;
+        limited.rlim_cur = 8 * 1024;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        editor.Prompts.ChooseFile(path);
+        editor.Window->RenameSaveCommand();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        QCOMPARE(editor.Prompts.Messages.size(), 1u);
+        QVERIFY(editor.Prompts.Messages[0].Text.startsWith(
+            QStringLiteral("エラーコード %1\r").arg(EFBIG)));
+        QCOMPARE(ReadAll(path), QByteArray("previous"));
+        QCOMPARE(QDir(editor.Folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("set.ZEQ")});
     }
 
     void FailedWriteKeepsTheFormerName() {
