@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,8 +310,12 @@ void HtmlExportDialogTest::ExportWithoutAFileNameShowsTheErrorBoxAfterTheProgres
 void HtmlExportDialogTest::ExportClosesTheDialogFirstAndWritesTheHandWrittenPage() {
     AppState state;
     LoadFixtureState(state);
+    // The name typed is a link to a file in another folder: that file gets the bytes.
     QTemporaryDir dir;
+    QTemporaryDir elsewhere;
     const std::string out = Path(dir, "out.html");
+    const std::string target = Path(elsewhere, "published.html");
+    QVERIFY(QFile::link(QString::fromStdString(target), QString::fromStdString(out)));
     ScriptedPrompts prompts;
     ProgressSpy spy;
     HtmlExportDialog dialog(state, prompts);
@@ -322,7 +328,8 @@ void HtmlExportDialogTest::ExportClosesTheDialogFirstAndWritesTheHandWrittenPage
     QVERIFY(!spy.DialogVisibleAtShow);
     QVERIFY(!AnyVisible("Form12"));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(ReadAll(out) == ReadAll(Fixture("expected-options.html")));
+    QVERIFY(ReadAll(target) == ReadAll(Fixture("expected-options.html")));
+    QVERIFY(QFileInfo(QString::fromStdString(out)).isSymLink());
     QCOMPARE(state.Settings.Html.TextFileName, out);
     QCOMPARE(spy.Texts,
              (QStringList{QStringLiteral("0/ 1 ( 0%)"), QStringLiteral("1/ 1 ( 100%)")}));

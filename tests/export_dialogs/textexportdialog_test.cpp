@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,10 +100,10 @@ void TextExportDialogTest::FillingAppliesTheLoadRulesAndWritesThemBack() {
     QVERIFY(!Child<QCheckBox>(dialog, "CheckNoLineGuide").isChecked());
     for (int i = 0; i < kLineGuideFlags; ++i) {
         const bool on = i == 0 || i == 14;
-        QCOMPARE(
-            Child<QCheckBox>(dialog, ControlName(QStringLiteral("CheckLG"), i).toLatin1().constData())
-                .isChecked(),
-            on);
+        QCOMPARE(Child<QCheckBox>(dialog,
+                                  ControlName(QStringLiteral("CheckLG"), i).toLatin1().constData())
+                     .isChecked(),
+                 on);
     }
     QCOMPARE(Entry(dialog, "TextQ", 0).text(), QStringLiteral("-5"));
     QCOMPARE(Entry(dialog, "TextQ", 1).text(), QStringLiteral("300"));
@@ -218,8 +220,12 @@ void TextExportDialogTest::ExportWritesTheHandWrittenFile() {
     // by hand for zeka-cli export-text; the dialog's "出力" must give the same bytes.
     AppState state;
     LoadFixtureState(state);
+    // The name typed is a link to a file in another folder: that file gets the bytes.
     QTemporaryDir dir;
+    QTemporaryDir elsewhere;
     const std::string out = Path(dir, "out.txt");
+    const std::string target = Path(elsewhere, "published.txt");
+    QVERIFY(QFile::link(QString::fromStdString(target), QString::fromStdString(out)));
     ScriptedPrompts prompts;
     TextExportDialog dialog(state, prompts);
     dialog.show();
@@ -228,7 +234,8 @@ void TextExportDialogTest::ExportWritesTheHandWrittenFile() {
 
     QVERIFY(prompts.Messages.empty());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(ReadAll(out) == ReadAll(Fixture("expected-options.txt")));
+    QVERIFY(ReadAll(target) == ReadAll(Fixture("expected-options.txt")));
+    QVERIFY(QFileInfo(QString::fromStdString(out)).isSymLink());
     QCOMPARE(state.Settings.Text.TextFileName, out);
     QCOMPARE(state.Settings.Text.OptionInv, 3);
 }
