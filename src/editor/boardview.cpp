@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/conditions.h"
-#include "editor/clickablelabel.h"
 #include "editor/mainwindow.h"
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
+#include "ui/clickablelabel.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 

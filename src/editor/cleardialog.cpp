@@ -12,7 +12,7 @@
 
 #include "editor/dialogframe.h"
 #include "editor/digitbox.h"
-#include "editor/pictures/pictures.h"
+#include "ui/pictures/pictures.h"
 
 namespace zeka {
 

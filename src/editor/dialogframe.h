@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <utility>
 
-#include "editor/dialogs/dialogframe.h"
+#include "ui/dialogframe.h"
 
 namespace zeka {
 

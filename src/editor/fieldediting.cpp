@@ -2,11 +2,11 @@
 // into it under the field cursor. The rules themselves are in core/editkeys.h.
 #include <QKeyEvent>
 
-#include "editor/clickablelabel.h"
 #include "editor/editinput.h"
 #include "editor/mainwindow.h"
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
+#include "ui/clickablelabel.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 

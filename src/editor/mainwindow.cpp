@@ -9,11 +9,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/shell.h"
-#include "editor/clickablelabel.h"
-#include "editor/pictures/labelfont.h"
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
+#include "ui/clickablelabel.h"
+#include "ui/pictures/labelfont.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
+#include "ui/shell.h"
 
 namespace zeka {
 

@@ -16,9 +16,9 @@
 #include <QMainWindow>
 #include <array>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
 #include "editor/editorstate.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QKeyEvent;

@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
+#include "ui/prompts.h"
 
 class QLabel;
 class QScrollBar;

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "editor/dialogframe.h"
-#include "editor/pictures/pictures.h"
+#include "ui/pictures/pictures.h"
 
 namespace zeka {
 

@@ -1,8 +1,8 @@
 // The editor's commands that open the play window and the options dialog.
 #pragma once
 
-#include "app/prompts.h"
 #include "core/appstate.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QWidget;

@@ -14,10 +14,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "editor/pictures/labelfont.h"
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
 #include "play/playicons.h"
+#include "ui/pictures/labelfont.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 

@@ -25,10 +25,10 @@
 #include <optional>
 #include <random>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
 #include "engine/playports.h"
 #include "engine/testrun.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QEventLoop;

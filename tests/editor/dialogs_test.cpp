@@ -9,8 +9,8 @@
 
 #include "editor/cleardialog.h"
 #include "editor/pickerdialog.h"
-#include "editor/pictures/pictures.h"
 #include "fakeprompts.h"
+#include "ui/pictures/pictures.h"
 
 using zeka::ControlName;
 using zeka::QuestHelpText;

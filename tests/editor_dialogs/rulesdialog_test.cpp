@@ -9,8 +9,8 @@
 
 #include "core/rulepresets.h"
 #include "dialogtest.h"
-#include "editor/dialogs/dialogframe.h"
 #include "editor/dialogs/rulesdialog.h"
+#include "ui/dialogframe.h"
 
 using namespace zeka;
 using zeka::test::Child;

@@ -14,13 +14,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
 #include "core/problemfile.h"
 #include "core/settings.h"
 #include "dialogtest.h"
-#include "editor/dialogs/dialogframe.h"
 #include "testsupport.h"
+#include "ui/dialogframe.h"
+#include "ui/prompts.h"
 
 namespace zeka::test {
 

@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "editor/pictures/pictures.h"
 #include "play/optionsdialog.h"
 #include "play/playcommands.h"
+#include "ui/pictures/pictures.h"
 #include "windowtest.h"
 
 using zeka::GeneralSettings;

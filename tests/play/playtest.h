@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "editor/picturesurface.h"
 #include "fieldpicture.h"
 #include "play/playwindow.h"
+#include "ui/picturesurface.h"
 #include "windowtest.h"
 
 namespace zeka::test {

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "editor/pictures/pictures.h"
 #include "play/playcommands.h"
 #include "play/playkeys.h"
 #include "playtest.h"
+#include "ui/pictures/pictures.h"
 
 using zeka::CellCode;
 using zeka::Pictures;

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/moves.h"
-#include "editor/dialogs/dialogframe.h"
-#include "editor/dialogs/numberbox.h"
+#include "ui/dialogframe.h"
+#include "ui/numberbox.h"
 
 namespace zeka {
 namespace {

@@ -12,8 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "editor/dialogs/dialogframe.h"
-#include "editor/dialogs/numberbox.h"
+#include "ui/dialogframe.h"
+#include "ui/numberbox.h"
 
 namespace zeka {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/dialogs/dialogframe.h"
+#include "ui/dialogframe.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include <QtCore/qnamespace.h>
 #include <QString>
 
-#include "editor/pictures/pictures.h"  // ControlName: objectNames of control arrays
+#include "ui/pictures/pictures.h"  // ControlName: objectNames of control arrays
 
 class QDialog;
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-#include "app/prompts.h"
+#include "ui/prompts.h"
 
 namespace zeka::test {
 

@@ -1,4 +1,4 @@
-#include "editor/pictures/pictures.h"
+#include "ui/pictures/pictures.h"
 
 #include <QFile>
 #include <QHash>

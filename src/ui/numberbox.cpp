@@ -1,4 +1,4 @@
-#include "editor/dialogs/numberbox.h"
+#include "ui/numberbox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
