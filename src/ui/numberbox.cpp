@@ -4,9 +4,10 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
-
-#include "core/moves.h"
+#include <limits>
 
 namespace zeka {
 namespace {
@@ -16,12 +17,11 @@ bool IsRefusedCharacter(const QKeyEvent& key) {
     const QString text = key.text();
     if (text.isEmpty())
         return false;  // arrows, Home, Delete, ...
+    if (key.modifiers() & Qt::ControlModifier)
+        return false;  // editing shortcuts (paste is guarded by the validator, if any)
     const QChar ch = text.front();
-    if (ch == QChar(u'\b'))
-        return false;
     if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) {
-        // Other control characters: Enter and Esc reach the dialog; the rest (Ctrl+letter)
-        // are editing shortcuts that the validator guards.
+        // Backspace, Enter and Esc reach the box and the dialog.
         return false;
     }
     return !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -29,13 +29,50 @@ bool IsRefusedCharacter(const QKeyEvent& key) {
 
 }  // namespace
 
-NumberBox::NumberBox(QLineEdit& text, QScrollBar& scroll, int minimum, int maximum, QObject* parent)
+std::optional<long long> BoxNumber(const QString& text) {
+    long long value = 0;
+    bool any = false;
+    for (const QChar ch : text) {
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+            break;
+        any = true;
+        const int digit = ch.unicode() - '0';
+        if (value > (std::numeric_limits<long long>::max() - digit) / 10)
+            return std::numeric_limits<long long>::max();
+        value = value * 10 + digit;
+    }
+    if (!any)
+        return std::nullopt;
+    return value;
+}
+
+int SliderShowingLength(const QScrollBar& scroll) {
+    QStyleOptionSlider option;
+    option.initFrom(&scroll);
+    option.orientation = scroll.orientation();
+    const QStyle& style = *scroll.style();
+    const int extent = style.pixelMetric(QStyle::PM_ScrollBarExtent, &option, &scroll);
+    const int sliderMin = style.pixelMetric(QStyle::PM_ScrollBarSliderMin, &option, &scroll);
+    // Two arrow buttons (as long as the bar is wide), the shortest slider and room for it
+    // to move.
+    return 2 * extent + 2 * sliderMin;
+}
+
+NumberBox::NumberBox(QLineEdit& text, QScrollBar& scroll, const NumberBoxOptions& options,
+                     QObject* parent)
     : QObject(parent), text_(text), scroll_(scroll) {
-    scroll_.setRange(minimum, maximum);
+    scroll_.setRange(options.Minimum, options.Maximum);
     scroll_.setSingleStep(1);
-    scroll_.setPageStep(1);
-    text_.setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &text_));
+    scroll_.setPageStep(options.PageStep);
+    const int length = SliderShowingLength(scroll_);
+    if (scroll_.orientation() == Qt::Vertical)
+        scroll_.setMinimumHeight(std::max(scroll_.minimumHeight(), length));
+    else
+        scroll_.setMinimumWidth(std::max(scroll_.minimumWidth(), length));
+    if (!options.TakesPastedText) {
+        text_.setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &text_));
+    }
     text_.installEventFilter(this);
     connect(&text_, &QLineEdit::textChanged, this, &NumberBox::OnTextChanged);
     connect(&scroll_, &QScrollBar::valueChanged, this, &NumberBox::OnScrollChanged);
@@ -43,6 +80,10 @@ NumberBox::NumberBox(QLineEdit& text, QScrollBar& scroll, int minimum, int maxim
 
 void NumberBox::SetText(const QString& text) {
     text_.setText(text);
+}
+
+std::optional<long long> NumberBox::Number() const {
+    return BoxNumber(text_.text());
 }
 
 bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
@@ -54,12 +95,16 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NumberBox::OnTextChanged(const QString& text) {
-    const std::optional<int> number = ReadNumberBox(text.toStdString());
+    const std::optional<long long> number = BoxNumber(text);
     if (!number)
         return;
+    const long long clamped =
+        std::clamp<long long>(*number, scroll_.minimum(), scroll_.maximum());
     followingText_ = true;
-    scroll_.setValue(std::clamp(*number, scroll_.minimum(), scroll_.maximum()));
+    scroll_.setValue(static_cast<int>(clamped));
     followingText_ = false;
+    if (clamped != *number)
+        text_.setText(QString::number(clamped));
 }
 
 void NumberBox::OnScrollChanged(int value) {

@@ -44,8 +44,9 @@ MovesDialog::MovesDialog(Problem& problem, QWidget* parent) : QDialog(parent), p
     auto* scrollBest = MakeScroll(QStringLiteral("VScrollSetBest"), this);
     textLimit_ = MakeText(QStringLiteral("TextSetLimit"), this);
     auto* scrollLimit = MakeScroll(QStringLiteral("VScrollSetLimit"), this);
-    best_ = new NumberBox(*textBest_, *scrollBest, kMinMoves, kMaxMoves, this);
-    limit_ = new NumberBox(*textLimit_, *scrollLimit, kMinMoves, kMaxMoves, this);
+    const NumberBoxOptions range{.Minimum = kMinMoves, .Maximum = kMaxMoves};
+    best_ = new NumberBox(*textBest_, *scrollBest, range, this);
+    limit_ = new NumberBox(*textLimit_, *scrollLimit, range, this);
 
     auto* counts = new QGridLayout;
     counts->addWidget(MakeLabel(QStringLiteral("LabelSetBest1"), QStringLiteral("最短"), this), 0,

@@ -33,10 +33,6 @@ QPixmap LoadOnCyan(int code) {
 
 }  // namespace
 
-QString ControlName(const QString& name, int index) {
-    return name + QLatin1Char('_') + QString::number(index);
-}
-
 const QPixmap& Pictures::Image1(int code) {
     static const std::array<QPixmap, kImage1Count> pictures = [] {
         std::array<QPixmap, kImage1Count> result;
