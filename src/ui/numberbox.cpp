@@ -98,8 +98,7 @@ void NumberBox::OnTextChanged(const QString& text) {
     const std::optional<long long> number = BoxNumber(text);
     if (!number)
         return;
-    const long long clamped =
-        std::clamp<long long>(*number, scroll_.minimum(), scroll_.maximum());
+    const long long clamped = std::clamp<long long>(*number, scroll_.minimum(), scroll_.maximum());
     followingText_ = true;
     scroll_.setValue(static_cast<int>(clamped));
     followingText_ = false;

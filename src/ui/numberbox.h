@@ -24,7 +24,7 @@ namespace zeka {
 struct NumberBoxOptions {
     int Minimum = 0;
     int Maximum = 0;
-    int PageStep = 1;           // the scroll bar's step on a click beside the slider
+    int PageStep = 1;              // the scroll bar's step on a click beside the slider
     bool TakesPastedText = false;  // take pasted text with other characters as it is
 };
 

@@ -81,7 +81,8 @@ class DialogsTest : public QObject {
                 << picker << QStringLiteral("Command2") << int(QDialog::Rejected);
             QTest::addRow("%s, OK focused", name)
                 << picker << QStringLiteral("Command1") << int(QDialog::Accepted);
-            QTest::addRow("%s, number box focused", name) << picker << box << int(QDialog::Accepted);
+            QTest::addRow("%s, number box focused", name)
+                << picker << box << int(QDialog::Accepted);
         }
     }
     void EnterPressesTheFocusedButton() {

@@ -22,15 +22,20 @@ class NumberBoxTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("scroll");
-        QTest::newRow("above the limit") << 1 << 255 << false << "300" << "255" << 255;
-        QTest::newRow("below the least") << 1 << 255 << false << "0" << "1" << 1;
-        QTest::newRow("far above") << 0 << 16 << false << "99999999999999999999999" << "16"
-                                   << 16;
-        QTest::newRow("in range, as typed") << 1 << 255 << false << "007" << "007" << 7;
-        QTest::newRow("empty keeps the bar") << 1 << 255 << false << "" << "" << 5;
-        QTest::newRow("leading digits of pasted text") << 1 << 100 << true << "250x" << "100"
-                                                       << 100;
-        QTest::newRow("pasted text without a digit") << 1 << 100 << true << "x" << "x" << 5;
+        QTest::newRow("above the limit") << 1 << 255 << false << "300"
+                                         << "255" << 255;
+        QTest::newRow("below the least") << 1 << 255 << false << "0"
+                                         << "1" << 1;
+        QTest::newRow("far above") << 0 << 16 << false << "99999999999999999999999"
+                                   << "16" << 16;
+        QTest::newRow("in range, as typed") << 1 << 255 << false << "007"
+                                            << "007" << 7;
+        QTest::newRow("empty keeps the bar") << 1 << 255 << false << ""
+                                             << "" << 5;
+        QTest::newRow("leading digits of pasted text") << 1 << 100 << true << "250x"
+                                                       << "100" << 100;
+        QTest::newRow("pasted text without a digit") << 1 << 100 << true << "x"
+                                                     << "x" << 5;
     }
     void TypedNumberIsBroughtIntoRange() {
         QFETCH(int, minimum);
