@@ -156,6 +156,7 @@ QWidget* MainWindow::BuildSidePanel() {
             picture->setPixmap(Pictures::Image1(code));
             picture->setProperty("Tag", PaletteTag(code));
             picture->setFixedSize(kCellSize);
+            palette_[static_cast<std::size_t>(i * 2 + row)] = {picture, code};
             palette->addWidget(picture, row, i);
         }
     }
@@ -267,6 +268,17 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::UpdateCaption() {
     setWindowTitle(QString::fromStdString(WindowCaption(state_)));
+}
+
+EditorHeading MainWindow::Heading() const {
+    return {.Geometry = geometry(),
+            .Caption = windowTitle(),
+            .QNum = labelQNum_->text(),
+            .Quest = labelQuest_->text(),
+            .Hint = labelHint_->text(),
+            .Best = labelBest_->text(),
+            .Limit = labelLimit_->text(),
+            .RandomStrip = pictureRandom_->Image()};
 }
 
 ClickableLabel* MainWindow::Label(const QString& objectName) const {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "play/playicons.h"
 #include "ui/pictures/labelfont.h"
@@ -47,16 +48,16 @@ std::uint64_t ClockSeed() {
 
 }  // namespace
 
-PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, QWidget* editor,
-                       PlayWindowOptions options)
-    : QDialog(editor),
+PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, const EditorHeading& heading,
+                       QWidget* parent, PlayWindowOptions options)
+    : QDialog(parent),
       prompts_(prompts),
       options_(options),
       random_(options.Seed.value_or(ClockSeed())) {
     setObjectName(QStringLiteral("Form10"));
     setModal(true);
     BuildControls();
-    CopyEditor(editor);
+    CopyEditor(heading);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -271,21 +272,19 @@ QWidget* PlayWindow::BuildCountTable() {
     return table;
 }
 
-void PlayWindow::CopyEditor(QWidget* editor) {
-    setWindowTitle(QString::fromUtf8(kCaptionSuffix));
-    if (editor == nullptr)
-        return;
-    setGeometry(editor->geometry());
-    setWindowTitle(editor->windowTitle() + QString::fromUtf8(kCaptionSuffix));
-    for (const char* name : {"LabelQNum", "LabelQuest", "LabelHint", "LabelBest", "LabelLimit"}) {
-        const QString objectName = QString::fromLatin1(name);
-        const auto* source = editor->findChild<QLabel*>(objectName);
-        if (source != nullptr)
-            findChild<QLabel*>(objectName)->setText(source->text());
-    }
-    if (const auto* strip = editor->findChild<PictureSurface*>(QStringLiteral("PictureRandom"))) {
-        pictureRandom_->DrawPicture(0, 0, strip->Image());
-    }
+void PlayWindow::CopyEditor(const EditorHeading& heading) {
+    if (heading.Geometry.isValid())
+        setGeometry(heading.Geometry);
+    setWindowTitle(heading.Caption + QString::fromUtf8(kCaptionSuffix));
+    const std::pair<const char*, const QString*> labels[] = {{"LabelQNum", &heading.QNum},
+                                                             {"LabelQuest", &heading.Quest},
+                                                             {"LabelHint", &heading.Hint},
+                                                             {"LabelBest", &heading.Best},
+                                                             {"LabelLimit", &heading.Limit}};
+    for (const auto& [name, text] : labels)
+        findChild<QLabel*>(QString::fromLatin1(name))->setText(*text);
+    if (!heading.RandomStrip.isNull())
+        pictureRandom_->DrawPicture(0, 0, heading.RandomStrip);
 }
 
 void PlayWindow::GoCommand() {
