@@ -96,7 +96,7 @@ class HtmlExportDialogTest : public QObject {
 
 void HtmlExportDialogTest::FrameTabsAndCaptions() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     HtmlExportDialog dialog(state, prompts);
     VerifyExportDialogFrame(dialog, "Form9", QStringLiteral("html出力"));
 
@@ -177,7 +177,7 @@ void HtmlExportDialogTest::FillingFromTheSettingsFileAppliesTheLoadRules() {
     // kind 1, size 4 and colour "Red" for kind 2, row flags 1 and 15 and CheckSep 0.
     AppState state;
     LoadFixtureState(state);
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     {
         HtmlExportDialog dialog(state, prompts);
         QCOMPARE(Combo(dialog, "ComboSize", 0).currentText(), QStringLiteral("中（標準）"));
@@ -215,7 +215,7 @@ void HtmlExportDialogTest::FillingFromTheSettingsFileAppliesTheLoadRules() {
 
 void HtmlExportDialogTest::CancelKeepsTheEditsAndAFreeColourText() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     {
         HtmlExportDialog dialog(state, prompts);
         dialog.show();
@@ -262,7 +262,7 @@ void HtmlExportDialogTest::ColourIsKeptExactlyAsTyped() {
     // Neither completed to a listed name nor matched to one in another case, whether the
     // box is left with Tab or the dialog ends with Enter in it.
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     HtmlExportDialog dialog(state, prompts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
@@ -288,7 +288,7 @@ void HtmlExportDialogTest::ColourIsKeptExactlyAsTyped() {
 
 void HtmlExportDialogTest::ExportWithoutAFileNameShowsTheErrorBoxAfterTheProgressWindow() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     ProgressSpy spy;
     HtmlExportDialog dialog(state, prompts);
     dialog.show();
@@ -300,7 +300,7 @@ void HtmlExportDialogTest::ExportWithoutAFileNameShowsTheErrorBoxAfterTheProgres
     QCOMPARE(prompts.Messages.size(), std::size_t{1});
     QCOMPARE(prompts.Messages[0].Caption, QStringLiteral("エラー"));
     QVERIFY(prompts.Messages[0].Text.startsWith(QStringLiteral("エラーコード ")));
-    QVERIFY(!prompts.Messages[0].ProgressVisible);
+    QVERIFY(!prompts.Messages[0].VisibleWindows.contains(QStringLiteral("Form12")));
     QVERIFY(!AnyVisible("Form12"));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(state.Settings.Html.TextP[0], std::string("blank.gif"));
@@ -316,7 +316,7 @@ void HtmlExportDialogTest::ExportClosesTheDialogFirstAndWritesTheHandWrittenPage
     const std::string out = Path(dir, "out.html");
     const std::string target = Path(elsewhere, "published.html");
     QVERIFY(QFile::link(QString::fromStdString(target), QString::fromStdString(out)));
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     ProgressSpy spy;
     HtmlExportDialog dialog(state, prompts);
     dialog.show();
@@ -338,7 +338,7 @@ void HtmlExportDialogTest::ExportClosesTheDialogFirstAndWritesTheHandWrittenPage
 void HtmlExportDialogTest::ProgressShowsEachBlockOfEight() {
     AppState state;
     QTemporaryDir dir;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     ProgressSpy spy;
     HtmlExportDialog dialog(state, prompts);
     dialog.show();
@@ -371,7 +371,7 @@ void HtmlExportDialogTest::OptionsSurviveQuitAndRestart() {
     const std::string cfg = Path(dir, "ZEKA.CFG");
     const QString longName =
         QStringLiteral("/a/") + QString(60, QLatin1Char('x')) + QStringLiteral(".htm");
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     {
         AppState state;
         DefaultSettings(state.Rules, state.Settings);
