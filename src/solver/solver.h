@@ -47,12 +47,12 @@ struct SolveOptions {
     // Moves searched, K. 0: the problem's Limit (at most kMaxSolveMoves). Otherwise, when
     // NextLimit is on, the smaller of Limit and this; when it is off, this.
     int MaxMoves = 0;
-    std::uint64_t Seed = kDefaultSolveSeed;   // colours of random blobs, as `zeka-cli play`
-    bool FirstOnly = false;                   // stop at the first shortest solution
-    int MaxSolutions = kDefaultMaxSolutions;  // solutions listed; Count counts them all
-    std::int64_t TimeLimitMs = 0;             // 0: no time budget
-    std::uint64_t MaxPositions = 0;           // 0: no position budget
-    int Threads = 0;                          // 0: one per processor core
+    std::uint64_t Seed = kDefaultSolveSeed;          // colours of random blobs, as `zeka-cli play`
+    bool FirstOnly = false;                          // stop at the first shortest solution
+    int MaxSolutions = kDefaultMaxSolutions;         // solutions listed; Count counts them all
+    std::int64_t TimeLimitMs = 0;                    // 0: no time budget
+    std::uint64_t MaxPositions = 0;                  // 0: no position budget
+    int Threads = 0;                                 // 0: one per processor core
     std::size_t TableBytes = std::size_t{64} << 20;  // transposition table, shared by threads
     // Reference mode for measurements: every placement is generated and resolved through a
     // TestRun, without the table, on one thread. Same results, much slower.
