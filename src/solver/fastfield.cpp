@@ -1,0 +1,403 @@
+#include "solver/fastfield.h"
+
+#include <bit>
+
+namespace zeka::solver {
+
+namespace {
+
+constexpr int kThreshold = 4;
+constexpr int kConnectKind = 11;
+constexpr int kHiddenRowsEnd = kFirstVisibleRow;  // rows below this are hidden
+
+// Rows first..last of columns first..lastColumn.
+constexpr Board Rect(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    Board board = 0;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            board |= CellBit(row, column);
+    }
+    return board;
+}
+
+constexpr Board kPlayArea = Rect(0, kLastVisibleRow, kFirstPlayColumn, kLastPlayColumn);
+constexpr Board kVisibleArea = Rect(kHiddenRowsEnd, kLastVisibleRow, kFirstPlayColumn,
+                                    kLastPlayColumn);
+// The erase step's removal pass covers the floor row too.
+constexpr Board kPlayColumns = Rect(0, kFloorRow, kFirstPlayColumn, kLastPlayColumn);
+constexpr Board kSpawnCells =
+    CellBit(kPairSpawnRow, kPairSpawnColumn) | CellBit(kPairSpawnRow - 1, kPairSpawnColumn);
+
+// Codes that form groups with equal neighbours: the colours and the codes without a role
+// of their own (6, 7, 11, 12); garbage-like codes, iron and walls never do.
+constexpr int kGroupCodes[] = {1, 2, 3, 4, 5, 6, 7, 11, 12};
+
+constexpr bool IsColourCode(int code) {
+    return code >= Cell::Red && code <= Cell::Purple;
+}
+
+Board LowestBit(Board board) {
+    return board & (~board + 1);
+}
+
+Board Spread(Board board) {
+    return board | (board << 1) | (board >> 1) | (board << kBoardColumnBits) |
+           (board >> kBoardColumnBits);
+}
+
+// The cells of `within` connected to `seed` through side neighbours.
+Board Flood(Board seed, Board within) {
+    Board group = seed;
+    for (;;) {
+        const Board next = Spread(group) & within;
+        if (next == group)
+            return group;
+        group = next;
+    }
+}
+
+// The step counters, which start at 0 in every landing and after every erase step.
+struct StepCounters {
+    CountRow StepErased{};
+    int ColourFlags = 0;  // bit code - 1: a group of that colour is erased in this step
+    int PlacesAtOnce = 0;
+};
+
+class Landing {
+  public:
+    Landing(FastField& field, CarriedCounters& counters, const JudgeRules& rules)
+        : field_(field), counters_(counters), rules_(rules),
+          scanArea_(rules.InvErase ? kPlayArea : kVisibleArea) {}
+
+    LandingResult Resolve(bool first, int moveCount, Board settledExcept) {
+        if (first) {
+            if (rules_.Float && Scan(0))
+                EraseStep();
+            Gravity();
+        }
+        if (settledExcept != 0) {
+            if (Scan(settledExcept))
+                EraseStep();
+            else
+                return Judge(moveCount);
+        }
+        while (Scan(0))
+            EraseStep();
+        return Judge(moveCount);
+    }
+
+  private:
+    bool MayReplace() const {
+        return verdict_ == Judgement::Undecided ||
+               (verdict_ == Judgement::Exceeded && !rules_.Over);
+    }
+
+    static Judgement Compare(int value, int number) {
+        if (value == number)
+            return Judgement::Met;
+        return value > number ? Judgement::Exceeded : Judgement::Undecided;
+    }
+    static Judgement MetWhen(bool condition) {
+        return condition ? Judgement::Met : Judgement::Undecided;
+    }
+    static bool IsColourNumber(int number) { return number >= 1 && number <= kGarbageSlot; }
+
+    // ScanGroups: counts the groups of the scanned rows; only those that touch `seeds` when
+    // it is not 0. Returns true when a group of four or more was found (erase_ holds them).
+    bool Scan(Board seeds) {
+        erase_ = 0;
+        bool found = false;
+        for (int code : kGroupCodes) {
+            const Board cells = field_.Holding(code) & scanArea_;
+            Board todo = seeds != 0 ? Flood(seeds & cells, cells) : cells;
+            while (todo != 0) {
+                const Board group = Flood(LowestBit(todo), cells);
+                todo &= ~group;
+                const int size = PopCount(group);
+                if (rules_.QuestType == kConnectKind && size == rules_.QuestNum)
+                    counters_.ConnectHit = kTrue;
+                if (size > counters_.MaxGroup)
+                    counters_.MaxGroup = static_cast<std::int16_t>(size);
+                if (size < kThreshold)
+                    continue;
+                if (IsColourCode(code))
+                    step_.ColourFlags |= 1 << (code - 1);
+                ++step_.PlacesAtOnce;
+                erase_ |= group;
+                found = true;
+            }
+        }
+        return found;
+    }
+
+    void EraseStep() {
+        const Board groups = erase_;
+        // Each erased blob reaches its four neighbours once: garbage and hit hard blobs
+        // reached at least once are erased, hard blobs reached twice too, once turns them
+        // into garbage.
+        const Board reach[] = {groups << 1, groups >> 1, groups << kBoardColumnBits,
+                               groups >> kBoardColumnBits};
+        Board once = 0;
+        Board twice = 0;
+        for (Board r : reach) {
+            twice |= once & r;
+            once |= r;
+        }
+        once &= scanArea_;
+        twice &= scanArea_;
+        const Board hard = field_.Holding(Cell::Hard);
+        const Board garbageErased = (field_.Holding(Cell::Garbage) |
+                                     field_.Holding(Cell::HardHit)) & once;
+        const Board hardErased = hard & twice;
+        const Board hardToGarbage = hard & once & ~twice;
+
+        CountRow& erased = step_.StepErased;
+        erased[kGarbageSlot] = static_cast<std::int16_t>(PopCount(garbageErased | hardErased));
+        for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
+            erased[colour] = static_cast<std::int16_t>(PopCount(groups & field_.Holding(colour)));
+            erased[kTotalSlot] = static_cast<std::int16_t>(erased[kTotalSlot] + erased[colour]);
+        }
+        for (int slot = 0; slot < kCountSlots; ++slot)
+            counters_.Erased[slot] = static_cast<std::int16_t>(counters_.Erased[slot] + erased[slot]);
+
+        // Removal: every Erasing cell of the playing columns becomes blank, every HardHit
+        // cell garbage (a hard blob hit once, or one from the problem left unhit).
+        const Board toBlank =
+            groups | garbageErased | hardErased | (field_.Holding(Cell::Erasing) & kPlayColumns);
+        const Board toGarbage =
+            (hardToGarbage | (field_.Holding(Cell::HardHit) & kPlayColumns)) & ~toBlank;
+        for (Board& plane : field_.Plane)
+            plane &= ~(toBlank | toGarbage);
+        field_.Plane[3] |= toGarbage;  // Garbage is 8
+
+        ++chain_;
+        Gravity();
+        JudgeStep();
+        step_ = StepCounters{};
+        counters_.MaxGroup = 0;
+        counters_.ConnectHit = kFalse;
+    }
+
+    // ApplyGravity: in every playing column, what stands between two walls (or above the
+    // lowest wall) drops onto the wall below it, keeping its order.
+    void Gravity() {
+        const Board occupied = field_.Occupied();
+        const Board walls = field_.Holding(Cell::WallOuter) | field_.Holding(Cell::WallInner);
+        const Board falling = occupied & ~walls & kPlayArea;
+        const Board moving = falling & (~occupied >> 1);
+        if (moving == 0)
+            return;
+        for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+            const int shift = column * kBoardColumnBits;
+            if (static_cast<std::uint16_t>(moving >> shift) == 0)
+                continue;
+            std::array<CellCode, kFieldRows> codes{};
+            for (int row = 0; row < kFieldRows; ++row)
+                codes[row] = field_.At(row, column);
+            int write = kFieldRows - 1;
+            for (int row = kFieldRows - 1; row >= 0; --row) {
+                const CellCode code = codes[row];
+                if (code == Cell::WallOuter || code == Cell::WallInner) {
+                    write = row - 1;
+                } else if (code != Cell::Blank) {
+                    codes[row] = Cell::Blank;
+                    codes[write] = code;
+                    --write;
+                }
+            }
+            for (int row = 0; row < kFieldRows; ++row)
+                field_.Set(row, column, codes[row]);
+        }
+    }
+
+    void JudgeStep() {
+        if (!MayReplace())
+            return;
+        switch (rules_.QuestType) {
+            case 2:
+                verdict_ = Compare(step_.StepErased[kTotalSlot], rules_.QuestNum);
+                break;
+            case 5:
+                verdict_ = Compare(std::popcount(static_cast<unsigned>(step_.ColourFlags)),
+                                   rules_.QuestNum);
+                break;
+            case 10:
+                verdict_ = Compare(step_.PlacesAtOnce, rules_.QuestNum);
+                break;
+            case kConnectKind:
+                verdict_ = MetWhen(counters_.ConnectHit != 0);
+                break;
+            default:
+                verdict_ = Judgement::Undecided;
+                break;
+        }
+    }
+
+    CountRow Remaining() const {
+        const Board counted = rules_.InvCount ? kPlayArea : kVisibleArea;
+        CountRow remaining{};
+        remaining[kGarbageSlot] = static_cast<std::int16_t>(
+            PopCount((field_.Holding(Cell::Garbage) | field_.Holding(Cell::Hard) |
+                      field_.Holding(Cell::HardHit)) & counted));
+        remaining[kTotalSlot] = remaining[kGarbageSlot];
+        for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
+            remaining[colour] = static_cast<std::int16_t>(PopCount(field_.Holding(colour) & counted));
+            remaining[kTotalSlot] = static_cast<std::int16_t>(remaining[kTotalSlot] + remaining[colour]);
+        }
+        return remaining;
+    }
+
+    // JudgeLanding, then Decide.
+    LandingResult Judge(int moveCount) {
+        LandingResult result;
+        result.Chain = chain_;
+        result.Remaining = Remaining();
+        const CountRow& remaining = result.Remaining;
+        const int number = rules_.QuestNum;
+        const int colour = rules_.QuestCol;
+        if (MayReplace()) {
+            switch (rules_.QuestType) {
+                case 0:
+                    verdict_ = MetWhen(moveCount * 2 == number);
+                    break;
+                case 1: {
+                    bool allGone = true;
+                    for (int bit = 0; bit < kGarbageSlot; ++bit) {
+                        if ((colour & (1 << bit)) != 0 && remaining[bit + 1] != 0)
+                            allGone = false;
+                    }
+                    verdict_ = MetWhen(allGone);
+                    break;
+                }
+                case 3:
+                    verdict_ = Compare(chain_, number);
+                    break;
+                case 4:
+                    verdict_ = Compare(counters_.Erased[kTotalSlot], number);
+                    break;
+                case 6:
+                    verdict_ = MetWhen(remaining[kTotalSlot] == 0);
+                    break;
+                case 7:
+                    verdict_ = IsColourNumber(colour) ? Compare(counters_.Erased[colour], number)
+                                                      : Judgement::Undecided;
+                    break;
+                case 8:
+                    verdict_ = MetWhen(remaining[kTotalSlot] == number);
+                    break;
+                case 9:
+                    verdict_ = MetWhen(IsColourNumber(colour) && remaining[colour] == number);
+                    break;
+                default:
+                    verdict_ = Judgement::Undecided;
+                    break;
+            }
+        }
+        result.Verdict = verdict_;
+        const bool cleared =
+            verdict_ == Judgement::Met || (verdict_ == Judgement::Exceeded && rules_.Over);
+        const bool blocked = (field_.Occupied() & kSpawnCells) != 0;
+        if (cleared && !(blocked && rules_.BatanQ)) {
+            result.Outcome = LandingOutcome::Success;
+        } else if ((verdict_ == Judgement::Exceeded &&
+                    (rules_.QuestType == 4 || rules_.QuestType == 7)) ||
+                   (rules_.NextLimit && moveCount >= rules_.Limit) || blocked) {
+            result.Outcome = LandingOutcome::Failure;
+        } else {
+            result.Outcome = LandingOutcome::Continue;
+        }
+        return result;
+    }
+
+    FastField& field_;
+    CarriedCounters& counters_;
+    const JudgeRules& rules_;
+    const Board scanArea_;
+    StepCounters step_;
+    Board erase_ = 0;
+    Judgement verdict_ = Judgement::Undecided;
+    int chain_ = 0;
+};
+
+}  // namespace
+
+int PopCount(Board board) {
+    return std::popcount(static_cast<std::uint64_t>(board)) +
+           std::popcount(static_cast<std::uint64_t>(board >> 64));
+}
+
+CellCode FastField::At(int row, int column) const {
+    const int bit = BitOf(row, column);
+    int code = 0;
+    for (int p = 0; p < kPlaneCount; ++p)
+        code |= static_cast<int>((Plane[p] >> bit) & 1) << p;
+    return static_cast<CellCode>(code);
+}
+
+void FastField::Set(int row, int column, CellCode code) {
+    const Board bit = CellBit(row, column);
+    for (int p = 0; p < kPlaneCount; ++p) {
+        if ((code >> p) & 1)
+            Plane[p] |= bit;
+        else
+            Plane[p] &= ~bit;
+    }
+}
+
+Board FastField::Holding(int code) const {
+    Board cells = ~Board{0};
+    for (int p = 0; p < kPlaneCount; ++p)
+        cells &= ((code >> p) & 1) ? Plane[p] : ~Plane[p];
+    return cells;
+}
+
+bool FitsPlanes(const PlayGrid& grid) {
+    for (const auto& row : grid) {
+        for (CellCode code : row) {
+            if (code < 0 || code > kLargestPlaneCode)
+                return false;
+        }
+    }
+    return true;
+}
+
+FastField ToFastField(const PlayGrid& grid) {
+    FastField field;
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int column = 0; column < kFieldColumns; ++column)
+            field.Set(row, column, grid[row][column]);
+    }
+    return field;
+}
+
+PlayGrid ToPlayGrid(const FastField& field) {
+    PlayGrid grid{};
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int column = 0; column < kFieldColumns; ++column)
+            grid[row][column] = field.At(row, column);
+    }
+    return grid;
+}
+
+JudgeRules MakeJudgeRules(const Problem& problem, const RuleSet& rules) {
+    JudgeRules judge;
+    judge.QuestType = problem.QuestType;
+    judge.QuestCol = problem.QuestCol;
+    judge.QuestNum = problem.QuestNum;
+    judge.Limit = problem.Limit;
+    judge.Over = rules.Over != 0;
+    judge.InvErase = rules.InvErase != 0;
+    judge.Float = rules.Float != 0;
+    judge.BatanQ = rules.BatanQ != 0;
+    judge.NextLimit = rules.NextLimit != 0;
+    judge.InvCount = rules.InvCount != 0;
+    return judge;
+}
+
+LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
+                          bool first, int moveCount, Board settledExcept) {
+    Landing landing(field, counters, rules);
+    return landing.Resolve(first, moveCount, settledExcept);
+}
+
+}  // namespace zeka::solver

@@ -1,0 +1,167 @@
+// The bit-board model against the engine: random fields with every cell code, random rules
+// and conditions, random placements; after every landing both must hold the same field,
+// counters and judgement.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+#include "solver/engineresolver.h"
+#include "solver/fastfield.h"
+#include "solver/pairexplorer.h"
+
+#ifndef ZEKA_SOLVER_DIFF_POSITIONS
+#define ZEKA_SOLVER_DIFF_POSITIONS 100000
+#endif
+
+namespace zeka::solver {
+namespace {
+
+constexpr int kPositions = ZEKA_SOLVER_DIFF_POSITIONS;
+constexpr int kLandingsPerPosition = 4;
+
+class Chance {
+  public:
+    explicit Chance(std::uint64_t seed) : engine_(seed) {}
+    int Upto(int last) { return std::uniform_int_distribution<int>(0, last)(engine_); }
+    bool OneIn(int n) { return Upto(n - 1) == 0; }
+    std::int16_t Flag() { return OneIn(2) ? kTrue : kFalse; }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+// A cell: half of the fields take every code 0..15 alike; the others mostly colours, with
+// some garbage, hard and iron blobs and the odd wall, so that chains happen.
+CellCode RandomCell(Chance& chance, bool anyCode) {
+    if (anyCode)
+        return static_cast<CellCode>(chance.Upto(15));
+    const int roll = chance.Upto(99);
+    if (roll < 70)
+        return static_cast<CellCode>(Cell::Red + chance.Upto(3));
+    if (roll < 80)
+        return Cell::Garbage;
+    if (roll < 88)
+        return Cell::Hard;
+    if (roll < 93)
+        return Cell::Iron;
+    if (roll < 96)
+        return Cell::WallInner;
+    return static_cast<CellCode>(chance.Upto(15));
+}
+
+Problem RandomProblem(Chance& chance) {
+    ProblemSet set;
+    InitProblemSet(set);
+    Problem problem = set[kFirstProblem];
+    const bool anyCode = chance.OneIn(2);
+    for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+        // Columns of random height, sometimes with holes, so that pairs can be placed.
+        const int top = kFirstEditableRow + chance.Upto(kLastVisibleRow - kFirstEditableRow + 1);
+        for (int row = top; row <= kLastVisibleRow; ++row) {
+            if (!chance.OneIn(8))
+                problem.Field[FieldIndex(row, column)] = RandomCell(chance, anyCode);
+        }
+    }
+    problem.QuestType = static_cast<std::int16_t>(chance.Upto(12));
+    problem.QuestNum = static_cast<std::int16_t>(chance.OneIn(4) ? chance.Upto(255) : chance.Upto(12));
+    problem.QuestCol = static_cast<std::int16_t>(chance.OneIn(2) ? chance.Upto(7) : chance.Upto(63));
+    problem.Limit = static_cast<std::int16_t>(chance.Upto(6));
+    return problem;
+}
+
+RuleSet RandomRules(Chance& chance) {
+    RuleSet rules;
+    rules.Over = chance.Flag();
+    rules.InvErase = chance.Flag();
+    rules.Float = chance.Flag();
+    rules.BatanQ = chance.Flag();
+    rules.NextLimit = chance.Flag();
+    rules.InvCount = chance.Flag();
+    rules.Line14 = static_cast<std::int16_t>(chance.Upto(3));
+    rules.QTurn = chance.Flag();
+    return rules;
+}
+
+std::string Describe(const PlayGrid& grid) {
+    std::string text;
+    for (const auto& row : grid) {
+        for (CellCode code : row)
+            text += "0123456789abcdef"[code & 0xF];
+        text += '\n';
+    }
+    return text;
+}
+
+TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) {
+    Chance chance(20261213);
+    std::vector<PairLanding> landings;
+    int compared = 0;
+    int chains = 0;
+    for (int position = 0; position < kPositions; ++position) {
+        const Problem problem = RandomProblem(chance);
+        const RuleSet rules = RandomRules(chance);
+        const JudgeRules judge = MakeJudgeRules(problem, rules);
+        PairExplorer explorer(problem, rules);
+        EngineResolver engine(problem, rules);
+
+        PlayGrid grid{};
+        for (int row = 0; row < kFieldRows; ++row) {
+            for (int column = 0; column < kFieldColumns; ++column)
+                grid[row][column] = problem.Field[FieldIndex(row, column)];
+        }
+        FastField fast = ToFastField(grid);
+        CarriedCounters engineCounters;
+        engineCounters.Erased[kTotalSlot] = static_cast<std::int16_t>(chance.Upto(10));
+        engineCounters.Erased[kGarbageSlot] = static_cast<std::int16_t>(chance.Upto(3));
+        engineCounters.MaxGroup = static_cast<std::int16_t>(chance.Upto(5));
+        engineCounters.ConnectHit = chance.OneIn(8) ? kTrue : kFalse;
+        CarriedCounters fastCounters = engineCounters;
+        int moveCount = 1 + (chance.OneIn(3) ? chance.Upto(5) : 0);
+        Board placedSinceChain = 0;
+
+        for (int landing = 0; landing < kLandingsPerPosition; ++landing) {
+            explorer.Landings(grid, landings);
+            ASSERT_FALSE(landings.empty());
+            const PairLanding& at = landings[static_cast<std::size_t>(
+                chance.Upto(static_cast<int>(landings.size()) - 1))];
+            const CellCode pivot =
+                static_cast<CellCode>(chance.OneIn(10) ? chance.Upto(15) : 1 + chance.Upto(4));
+            const CellCode second =
+                static_cast<CellCode>(chance.OneIn(10) ? chance.Upto(15) : 1 + chance.Upto(4));
+
+            engine.Place(grid, at, pivot, second);
+            fast.Set(at.PivotRow, at.PivotColumn, pivot);
+            fast.Set(at.SecondRow, at.SecondColumn, at.SecondVanished ? Cell::Blank : second);
+            placedSinceChain = CellBit(at.PivotRow, at.PivotColumn) |
+                               CellBit(at.SecondRow, at.SecondColumn);
+            ASSERT_EQ(Describe(ToPlayGrid(fast)), Describe(grid)) << "placement " << position;
+
+            const bool first = moveCount == 1;
+            const LandingResult expected = engine.Resolve(grid, engineCounters, first, moveCount);
+            const LandingResult actual = ResolveFast(fast, fastCounters, judge, first, moveCount,
+                                                     landing == 0 ? 0 : placedSinceChain);
+            ++compared;
+            chains += expected.Chain > 0 ? 1 : 0;
+            const std::string where = "position " + std::to_string(position) + " landing " +
+                                      std::to_string(landing) + " kind " +
+                                      std::to_string(problem.QuestType);
+            ASSERT_EQ(Describe(ToPlayGrid(fast)), Describe(grid)) << where;
+            ASSERT_EQ(fastCounters, engineCounters) << where;
+            ASSERT_EQ(actual.Chain, expected.Chain) << where;
+            ASSERT_EQ(actual.Remaining, expected.Remaining) << where;
+            ASSERT_EQ(actual.Verdict, expected.Verdict) << where;
+            ASSERT_EQ(actual.Outcome, expected.Outcome) << where;
+            if (expected.Outcome != LandingOutcome::Continue)
+                break;
+            ++moveCount;
+        }
+    }
+    // The random fields must really exercise the chain code.
+    EXPECT_GT(chains, compared / 20);
+}
+
+}  // namespace
+}  // namespace zeka::solver
