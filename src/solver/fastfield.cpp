@@ -107,7 +107,22 @@ class Landing {
     bool Scan(Board seeds) {
         erase_ = 0;
         bool found = false;
+        // Only the codes of the seed cells can form the groups that touch them.
+        std::array<int, 2> seedCodes{-1, -1};
+        if (seeds != 0) {
+            Board rest = seeds & scanArea_;
+            for (int& seedCode : seedCodes) {
+                if (rest == 0)
+                    break;
+                const Board cell = LowestBit(rest);
+                rest &= ~cell;
+                const int bit = PopCount(cell - 1);
+                seedCode = field_.At(bit % kBoardColumnBits, bit / kBoardColumnBits);
+            }
+        }
         for (int code : kGroupCodes) {
+            if (seeds != 0 && code != seedCodes[0] && code != seedCodes[1])
+                continue;
             const Board cells = field_.Holding(code) & scanArea_;
             Board todo = seeds != 0 ? Flood(seeds & cells, cells) : cells;
             while (todo != 0) {
@@ -251,7 +266,9 @@ class Landing {
     LandingResult Judge(int moveCount) {
         LandingResult result;
         result.Chain = chain_;
-        result.Remaining = Remaining();
+        const int kind = rules_.QuestType;
+        if (rules_.ReportRemaining || kind == 1 || kind == 6 || kind == 8 || kind == 9)
+            result.Remaining = Remaining();
         const CountRow& remaining = result.Remaining;
         const int number = rules_.QuestNum;
         const int colour = rules_.QuestCol;

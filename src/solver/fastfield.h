@@ -66,6 +66,9 @@ struct JudgeRules {
     bool BatanQ = false;
     bool NextLimit = false;
     bool InvCount = false;
+    // LandingResult::Remaining is worked out only for the kinds judged on it, unless this
+    // is set.
+    bool ReportRemaining = false;
 };
 JudgeRules MakeJudgeRules(const Problem& problem, const RuleSet& rules);
 
@@ -74,7 +77,7 @@ struct LandingResult {
     LandingOutcome Outcome = LandingOutcome::Continue;
     Judgement Verdict = Judgement::Undecided;
     int Chain = 0;         // ChainCount as JudgeLanding found it
-    CountRow Remaining{};  // as Decide saw it
+    CountRow Remaining{};  // as Decide saw it (see JudgeRules::ReportRemaining)
 };
 
 // Resolves the placed field as ResolvePlacement(first), then JudgeLanding and Decide with

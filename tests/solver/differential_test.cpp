@@ -103,7 +103,8 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
     for (int position = 0; position < kPositions; ++position) {
         const Problem problem = RandomProblem(chance);
         const RuleSet rules = RandomRules(chance);
-        const JudgeRules judge = MakeJudgeRules(problem, rules);
+        JudgeRules judge = MakeJudgeRules(problem, rules);
+        judge.ReportRemaining = true;
         PairExplorer explorer(problem, rules);
         EngineResolver engine(problem, rules);
 
