@@ -70,6 +70,9 @@ class Landing {
           scanArea_(rules.InvErase ? kPlayArea : kVisibleArea) {}
 
     LandingResult Resolve(bool first, int moveCount, Board settledExcept) {
+        const std::array<Board, kPlaneCount>& p = field_.Plane;
+        // Codes 6, 7, 11, 12 and 13 (only from a file): none of them in most fields.
+        unusual_ = ((p[2] & p[1] & ~p[3]) | (p[3] & ~p[2] & p[1] & p[0]) | (p[3] & p[2] & ~p[1])) != 0;
         if (first) {
             if (rules_.Float && Scan(0))
                 EraseStep();
@@ -120,11 +123,20 @@ class Landing {
                 seedCode = field_.At(bit % kBoardColumnBits, bit / kBoardColumnBits);
             }
         }
+        // Without kind 11 or a request for exact counters no group size below four matters
+        // but to MaxGroup, which nothing judges: lone blobs need no fill then.
+        const bool everySize = rules_.FullCounters || rules_.QuestType == kConnectKind;
         for (int code : kGroupCodes) {
+            if (!unusual_ && code > Cell::Purple)
+                break;
             if (seeds != 0 && code != seedCodes[0] && code != seedCodes[1])
                 continue;
             const Board cells = field_.Holding(code) & scanArea_;
             Board todo = seeds != 0 ? Flood(seeds & cells, cells) : cells;
+            if (!everySize) {
+                todo &= (cells << 1) | (cells >> 1) | (cells << kBoardColumnBits) |
+                        (cells >> kBoardColumnBits);
+            }
             while (todo != 0) {
                 const Board group = Flood(LowestBit(todo), cells);
                 todo &= ~group;
@@ -161,8 +173,8 @@ class Landing {
         once &= scanArea_;
         twice &= scanArea_;
         const Board hard = field_.Holding(Cell::Hard);
-        const Board garbageErased = (field_.Holding(Cell::Garbage) |
-                                     field_.Holding(Cell::HardHit)) & once;
+        const Board hardHit = unusual_ ? field_.Holding(Cell::HardHit) & kPlayColumns : 0;
+        const Board garbageErased = (field_.Holding(Cell::Garbage) | hardHit) & once;
         const Board hardErased = hard & twice;
         const Board hardToGarbage = hard & once & ~twice;
 
@@ -177,10 +189,9 @@ class Landing {
 
         // Removal: every Erasing cell of the playing columns becomes blank, every HardHit
         // cell garbage (a hard blob hit once, or one from the problem left unhit).
-        const Board toBlank =
-            groups | garbageErased | hardErased | (field_.Holding(Cell::Erasing) & kPlayColumns);
-        const Board toGarbage =
-            (hardToGarbage | (field_.Holding(Cell::HardHit) & kPlayColumns)) & ~toBlank;
+        const Board erasing = unusual_ ? field_.Holding(Cell::Erasing) & kPlayColumns : 0;
+        const Board toBlank = groups | garbageErased | hardErased | erasing;
+        const Board toGarbage = (hardToGarbage | hardHit) & ~toBlank;
         for (Board& plane : field_.Plane)
             plane &= ~(toBlank | toGarbage);
         field_.Plane[3] |= toGarbage;  // Garbage is 8
@@ -196,32 +207,42 @@ class Landing {
     // ApplyGravity: in every playing column, what stands between two walls (or above the
     // lowest wall) drops onto the wall below it, keeping its order.
     void Gravity() {
+        const std::array<Board, kPlaneCount>& plane = field_.Plane;
         const Board occupied = field_.Occupied();
-        const Board walls = field_.Holding(Cell::WallOuter) | field_.Holding(Cell::WallInner);
-        const Board falling = occupied & ~walls & kPlayArea;
-        const Board moving = falling & (~occupied >> 1);
+        const Board walls = plane[3] & plane[2] & plane[1];  // codes 14 and 15
+        const Board moving = occupied & ~walls & kPlayArea & (~occupied >> 1);
         if (moving == 0)
             return;
+        constexpr unsigned kLane = 0xffff;
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             const int shift = column * kBoardColumnBits;
-            if (static_cast<std::uint16_t>(moving >> shift) == 0)
+            if ((static_cast<unsigned>(moving >> shift) & kLane) == 0)
                 continue;
-            std::array<CellCode, kFieldRows> codes{};
-            for (int row = 0; row < kFieldRows; ++row)
-                codes[row] = field_.At(row, column);
+            const unsigned wallLane = static_cast<unsigned>(walls >> shift) & kLane;
+            const unsigned occupiedLane = static_cast<unsigned>(occupied >> shift) & kLane;
+            std::array<unsigned, kPlaneCount> lanes{};
+            std::array<unsigned, kPlaneCount> settled{};
+            for (std::size_t p = 0; p < kPlaneCount; ++p)
+                lanes[p] = static_cast<unsigned>(plane[p] >> shift) & kLane;
             int write = kFieldRows - 1;
             for (int row = kFieldRows - 1; row >= 0; --row) {
-                const CellCode code = codes[row];
-                if (code == Cell::WallOuter || code == Cell::WallInner) {
+                const unsigned bit = 1u << row;
+                if ((wallLane & bit) != 0) {
+                    for (std::size_t p = 0; p < kPlaneCount; ++p)
+                        settled[p] |= lanes[p] & bit;
                     write = row - 1;
-                } else if (code != Cell::Blank) {
-                    codes[row] = Cell::Blank;
-                    codes[write] = code;
+                } else if ((occupiedLane & bit) != 0) {
+                    for (std::size_t p = 0; p < kPlaneCount; ++p) {
+                        if ((lanes[p] & bit) != 0)
+                            settled[p] |= 1u << write;
+                    }
                     --write;
                 }
             }
-            for (int row = 0; row < kFieldRows; ++row)
-                field_.Set(row, column, codes[row]);
+            for (std::size_t p = 0; p < kPlaneCount; ++p) {
+                field_.Plane[p] = (field_.Plane[p] & ~(Board{kLane} << shift)) |
+                                  (Board{settled[p]} << shift);
+            }
         }
     }
 
@@ -267,7 +288,7 @@ class Landing {
         LandingResult result;
         result.Chain = chain_;
         const int kind = rules_.QuestType;
-        if (rules_.ReportRemaining || kind == 1 || kind == 6 || kind == 8 || kind == 9)
+        if (rules_.FullCounters || kind == 1 || kind == 6 || kind == 8 || kind == 9)
             result.Remaining = Remaining();
         const CountRow& remaining = result.Remaining;
         const int number = rules_.QuestNum;
@@ -334,14 +355,10 @@ class Landing {
     Board erase_ = 0;
     Judgement verdict_ = Judgement::Undecided;
     int chain_ = 0;
+    bool unusual_ = false;
 };
 
 }  // namespace
-
-int PopCount(Board board) {
-    return std::popcount(static_cast<std::uint64_t>(board)) +
-           std::popcount(static_cast<std::uint64_t>(board >> 64));
-}
 
 CellCode FastField::At(int row, int column) const {
     const int bit = BitOf(row, column);

@@ -27,7 +27,18 @@ inline constexpr int BitOf(int row, int column) {
 inline constexpr Board CellBit(int row, int column) {
     return Board{1} << BitOf(row, column);
 }
-int PopCount(Board board);
+// Counted in registers: without a processor-specific build, std::popcount calls a library
+// routine.
+inline int PopCount64(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+inline int PopCount(Board board) {
+    return PopCount64(static_cast<std::uint64_t>(board)) +
+           PopCount64(static_cast<std::uint64_t>(board >> 64));
+}
 
 // The field: plane p holds bit p of every cell's code.
 struct FastField {
@@ -66,9 +77,9 @@ struct JudgeRules {
     bool BatanQ = false;
     bool NextLimit = false;
     bool InvCount = false;
-    // LandingResult::Remaining is worked out only for the kinds judged on it, unless this
-    // is set.
-    bool ReportRemaining = false;
+    // Remaining (LandingResult) and MaxGroup are worked out only as far as the judgement
+    // of the problem's kind needs them, unless this is set.
+    bool FullCounters = false;
 };
 JudgeRules MakeJudgeRules(const Problem& problem, const RuleSet& rules);
 
@@ -77,7 +88,7 @@ struct LandingResult {
     LandingOutcome Outcome = LandingOutcome::Continue;
     Judgement Verdict = Judgement::Undecided;
     int Chain = 0;         // ChainCount as JudgeLanding found it
-    CountRow Remaining{};  // as Decide saw it (see JudgeRules::ReportRemaining)
+    CountRow Remaining{};  // as Decide saw it (see JudgeRules::FullCounters)
 };
 
 // Resolves the placed field as ResolvePlacement(first), then JudgeLanding and Decide with

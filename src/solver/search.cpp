@@ -261,11 +261,12 @@ class Worker {
         const bool useTable = shared_.Table != nullptr && depth > 0;
         if (useTable) {
             key = model_.Key(node, TableMeta(depth));
-            if (shared_.Table->Find(key, tally))
-                return tally;
+            shared_.Table->Prefetch(key);
         }
         std::vector<PairLanding>& children = childLists_[Index(depth)];
         Children(node, depth, children);
+        if (useTable && shared_.Table->Find(key, tally))
+            return tally;
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (!Visit(node, depth, i, children[i], tally, complete))
                 break;

@@ -33,6 +33,11 @@ class TranspositionTable {
     TranspositionTable(const TranspositionTable&) = delete;
     TranspositionTable& operator=(const TranspositionTable&) = delete;
 
+    // Starts loading the key's bucket into the cache, for a Find soon after.
+    void Prefetch(const TableKey& key) const {
+        if (buckets_ != 0)
+            __builtin_prefetch(slots_ + (key.A % buckets_) * kBucketSlots);
+    }
     bool Find(const TableKey& key, SubtreeTally& tally);
     // `depth` is the number of moves before the position; shallower entries stay longer.
     void Store(const TableKey& key, const SubtreeTally& tally, int depth);

@@ -104,7 +104,9 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
         const Problem problem = RandomProblem(chance);
         const RuleSet rules = RandomRules(chance);
         JudgeRules judge = MakeJudgeRules(problem, rules);
-        judge.ReportRemaining = true;
+        judge.FullCounters = true;
+        // The search's own setting: MaxGroup and Remaining only as far as judged.
+        const JudgeRules searchJudge = MakeJudgeRules(problem, rules);
         PairExplorer explorer(problem, rules);
         EngineResolver engine(problem, rules);
 
@@ -114,12 +116,14 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
                 grid[row][column] = problem.Field[FieldIndex(row, column)];
         }
         FastField fast = ToFastField(grid);
+        FastField searched = fast;
         CarriedCounters engineCounters;
         engineCounters.Erased[kTotalSlot] = static_cast<std::int16_t>(chance.Upto(10));
         engineCounters.Erased[kGarbageSlot] = static_cast<std::int16_t>(chance.Upto(3));
         engineCounters.MaxGroup = static_cast<std::int16_t>(chance.Upto(5));
         engineCounters.ConnectHit = chance.OneIn(8) ? kTrue : kFalse;
         CarriedCounters fastCounters = engineCounters;
+        CarriedCounters searchedCounters = engineCounters;
         int moveCount = 1 + (chance.OneIn(3) ? chance.Upto(5) : 0);
         Board placedSinceChain = 0;
 
@@ -136,14 +140,18 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             engine.Place(grid, at, pivot, second);
             fast.Set(at.PivotRow, at.PivotColumn, pivot);
             fast.Set(at.SecondRow, at.SecondColumn, at.SecondVanished ? Cell::Blank : second);
+            searched = fast;
             placedSinceChain = CellBit(at.PivotRow, at.PivotColumn) |
                                CellBit(at.SecondRow, at.SecondColumn);
             ASSERT_EQ(Describe(ToPlayGrid(fast)), Describe(grid)) << "placement " << position;
 
             const bool first = moveCount == 1;
             const LandingResult expected = engine.Resolve(grid, engineCounters, first, moveCount);
-            const LandingResult actual = ResolveFast(fast, fastCounters, judge, first, moveCount,
-                                                     landing == 0 ? 0 : placedSinceChain);
+            const Board settled = landing == 0 ? 0 : placedSinceChain;
+            const LandingResult actual =
+                ResolveFast(fast, fastCounters, judge, first, moveCount, settled);
+            const LandingResult quick = ResolveFast(searched, searchedCounters, searchJudge, first,
+                                                    moveCount, settled);
             ++compared;
             chains += expected.Chain > 0 ? 1 : 0;
             const std::string where = "position " + std::to_string(position) + " landing " +
@@ -155,6 +163,12 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             ASSERT_EQ(actual.Remaining, expected.Remaining) << where;
             ASSERT_EQ(actual.Verdict, expected.Verdict) << where;
             ASSERT_EQ(actual.Outcome, expected.Outcome) << where;
+            ASSERT_EQ(searched, fast) << where;
+            ASSERT_EQ(searchedCounters.Erased, engineCounters.Erased) << where;
+            ASSERT_EQ(searchedCounters.ConnectHit, engineCounters.ConnectHit) << where;
+            ASSERT_EQ(quick.Chain, expected.Chain) << where;
+            ASSERT_EQ(quick.Verdict, expected.Verdict) << where;
+            ASSERT_EQ(quick.Outcome, expected.Outcome) << where;
             if (expected.Outcome != LandingOutcome::Continue)
                 break;
             ++moveCount;
