@@ -31,7 +31,9 @@ constexpr char kUsage[] =
     "Searches every way to play the first K pairs of problem N (1..100) of IN under IN's\n"
     "rules, judged as the test run judges them, and prints one JSON object:\n"
     "  {\"problem\":N,\"status\":\"solved\"|\"unsolvable\"|\"incomplete\",\"shortest\":k|null,\n"
-    "   \"count\":C,\"searched\":P,\"elapsedMs\":T,\"solutions\":[{\"moves\":k,\"keys\":\"SCRIPT\"},...]}\n"
+    "   "
+    "\"count\":C,\"searched\":P,\"elapsedMs\":T,\"solutions\":[{\"moves\":k,\"keys\":\"SCRIPT\"},.."
+    ".]}\n"
     "solutions: every distinct sequence of placements that succeeds at its last landing,\n"
     "shortest first, then by the placements' columns and orientations; at most M of them\n"
     "(default 100), count is the full number. Each SCRIPT, given to 'zeka-cli play --keys'\n"
@@ -70,7 +72,8 @@ std::optional<long long> ParseWhole(const std::string& text) {
 
 // A number of seconds: digits with at most one decimal point.
 std::optional<double> ParseSeconds(const std::string& text) {
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789.") != std::string::npos ||
+    if (text.empty() || text.size() > 18 ||
+        text.find_first_not_of("0123456789.") != std::string::npos ||
         text.find('.') != text.rfind('.') || text == ".")
         return std::nullopt;
     return std::strtod(text.c_str(), nullptr);
@@ -163,12 +166,12 @@ const char* StatusName(SolveStatus status) {
 }
 
 std::string ResultJson(int problem, const SolveResult& result) {
-    std::string json = "{\"problem\":" + std::to_string(problem) + ",\"status\":\"" +
-                       StatusName(result.Status) + "\",\"shortest\":" +
-                       (result.Shortest ? std::to_string(*result.Shortest) : "null") +
-                       ",\"count\":" + std::to_string(result.Count) +
-                       ",\"searched\":" + std::to_string(result.Searched) +
-                       ",\"elapsedMs\":" + std::to_string(result.ElapsedMs) + ",\"solutions\":[";
+    std::string json =
+        "{\"problem\":" + std::to_string(problem) + ",\"status\":\"" + StatusName(result.Status) +
+        "\",\"shortest\":" + (result.Shortest ? std::to_string(*result.Shortest) : "null") +
+        ",\"count\":" + std::to_string(result.Count) +
+        ",\"searched\":" + std::to_string(result.Searched) +
+        ",\"elapsedMs\":" + std::to_string(result.ElapsedMs) + ",\"solutions\":[";
     for (std::size_t i = 0; i < result.Solutions.size(); ++i) {
         const Solution& solution = result.Solutions[i];
         if (i > 0)

@@ -21,8 +21,8 @@ constexpr Board Rect(int firstRow, int lastRow, int firstColumn, int lastColumn)
 }
 
 constexpr Board kPlayArea = Rect(0, kLastVisibleRow, kFirstPlayColumn, kLastPlayColumn);
-constexpr Board kVisibleArea = Rect(kHiddenRowsEnd, kLastVisibleRow, kFirstPlayColumn,
-                                    kLastPlayColumn);
+constexpr Board kVisibleArea =
+    Rect(kHiddenRowsEnd, kLastVisibleRow, kFirstPlayColumn, kLastPlayColumn);
 // The erase step's removal pass covers the floor row too.
 constexpr Board kPlayColumns = Rect(0, kFloorRow, kFirstPlayColumn, kLastPlayColumn);
 constexpr Board kSpawnCells =
@@ -31,6 +31,10 @@ constexpr Board kSpawnCells =
 // Codes that form groups with equal neighbours: the colours and the codes without a role
 // of their own (6, 7, 11, 12); garbage-like codes, iron and walls never do.
 constexpr int kGroupCodes[] = {1, 2, 3, 4, 5, 6, 7, 11, 12};
+
+constexpr std::size_t Ix(int index) {
+    return static_cast<std::size_t>(index);
+}
 
 constexpr bool IsColourCode(int code) {
     return code >= Cell::Red && code <= Cell::Purple;
@@ -66,13 +70,16 @@ struct StepCounters {
 class Landing {
   public:
     Landing(FastField& field, CarriedCounters& counters, const JudgeRules& rules)
-        : field_(field), counters_(counters), rules_(rules),
+        : field_(field),
+          counters_(counters),
+          rules_(rules),
           scanArea_(rules.InvErase ? kPlayArea : kVisibleArea) {}
 
     LandingResult Resolve(bool first, int moveCount, Board settledExcept) {
         const std::array<Board, kPlaneCount>& p = field_.Plane;
         // Codes 6, 7, 11, 12 and 13 (only from a file): none of them in most fields.
-        unusual_ = ((p[2] & p[1] & ~p[3]) | (p[3] & ~p[2] & p[1] & p[0]) | (p[3] & p[2] & ~p[1])) != 0;
+        unusual_ =
+            ((p[2] & p[1] & ~p[3]) | (p[3] & ~p[2] & p[1] & p[0]) | (p[3] & p[2] & ~p[1])) != 0;
         if (first) {
             if (rules_.Float && Scan(0))
                 EraseStep();
@@ -181,11 +188,13 @@ class Landing {
         CountRow& erased = step_.StepErased;
         erased[kGarbageSlot] = static_cast<std::int16_t>(PopCount(garbageErased | hardErased));
         for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
-            erased[colour] = static_cast<std::int16_t>(PopCount(groups & field_.Holding(colour)));
-            erased[kTotalSlot] = static_cast<std::int16_t>(erased[kTotalSlot] + erased[colour]);
+            erased[Ix(colour)] =
+                static_cast<std::int16_t>(PopCount(groups & field_.Holding(colour)));
+            erased[kTotalSlot] = static_cast<std::int16_t>(erased[kTotalSlot] + erased[Ix(colour)]);
         }
         for (int slot = 0; slot < kCountSlots; ++slot)
-            counters_.Erased[slot] = static_cast<std::int16_t>(counters_.Erased[slot] + erased[slot]);
+            counters_.Erased[Ix(slot)] =
+                static_cast<std::int16_t>(counters_.Erased[Ix(slot)] + erased[Ix(slot)]);
 
         // Removal: every Erasing cell of the playing columns becomes blank, every HardHit
         // cell garbage (a hard blob hit once, or one from the problem left unhit).
@@ -240,8 +249,8 @@ class Landing {
                 }
             }
             for (std::size_t p = 0; p < kPlaneCount; ++p) {
-                field_.Plane[p] = (field_.Plane[p] & ~(Board{kLane} << shift)) |
-                                  (Board{settled[p]} << shift);
+                field_.Plane[p] =
+                    (field_.Plane[p] & ~(Board{kLane} << shift)) | (Board{settled[p]} << shift);
             }
         }
     }
@@ -274,11 +283,14 @@ class Landing {
         CountRow remaining{};
         remaining[kGarbageSlot] = static_cast<std::int16_t>(
             PopCount((field_.Holding(Cell::Garbage) | field_.Holding(Cell::Hard) |
-                      field_.Holding(Cell::HardHit)) & counted));
+                      field_.Holding(Cell::HardHit)) &
+                     counted));
         remaining[kTotalSlot] = remaining[kGarbageSlot];
         for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
-            remaining[colour] = static_cast<std::int16_t>(PopCount(field_.Holding(colour) & counted));
-            remaining[kTotalSlot] = static_cast<std::int16_t>(remaining[kTotalSlot] + remaining[colour]);
+            remaining[Ix(colour)] =
+                static_cast<std::int16_t>(PopCount(field_.Holding(colour) & counted));
+            remaining[kTotalSlot] =
+                static_cast<std::int16_t>(remaining[kTotalSlot] + remaining[Ix(colour)]);
         }
         return remaining;
     }
@@ -301,7 +313,7 @@ class Landing {
                 case 1: {
                     bool allGone = true;
                     for (int bit = 0; bit < kGarbageSlot; ++bit) {
-                        if ((colour & (1 << bit)) != 0 && remaining[bit + 1] != 0)
+                        if ((colour & (1 << bit)) != 0 && remaining[Ix(bit + 1)] != 0)
                             allGone = false;
                     }
                     verdict_ = MetWhen(allGone);
@@ -317,14 +329,15 @@ class Landing {
                     verdict_ = MetWhen(remaining[kTotalSlot] == 0);
                     break;
                 case 7:
-                    verdict_ = IsColourNumber(colour) ? Compare(counters_.Erased[colour], number)
-                                                      : Judgement::Undecided;
+                    verdict_ = IsColourNumber(colour)
+                                   ? Compare(counters_.Erased[Ix(colour)], number)
+                                   : Judgement::Undecided;
                     break;
                 case 8:
                     verdict_ = MetWhen(remaining[kTotalSlot] == number);
                     break;
                 case 9:
-                    verdict_ = MetWhen(IsColourNumber(colour) && remaining[colour] == number);
+                    verdict_ = MetWhen(IsColourNumber(colour) && remaining[Ix(colour)] == number);
                     break;
                 default:
                     verdict_ = Judgement::Undecided;
@@ -363,14 +376,14 @@ class Landing {
 CellCode FastField::At(int row, int column) const {
     const int bit = BitOf(row, column);
     int code = 0;
-    for (int p = 0; p < kPlaneCount; ++p)
+    for (std::size_t p = 0; p < kPlaneCount; ++p)
         code |= static_cast<int>((Plane[p] >> bit) & 1) << p;
     return static_cast<CellCode>(code);
 }
 
 void FastField::Set(int row, int column, CellCode code) {
     const Board bit = CellBit(row, column);
-    for (int p = 0; p < kPlaneCount; ++p) {
+    for (std::size_t p = 0; p < kPlaneCount; ++p) {
         if ((code >> p) & 1)
             Plane[p] |= bit;
         else
@@ -380,7 +393,7 @@ void FastField::Set(int row, int column, CellCode code) {
 
 Board FastField::Holding(int code) const {
     Board cells = ~Board{0};
-    for (int p = 0; p < kPlaneCount; ++p)
+    for (std::size_t p = 0; p < kPlaneCount; ++p)
         cells &= ((code >> p) & 1) ? Plane[p] : ~Plane[p];
     return cells;
 }
@@ -399,7 +412,7 @@ FastField ToFastField(const PlayGrid& grid) {
     FastField field;
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = 0; column < kFieldColumns; ++column)
-            field.Set(row, column, grid[row][column]);
+            field.Set(row, column, grid[Ix(row)][Ix(column)]);
     }
     return field;
 }
@@ -408,7 +421,7 @@ PlayGrid ToPlayGrid(const FastField& field) {
     PlayGrid grid{};
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = 0; column < kFieldColumns; ++column)
-            grid[row][column] = field.At(row, column);
+            grid[Ix(row)][Ix(column)] = field.At(row, column);
     }
     return grid;
 }

@@ -26,10 +26,11 @@ int OrientationIndex(int dx, int dy) {
 PairExplorer::PairExplorer(const Problem& problem, const RuleSet& rules)
     : run_(problem, rules, 0, PlayPorts{view_, answers_, timer_, random_, nullptr}) {}
 
-int PairExplorer::Index(const State& state) {
+std::size_t PairExplorer::Index(const State& state) {
     const int cell = state.Y * kFieldColumns + state.X;
-    return (cell * kOrientations + OrientationIndex(state.DX, state.DY)) * 2 +
-           (state.Pending ? 1 : 0);
+    return static_cast<std::size_t>((cell * kOrientations + OrientationIndex(state.DX, state.DY)) *
+                                        2 +
+                                    (state.Pending ? 1 : 0));
 }
 
 void PairExplorer::Put(const State& state) {
@@ -56,11 +57,12 @@ void PairExplorer::Explore(const PlayGrid& field, bool quickTurnPending, bool wi
     queue_.clear();
     resting_.clear();
     const auto visit = [&](const State& state, int from, char action) {
-        const int index = Index(state);
+        const std::size_t index = Index(state);
         if (seen_[index] == stamp_)
             return;
         seen_[index] = stamp_;
-        depth_[index] = static_cast<std::uint8_t>(from < 0 ? 0 : depth_[from] + 1);
+        depth_[index] =
+            static_cast<std::uint8_t>(from < 0 ? 0 : depth_[static_cast<std::size_t>(from)] + 1);
         if (withRoutes) {
             parent_[index] = from;
             action_[index] = action;
@@ -71,7 +73,7 @@ void PairExplorer::Explore(const PlayGrid& field, bool quickTurnPending, bool wi
     visit(State{kPairSpawnColumn, kPairSpawnRow, 0, -1, quickTurnPending}, -1, 0);
     for (std::size_t head = 0; head < queue_.size(); ++head) {
         const State state = queue_[head];
-        const int index = Index(state);
+        const std::size_t index = Index(state);
         Put(state);
         const bool canFall = run_.CanShift(0, 1);
         if (!canFall) {
@@ -99,7 +101,7 @@ void PairExplorer::Explore(const PlayGrid& field, bool quickTurnPending, bool wi
                     run_.MovePair(0, 1);
                     break;
             }
-            visit(Take(), index, action);
+            visit(Take(), static_cast<int>(index), action);
         }
     }
 }
@@ -125,7 +127,8 @@ PairLanding PairExplorer::Rest(const State& state) {
         landing.SecondRow = static_cast<std::int8_t>(view_.LastRow);
     } else {
         for (int row = 0; row < kFieldRows; ++row) {
-            if (run_.PlayField[row][column] == kSecondMark)
+            if (run_.PlayField[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] ==
+                kSecondMark)
                 landing.SecondRow = static_cast<std::int8_t>(row);
         }
     }
@@ -133,9 +136,9 @@ PairLanding PairExplorer::Rest(const State& state) {
     return landing;
 }
 
-std::string PairExplorer::RouteTo(int index) const {
+std::string PairExplorer::RouteTo(std::size_t index) const {
     std::string keys;
-    for (int at = index; parent_[at] >= 0; at = parent_[at])
+    for (std::size_t at = index; parent_[at] >= 0; at = static_cast<std::size_t>(parent_[at]))
         keys += action_[at];
     std::reverse(keys.begin(), keys.end());
     return keys;
@@ -144,7 +147,7 @@ std::string PairExplorer::RouteTo(int index) const {
 void PairExplorer::Resting(bool withKeys, std::vector<RestingState>& out) const {
     out.clear();
     out.reserve(resting_.size());
-    for (int index : resting_) {
+    for (std::size_t index : resting_) {
         const State& state = stateOf_[index];
         RestingState r{state, 0, index};
         if (withKeys) {
@@ -155,7 +158,7 @@ void PairExplorer::Resting(bool withKeys, std::vector<RestingState>& out) const 
                 --above.Y;
                 if (above.Y < 0)
                     break;
-                const int upper = Index(above);
+                const std::size_t upper = Index(above);
                 if (seen_[upper] != stamp_ || rests_[upper] == stamp_)
                     break;
                 if (depth_[upper] < depth_[r.Start])
@@ -183,8 +186,7 @@ void PairExplorer::Landings(const PlayGrid& field, std::vector<PairLanding>& out
     for (const RestingState& r : restingScratch_) {
         const PairLanding landing = Rest(r.At);
         const bool known = std::any_of(out.begin(), out.end(), [&](const PairLanding& other) {
-            return other.PivotRow == landing.PivotRow &&
-                   other.PivotColumn == landing.PivotColumn &&
+            return other.PivotRow == landing.PivotRow && other.PivotColumn == landing.PivotColumn &&
                    other.SecondRow == landing.SecondRow &&
                    other.SecondColumn == landing.SecondColumn &&
                    other.SecondVanished == landing.SecondVanished;

@@ -67,16 +67,16 @@ class PairExplorer {
 
     struct RestingState {
         State At;
-        int Keys;   // tokens of the script, the final '!' included (when asked for)
-        int Start;  // the state the script reaches before its '!'
+        int Keys;           // tokens of the script, the final '!' included (when asked for)
+        std::size_t Start;  // the state the script reaches before its '!'
     };
 
-    static int Index(const State& state);
+    static std::size_t Index(const State& state);
     void Put(const State& state);
     State Take() const;
     void Explore(const PlayGrid& field, bool quickTurnPending, bool withRoutes);
     PairLanding Rest(const State& state);
-    std::string RouteTo(int index) const;
+    std::string RouteTo(std::size_t index) const;
     // The resting states of the last exploration, one for each place, in order.
     void Resting(bool withKeys, std::vector<RestingState>& out) const;
 
@@ -95,7 +95,7 @@ class PairExplorer {
     std::vector<char> action_ = std::vector<char>(kStates, 0);
     std::vector<std::uint8_t> depth_ = std::vector<std::uint8_t>(kStates, 0);
     std::vector<State> queue_;
-    std::vector<int> resting_;  // indexes of states whose fall is refused
+    std::vector<std::size_t> resting_;  // indexes of states whose fall is refused
     std::vector<RestingState> restingScratch_;
 };
 

@@ -141,8 +141,12 @@ class EngineModel {
 
 struct Shared {
     Shared(const SearchSetup& setup, TranspositionTable* table)
-        : Setup(setup), Options(setup.Options), Judge(MakeJudgeRules(setup.TheProblem, setup.Rules)),
-          Table(table), Started(Clock::now()), LastProgress(Started) {}
+        : Setup(setup),
+          Options(setup.Options),
+          Judge(MakeJudgeRules(setup.TheProblem, setup.Rules)),
+          Table(table),
+          Started(Clock::now()),
+          LastProgress(Started) {}
 
     void RequestStop(SolveStop reason) {
         int expected = static_cast<int>(SolveStop::None);
@@ -196,9 +200,10 @@ struct Shared {
 
 struct BoardHash {
     std::size_t operator()(Board board) const {
-        const TableKey key = HashWords(nullptr, 0, static_cast<std::uint64_t>(board) ^
-                                                        (static_cast<std::uint64_t>(board >> 64) *
-                                                         0x9e3779b97f4a7c15ULL));
+        const TableKey key =
+            HashWords(nullptr, 0,
+                      static_cast<std::uint64_t>(board) ^
+                          (static_cast<std::uint64_t>(board >> 64) * 0x9e3779b97f4a7c15ULL));
         return static_cast<std::size_t>(key.A);
     }
 };
@@ -211,7 +216,8 @@ class Worker {
     using State = typename Model::State;
 
     explicit Worker(Shared& shared)
-        : shared_(shared), model_(shared.Setup, shared.Judge),
+        : shared_(shared),
+          model_(shared.Setup, shared.Judge),
           explorer_(shared.Setup.TheProblem, shared.Setup.Rules),
           useMoveCache_(!shared.Options.ThroughEngine),
           childLists_(Index(shared.Setup.MoveLimit) + 1) {}
@@ -338,8 +344,8 @@ class Worker {
             step.Landing = children[path[depth]];
             model_.Place(node, step.Landing, pivot, second);
             step.Placed = model_.Grid(node);
-            const LandingResult result = model_.Resolve(node, move == 0, move + 1,
-                                                        PlacedCells(step.Landing));
+            const LandingResult result =
+                model_.Resolve(node, move == 0, move + 1, PlacedCells(step.Landing));
             step.AfterChain = model_.Grid(node);
             step.Chain = result.Chain;
             step.Outcome = result.Outcome;
@@ -469,10 +475,13 @@ class Worker {
             found_.push_back(path);
             return;
         }
-        const std::size_t limit = static_cast<std::size_t>(std::max(0, shared_.Options.MaxSolutions));
+        const std::size_t limit =
+            static_cast<std::size_t>(std::max(0, shared_.Options.MaxSolutions));
         if (limit == 0)
             return;
-        const auto worse = [](const SearchPath& a, const SearchPath& b) { return ComesBefore(a, b); };
+        const auto worse = [](const SearchPath& a, const SearchPath& b) {
+            return ComesBefore(a, b);
+        };
         if (found_.size() < limit) {
             found_.push_back(path);
             std::push_heap(found_.begin(), found_.end(), worse);
@@ -535,7 +544,8 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
         std::vector<char> completed(firstMoves.size(), 0);
         std::vector<std::thread> pool;
         for (std::size_t i = 1; i < workers.size(); ++i) {
-            pool.emplace_back([&, i] { workers[i]->SearchRoots(root, firstMoves, tallies, completed); });
+            pool.emplace_back(
+                [&, i] { workers[i]->SearchRoots(root, firstMoves, tallies, completed); });
         }
         main.SearchRoots(root, firstMoves, tallies, completed);
         for (std::thread& thread : pool)
@@ -572,8 +582,7 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
     } else if (complete && !shared.Stop.load() && outcome.Count > 0) {
         // The table knows where the solutions are: list the first ones in order.
         const std::size_t limit = static_cast<std::size_t>(std::max(0, options.MaxSolutions));
-        for (int length = 1; length <= setup.MoveLimit && outcome.Paths.size() < limit;
-             ++length) {
+        for (int length = 1; length <= setup.MoveLimit && outcome.Paths.size() < limit; ++length) {
             if (((outcome.Lengths >> (length - 1)) & 1) != 0)
                 main.Enumerate(root, 0, length, outcome.Paths, limit);
         }
@@ -604,7 +613,8 @@ SearchOutcome RunSearch(const SearchSetup& setup) {
     PlayGrid start{};
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = 0; column < kFieldColumns; ++column)
-            start[Index(row)][Index(column)] = setup.TheProblem.Field[Index(FieldIndex(row, column))];
+            start[Index(row)][Index(column)] =
+                setup.TheProblem.Field[Index(FieldIndex(row, column))];
     }
     bool fits = FitsPlanes(start);
     for (const auto& [pivot, second] : setup.Pairs) {

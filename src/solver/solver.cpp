@@ -24,9 +24,8 @@ constexpr int kMaxFallsPerLanding = 64;  // a pair lands within 16 falls; this o
 
 // The pairs of moves 1..count as a run with `seed` brings them in: the draws of random
 // colours do not depend on where the pairs are put.
-std::vector<std::pair<CellCode, CellCode>> PairsOfRun(const Problem& problem,
-                                                      const RuleSet& rules, std::uint64_t seed,
-                                                      int count) {
+std::vector<std::pair<CellCode, CellCode>> PairsOfRun(const Problem& problem, const RuleSet& rules,
+                                                      std::uint64_t seed, int count) {
     QuietView view;
     FixedAnswers answers(false);
     ManualTimer timer;
@@ -57,7 +56,8 @@ class LandingLog : public PlayTrace {
 class ScriptRun {
   public:
     ScriptRun(const Problem& problem, const RuleSet& rules, std::uint64_t seed)
-        : random_(seed), run_(problem, rules, 0, PlayPorts{view_, answers_, timer_, random_, &log_}) {
+        : random_(seed),
+          run_(problem, rules, 0, PlayPorts{view_, answers_, timer_, random_, &log_}) {
         run_.Load();
         run_.Go();
     }
@@ -138,7 +138,8 @@ bool ReplayPath(const Problem& problem, const RuleSet& rules, std::uint64_t seed
         for (const PairRoute& route : routes) {
             PlayGrid placed = run.PlayField;
             placer.Place(placed, route.Landing, run.Pair.PivotColour, run.Pair.SecondColour);
-            if (placed == step.Placed && (best == nullptr || route.Landing.KeyCount < best->Landing.KeyCount))
+            if (placed == step.Placed &&
+                (best == nullptr || route.Landing.KeyCount < best->Landing.KeyCount))
                 best = &route;
         }
         if (best == nullptr)

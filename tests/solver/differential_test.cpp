@@ -62,12 +62,15 @@ Problem RandomProblem(Chance& chance) {
         const int top = kFirstEditableRow + chance.Upto(kLastVisibleRow - kFirstEditableRow + 1);
         for (int row = top; row <= kLastVisibleRow; ++row) {
             if (!chance.OneIn(8))
-                problem.Field[FieldIndex(row, column)] = RandomCell(chance, anyCode);
+                problem.Field[static_cast<std::size_t>(FieldIndex(row, column))] =
+                    RandomCell(chance, anyCode);
         }
     }
     problem.QuestType = static_cast<std::int16_t>(chance.Upto(12));
-    problem.QuestNum = static_cast<std::int16_t>(chance.OneIn(4) ? chance.Upto(255) : chance.Upto(12));
-    problem.QuestCol = static_cast<std::int16_t>(chance.OneIn(2) ? chance.Upto(7) : chance.Upto(63));
+    problem.QuestNum =
+        static_cast<std::int16_t>(chance.OneIn(4) ? chance.Upto(255) : chance.Upto(12));
+    problem.QuestCol =
+        static_cast<std::int16_t>(chance.OneIn(2) ? chance.Upto(7) : chance.Upto(63));
     problem.Limit = static_cast<std::int16_t>(chance.Upto(6));
     return problem;
 }
@@ -111,10 +114,8 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
         EngineResolver engine(problem, rules);
 
         PlayGrid grid{};
-        for (int row = 0; row < kFieldRows; ++row) {
-            for (int column = 0; column < kFieldColumns; ++column)
-                grid[row][column] = problem.Field[FieldIndex(row, column)];
-        }
+        for (std::size_t cell = 0; cell < problem.Field.size(); ++cell)
+            grid[cell / kFieldColumns][cell % kFieldColumns] = problem.Field[cell];
         FastField fast = ToFastField(grid);
         FastField searched = fast;
         CarriedCounters engineCounters;
@@ -141,8 +142,8 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             fast.Set(at.PivotRow, at.PivotColumn, pivot);
             fast.Set(at.SecondRow, at.SecondColumn, at.SecondVanished ? Cell::Blank : second);
             searched = fast;
-            placedSinceChain = CellBit(at.PivotRow, at.PivotColumn) |
-                               CellBit(at.SecondRow, at.SecondColumn);
+            placedSinceChain =
+                CellBit(at.PivotRow, at.PivotColumn) | CellBit(at.SecondRow, at.SecondColumn);
             ASSERT_EQ(Describe(ToPlayGrid(fast)), Describe(grid)) << "placement " << position;
 
             const bool first = moveCount == 1;
@@ -150,8 +151,8 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             const Board settled = landing == 0 ? 0 : placedSinceChain;
             const LandingResult actual =
                 ResolveFast(fast, fastCounters, judge, first, moveCount, settled);
-            const LandingResult quick = ResolveFast(searched, searchedCounters, searchJudge, first,
-                                                    moveCount, settled);
+            const LandingResult quick =
+                ResolveFast(searched, searchedCounters, searchJudge, first, moveCount, settled);
             ++compared;
             chains += expected.Chain > 0 ? 1 : 0;
             const std::string where = "position " + std::to_string(position) + " landing " +

@@ -30,8 +30,8 @@ struct Case {
     int Limit;
     RuleSet Rules;
     SolveStatus Status;
-    int Shortest;         // 0: none
-    std::uint64_t Count;  // solutions within the limit (0: not checked)
+    int Shortest;                    // 0: none
+    std::uint64_t Count;             // solutions within the limit (0: not checked)
     const char* SomeKeys = nullptr;  // the script of one of the solutions
 };
 
@@ -71,50 +71,146 @@ const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         // Two reds wait in column 1: the red pair standing in column 1 or 2, or lying across
         // columns 1-2 or 2-3, clears the field. Each is one placement, whichever way round.
-        {"OneMoveSameColourPairCountedOnce", {"R.....", "R....."}, {"RR"}, 6, 0, 0, 1, Rules(),
-         SolveStatus::Solved, 1, 4},
+        {"OneMoveSameColourPairCountedOnce",
+         {"R.....", "R....."},
+         {"RR"},
+         6,
+         0,
+         0,
+         1,
+         Rules(),
+         SolveStatus::Solved,
+         1,
+         4},
         // One red and two red pairs: five reds are needed, so two moves.
         {"TwoMoves", {"R....."}, {"RR", "RR"}, 6, 0, 0, 2, Rules(), SolveStatus::Solved, 2, 0},
         // Six blobs dropped: met at the third landing, whatever the placements.
         {"ThreeMoves", {}, {"RB", "YG", "PR"}, 0, 6, 0, 3, Rules(), SolveStatus::Solved, 3, 0},
         // The garbage blob can never be reached within one move.
-        {"UnsolvableWithinLimit", {"......", ".....o"}, {"RR"}, 6, 0, 0, 1, Rules(),
-         SolveStatus::Unsolvable, 0, 0},
+        {"UnsolvableWithinLimit",
+         {"......", ".....o"},
+         {"RR"},
+         6,
+         0,
+         0,
+         1,
+         Rules(),
+         SolveStatus::Unsolvable,
+         0,
+         0},
         // A pair in a shaft between iron columns: only the quick turn (two failed turns)
         // puts the red blob below, onto three reds; it also lifts the pair high enough to
         // leave the blue blob on either iron column.
         {"QuickTurnInShaft",
-         {".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..",
-          ".I.I..", ".IRI..", ".IRI..", ".IRI.."},
-         {"RB"}, 4, 4, 0, 1, Rules(), SolveStatus::Solved, 1, 3, "XX!"},
+         {".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..",
+          ".IRI..", ".IRI..", ".IRI.."},
+         {"RB"},
+         4,
+         4,
+         0,
+         1,
+         Rules(),
+         SolveStatus::Solved,
+         1,
+         3,
+         "XX!"},
         {"NoQuickTurnWhenOff",
-         {".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..",
-          ".I.I..", ".IRI..", ".IRI..", ".IRI.."},
-         {"RB"}, 4, 4, 0, 1, With([](RuleSet& r) { r.QTurn = kFalse; }), SolveStatus::Unsolvable,
-         0, 0},
+         {".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..",
+          ".IRI..", ".IRI..", ".IRI.."},
+         {"RB"},
+         4,
+         4,
+         0,
+         1,
+         With([](RuleSet& r) { r.QTurn = kFalse; }),
+         SolveStatus::Unsolvable,
+         0,
+         0},
         // The red pit at the right is reached only over the step (lift, then push-away).
         {"OnlyByPushAway",
-         {"...I..", "..II..", "..II..", "..II..", "..II..", "..II..", "..II..", "..II..",
-          "..II..", "..II..", "..II..", "..IIRR"},
-         {"RR"}, 4, 4, 0, 1, Rules(), SolveStatus::Solved, 1, 3},
+         {"...I..", "..II..", "..II..", "..II..", "..II..", "..II..", "..II..", "..II..", "..II..",
+          "..II..", "..II..", "..IIRR"},
+         {"RR"},
+         4,
+         4,
+         0,
+         1,
+         Rules(),
+         SolveStatus::Solved,
+         1,
+         3},
         // No blue may stay: only the blue blob of a pair standing on column 4 rests in row
         // 1, where Line14 "erase" takes it.
         {"OnlyWithLine14Erasing", kStep, {"BR"}, 1, 0, 2, 1, Rules(), SolveStatus::Solved, 1, 1},
-        {"Line14KeepNeedsRowZero", kStep, {"BR"}, 1, 0, 2, 1,
-         With([](RuleSet& r) { r.Line14 = 2; }), SolveStatus::Unsolvable, 0, 0},
-        {"Line14Ceiling", kStep, {"BR"}, 1, 0, 2, 1, With([](RuleSet& r) { r.Line14 = 0; }),
-         SolveStatus::Unsolvable, 0, 0},
+        {"Line14KeepNeedsRowZero",
+         kStep,
+         {"BR"},
+         1,
+         0,
+         2,
+         1,
+         With([](RuleSet& r) { r.Line14 = 2; }),
+         SolveStatus::Unsolvable,
+         0,
+         0},
+        {"Line14Ceiling",
+         kStep,
+         {"BR"},
+         1,
+         0,
+         2,
+         1,
+         With([](RuleSet& r) { r.Line14 = 0; }),
+         SolveStatus::Unsolvable,
+         0,
+         0},
         // Any erasure takes five reds: erase four succeeds only when Over allows it (standing
         // in column 1 or 2, or lying across columns 1-2 or 2-3).
-        {"ExceededFailsWithoutOver", {"R.....", "R.....", "R....."}, {"RR"}, 4, 4, 0, 1, Rules(),
-         SolveStatus::Unsolvable, 0, 0},
-        {"ExceededMetWithOver", {"R.....", "R.....", "R....."}, {"RR"}, 4, 4, 0, 1,
-         With([](RuleSet& r) { r.Over = kTrue; }), SolveStatus::Solved, 1, 4},
+        {"ExceededFailsWithoutOver",
+         {"R.....", "R.....", "R....."},
+         {"RR"},
+         4,
+         4,
+         0,
+         1,
+         Rules(),
+         SolveStatus::Unsolvable,
+         0,
+         0},
+        {"ExceededMetWithOver",
+         {"R.....", "R.....", "R....."},
+         {"RR"},
+         4,
+         4,
+         0,
+         1,
+         With([](RuleSet& r) { r.Over = kTrue; }),
+         SolveStatus::Solved,
+         1,
+         4},
         // A limit of 0 and a condition kind no dialog offers come back unsolvable.
-        {"LimitZero", {"R.....", "R....."}, {"RR"}, 6, 0, 0, 0, Rules(), SolveStatus::Unsolvable,
-         0, 0},
-        {"UnknownKind", {"R....."}, {"RR", "RR"}, 12, 0, 0, 2, Rules(), SolveStatus::Unsolvable,
-         0, 0},
+        {"LimitZero",
+         {"R.....", "R....."},
+         {"RR"},
+         6,
+         0,
+         0,
+         0,
+         Rules(),
+         SolveStatus::Unsolvable,
+         0,
+         0},
+        {"UnknownKind",
+         {"R....."},
+         {"RR", "RR"},
+         12,
+         0,
+         0,
+         2,
+         Rules(),
+         SolveStatus::Unsolvable,
+         0,
+         0},
     };
     return cases;
 }
@@ -144,8 +240,9 @@ TEST_P(SolveCases, FindsWhatIsKnownByHand) {
         EXPECT_TRUE(result.Solutions.empty());
     } else {
         EXPECT_EQ(result.Shortest, c.Shortest);
-        if (c.Count != 0)
+        if (c.Count != 0) {
             EXPECT_EQ(result.Count, c.Count);
+        }
         ASSERT_FALSE(result.Solutions.empty());
         EXPECT_EQ(static_cast<int>(result.Solutions.front().Moves.size()), c.Shortest);
     }
@@ -167,13 +264,24 @@ TEST_P(SolveCases, FindsWhatIsKnownByHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Known, SolveCases, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.Name; });
+                         [](const testing::TestParamInfo<Case>& param) {
+                             return param.param.Name;
+                         });
 
 // Column 1 holds three reds; the pair's random blobs may be red or blue. The field can be
 // cleared in one move only when both come red.
 Problem RandomPairProblem() {
-    return MakeProblem(Case{"", {"R.....", "R.....", "R....."}, {"??"}, 6, 0, 0, 1, Rules(),
-                            SolveStatus::Solved, 1, 0});
+    return MakeProblem(Case{"",
+                            {"R.....", "R.....", "R....."},
+                            {"??"},
+                            6,
+                            0,
+                            0,
+                            1,
+                            Rules(),
+                            SolveStatus::Solved,
+                            1,
+                            0});
 }
 
 bool FirstPairIsRed(const Problem& problem, std::uint64_t seed) {
@@ -200,7 +308,8 @@ TEST(Solve, RandomBlobsTakeTheColoursOfTheSeededRun) {
         SolveOptions options;
         options.Seed = seed;
         const SolveResult result = Solve(problem, Rules(), options);
-        EXPECT_EQ(result.Status, seed == red.front() ? SolveStatus::Solved : SolveStatus::Unsolvable)
+        EXPECT_EQ(result.Status,
+                  seed == red.front() ? SolveStatus::Solved : SolveStatus::Unsolvable)
             << "seed " << seed;
         ExpectScriptsSucceed(problem, Rules(), result, seed);
     }
@@ -210,8 +319,17 @@ TEST(Solve, RandomBlobsTakeTheColoursOfTheSeededRun) {
 
 // Three reds in column 1 and three blues in column 6; erase four blobs of either.
 Problem TwoPitsProblem() {
-    return MakeProblem(Case{"", {"R....B", "R....B", "R....B"}, {"BR", "BR", "BR"}, 4, 4, 0, 3,
-                            Rules(), SolveStatus::Solved, 1, 0});
+    return MakeProblem(Case{"",
+                            {"R....B", "R....B", "R....B"},
+                            {"BR", "BR", "BR"},
+                            4,
+                            4,
+                            0,
+                            3,
+                            Rules(),
+                            SolveStatus::Solved,
+                            1,
+                            0});
 }
 
 TEST(Solve, ListsShortestFirstThenByPlacementAndCountsAll) {
@@ -259,8 +377,8 @@ TEST(Solve, FirstOnlyStopsAtAShortestSolution) {
 
 TEST(Solve, BudgetsAndCancellationReportIncomplete) {
     // Nothing can be erased: the whole tree of four moves has to be searched.
-    const Problem problem = MakeProblem(Case{"", {}, {"RB", "YG", "PR", "BY"}, 6, 0, 0, 4,
-                                             Rules(), SolveStatus::Unsolvable, 0, 0});
+    const Problem problem = MakeProblem(
+        Case{"", {}, {"RB", "YG", "PR", "BY"}, 6, 0, 0, 4, Rules(), SolveStatus::Unsolvable, 0, 0});
     SolveOptions counted;
     counted.MaxPositions = 1000;
     const SolveResult stopped = Solve(problem, Rules(), counted);
