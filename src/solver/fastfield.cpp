@@ -1,6 +1,8 @@
 #include "solver/fastfield.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace zeka::solver {
 
@@ -34,6 +36,10 @@ constexpr int kGroupCodes[] = {1, 2, 3, 4, 5, 6, 7, 11, 12};
 
 constexpr std::size_t Ix(int index) {
     return static_cast<std::size_t>(index);
+}
+
+constexpr bool FormsGroups(int code) {
+    return std::find(std::begin(kGroupCodes), std::end(kGroupCodes), code) != std::end(kGroupCodes);
 }
 
 constexpr bool IsColourCode(int code) {
@@ -76,22 +82,18 @@ class Landing {
           scanArea_(rules.InvErase ? kPlayArea : kVisibleArea) {}
 
     LandingResult Resolve(bool first, int moveCount, Board settledExcept) {
-        const std::array<Board, kPlaneCount>& p = field_.Plane;
-        // Codes 6, 7, 11, 12 and 13 (only from a file): none of them in most fields.
-        unusual_ =
-            ((p[2] & p[1] & ~p[3]) | (p[3] & ~p[2] & p[1] & p[0]) | (p[3] & p[2] & ~p[1])) != 0;
         if (first) {
-            if (rules_.Float && Scan(0))
+            if (rules_.Float && Scan())
                 EraseStep();
             Gravity();
         }
         if (settledExcept != 0) {
-            if (Scan(settledExcept))
+            if (ScanAround(settledExcept))
                 EraseStep();
             else
                 return Judge(moveCount);
         }
-        while (Scan(0))
+        while (Scan())
             EraseStep();
         return Judge(moveCount);
     }
@@ -112,34 +114,47 @@ class Landing {
     }
     static bool IsColourNumber(int number) { return number >= 1 && number <= kGarbageSlot; }
 
-    // ScanGroups: counts the groups of the scanned rows; only those that touch `seeds` when
-    // it is not 0. Returns true when a group of four or more was found (erase_ holds them).
-    bool Scan(Board seeds) {
+    // Codes 6, 7, 11, 12 and 13 (only from a file): none of them in most fields, and none
+    // comes in during a landing.
+    bool Unusual() {
+        if (!unusualKnown_) {
+            const std::array<Board, kPlaneCount>& p = field_.Plane;
+            unusual_ = ((p[2] & p[1] & ~p[3]) | (p[3] & ~p[2] & p[1] & p[0]) |
+                        (p[3] & p[2] & ~p[1])) != 0;
+            unusualKnown_ = true;
+        }
+        return unusual_;
+    }
+
+    // What a group found by a scan counts for; true when it is erased.
+    bool CountGroup(Board group, int code) {
+        const int size = PopCount(group);
+        if (rules_.QuestType == kConnectKind && size == rules_.QuestNum)
+            counters_.ConnectHit = kTrue;
+        if (size > counters_.MaxGroup)
+            counters_.MaxGroup = static_cast<std::int16_t>(size);
+        if (size < kThreshold)
+            return false;
+        if (IsColourCode(code))
+            step_.ColourFlags |= 1 << (code - 1);
+        ++step_.PlacesAtOnce;
+        erase_ |= group;
+        return true;
+    }
+
+    // ScanGroups. Returns true when a group of four or more was found (erase_ holds them).
+    bool Scan() {
         erase_ = 0;
         bool found = false;
-        // Only the codes of the seed cells can form the groups that touch them.
-        std::array<int, 2> seedCodes{-1, -1};
-        if (seeds != 0) {
-            Board rest = seeds & scanArea_;
-            for (int& seedCode : seedCodes) {
-                if (rest == 0)
-                    break;
-                const Board cell = LowestBit(rest);
-                rest &= ~cell;
-                const int bit = PopCount(cell - 1);
-                seedCode = field_.At(bit % kBoardColumnBits, bit / kBoardColumnBits);
-            }
-        }
         // Without kind 11 or a request for exact counters no group size below four matters
         // but to MaxGroup, which nothing judges: lone blobs need no fill then.
         const bool everySize = rules_.FullCounters || rules_.QuestType == kConnectKind;
+        const bool unusual = Unusual();
         for (int code : kGroupCodes) {
-            if (!unusual_ && code > Cell::Purple)
+            if (!unusual && code > Cell::Purple)
                 break;
-            if (seeds != 0 && code != seedCodes[0] && code != seedCodes[1])
-                continue;
             const Board cells = field_.Holding(code) & scanArea_;
-            Board todo = seeds != 0 ? Flood(seeds & cells, cells) : cells;
+            Board todo = cells;
             if (!everySize) {
                 todo &= (cells << 1) | (cells >> 1) | (cells << kBoardColumnBits) |
                         (cells >> kBoardColumnBits);
@@ -147,19 +162,30 @@ class Landing {
             while (todo != 0) {
                 const Board group = Flood(LowestBit(todo), cells);
                 todo &= ~group;
-                const int size = PopCount(group);
-                if (rules_.QuestType == kConnectKind && size == rules_.QuestNum)
-                    counters_.ConnectHit = kTrue;
-                if (size > counters_.MaxGroup)
-                    counters_.MaxGroup = static_cast<std::int16_t>(size);
-                if (size < kThreshold)
-                    continue;
-                if (IsColourCode(code))
-                    step_.ColourFlags |= 1 << (code - 1);
-                ++step_.PlacesAtOnce;
-                erase_ |= group;
-                found = true;
+                found = CountGroup(group, code) || found;
             }
+        }
+        return found;
+    }
+
+    // ScanGroups on a field whose other groups an earlier scan has counted: only the groups
+    // of the `seeds` cells can have changed.
+    bool ScanAround(Board seeds) {
+        erase_ = 0;
+        bool found = false;
+        Board counted = 0;
+        for (Board rest = seeds & scanArea_; rest != 0;) {
+            const Board cell = LowestBit(rest);
+            rest &= ~cell;
+            if ((cell & counted) != 0)
+                continue;
+            const int bit = PopCount(cell - 1);
+            const int code = field_.At(bit % kBoardColumnBits, bit / kBoardColumnBits);
+            if (!FormsGroups(code))
+                continue;
+            const Board group = Flood(cell, field_.Holding(code) & scanArea_);
+            counted |= group;
+            found = CountGroup(group, code) || found;
         }
         return found;
     }
@@ -180,7 +206,8 @@ class Landing {
         once &= scanArea_;
         twice &= scanArea_;
         const Board hard = field_.Holding(Cell::Hard);
-        const Board hardHit = unusual_ ? field_.Holding(Cell::HardHit) & kPlayColumns : 0;
+        const bool unusual = Unusual();
+        const Board hardHit = unusual ? field_.Holding(Cell::HardHit) & kPlayColumns : 0;
         const Board garbageErased = (field_.Holding(Cell::Garbage) | hardHit) & once;
         const Board hardErased = hard & twice;
         const Board hardToGarbage = hard & once & ~twice;
@@ -198,7 +225,7 @@ class Landing {
 
         // Removal: every Erasing cell of the playing columns becomes blank, every HardHit
         // cell garbage (a hard blob hit once, or one from the problem left unhit).
-        const Board erasing = unusual_ ? field_.Holding(Cell::Erasing) & kPlayColumns : 0;
+        const Board erasing = unusual ? field_.Holding(Cell::Erasing) & kPlayColumns : 0;
         const Board toBlank = groups | garbageErased | hardErased | erasing;
         const Board toGarbage = (hardToGarbage | hardHit) & ~toBlank;
         for (Board& plane : field_.Plane)
@@ -369,6 +396,7 @@ class Landing {
     Judgement verdict_ = Judgement::Undecided;
     int chain_ = 0;
     bool unusual_ = false;
+    bool unusualKnown_ = false;
 };
 
 }  // namespace
