@@ -92,10 +92,11 @@ struct Solution {
 };
 
 enum class SolveStatus {
-    Solved,      // at least one solution found
+    Solved,      // the search ran to its end and found solutions (with FirstOnly: it found
+                 // a shortest one)
     Unsolvable,  // the whole tree within MaxMoves was searched: no solution
-    Incomplete,  // stopped by Cancel or a budget before a solution was found or the
-                 // tree was searched (solutions found so far are reported)
+    Incomplete,  // Cancel or a budget stopped the search first; the solutions found so far
+                 // are counted and listed
 };
 
 enum class SolveStop { None, Cancelled, TimeLimit, PositionLimit, FirstFound };
