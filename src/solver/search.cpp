@@ -354,6 +354,23 @@ class Worker {
         return steps;
     }
 
+    // Adds the positions counted since the last look at the budgets to the total, and
+    // looks at them again unless the search is over.
+    void Flush(bool searchOver = false) {
+        const std::uint64_t searched = shared_.Searched.fetch_add(unflushed_) + unflushed_;
+        unflushed_ = 0;
+        if (searchOver)
+            return;
+        const SolveOptions& options = shared_.Options;
+        if (options.Cancel != nullptr && options.Cancel->load())
+            shared_.RequestStop(SolveStop::Cancelled);
+        else if (options.MaxPositions != 0 && searched >= options.MaxPositions)
+            shared_.RequestStop(SolveStop::PositionLimit);
+        else if (options.TimeLimitMs > 0 && shared_.ElapsedMs() >= options.TimeLimitMs)
+            shared_.RequestStop(SolveStop::TimeLimit);
+        shared_.Report(false);
+    }
+
     // Solutions seen while counting, best first: kept for a search that is cut short.
     const std::vector<SearchPath>& Found() const { return found_; }
     void ClearFound() { found_.clear(); }
@@ -451,19 +468,6 @@ class Worker {
             return false;
         return !(shared_.Options.FirstOnly &&
                  currentRoot_ > shared_.FirstFoundRoot.load(std::memory_order_relaxed));
-    }
-
-    void Flush() {
-        const std::uint64_t searched = shared_.Searched.fetch_add(unflushed_) + unflushed_;
-        unflushed_ = 0;
-        const SolveOptions& options = shared_.Options;
-        if (options.Cancel != nullptr && options.Cancel->load())
-            shared_.RequestStop(SolveStop::Cancelled);
-        else if (options.MaxPositions != 0 && searched >= options.MaxPositions)
-            shared_.RequestStop(SolveStop::PositionLimit);
-        else if (options.TimeLimitMs > 0 && shared_.ElapsedMs() >= options.TimeLimitMs)
-            shared_.RequestStop(SolveStop::TimeLimit);
-        shared_.Report(false);
     }
 
     void Keep(const SearchPath& path) {
@@ -600,6 +604,7 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
     main.ClearFound();
     for (const SearchPath& path : outcome.Paths)
         outcome.Steps.push_back(main.Follow(root, path));
+    main.Flush(true);
 
     outcome.Searched = shared.Searched.load();
     outcome.Stopped = static_cast<SolveStop>(shared.Reason.load());
