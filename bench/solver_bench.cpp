@@ -27,17 +27,6 @@ using namespace zeka;
 constexpr int kCorpusProblems = 7;
 constexpr int kExactMaxMoves = 4;  // the reference search takes the problems up to this
 
-const char* StatusName(SolveStatus status) {
-    switch (status) {
-        case SolveStatus::Solved:
-            return "solved";
-        case SolveStatus::Unsolvable:
-            return "unsolvable";
-        default:
-            return "incomplete";
-    }
-}
-
 struct Tally {
     double Positions = 0;
     double Seconds = 0;
@@ -60,7 +49,7 @@ bool Measure(const char* label, int number, const Problem& problem, const RuleSe
     std::printf(
         "%s problem %d: %d moves, %s, shortest %d, %llu solutions, %llu positions, "
         "%.0f ms (processor %.0f ms)\n",
-        label, number, result.MaxMoves, StatusName(result.Status), result.Shortest.value_or(0),
+        label, number, result.MaxMoves, SolveStatusName(result.Status), result.Shortest.value_or(0),
         static_cast<unsigned long long>(result.Count),
         static_cast<unsigned long long>(result.Searched), seconds * 1000, cpu * 1000);
     std::fflush(stdout);

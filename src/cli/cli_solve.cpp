@@ -154,24 +154,13 @@ std::optional<int> ParseRequest(const Args& args, SolveRequest& request) {
     return std::nullopt;
 }
 
-const char* StatusName(SolveStatus status) {
-    switch (status) {
-        case SolveStatus::Solved:
-            return "solved";
-        case SolveStatus::Unsolvable:
-            return "unsolvable";
-        default:
-            return "incomplete";
-    }
-}
-
 std::string ResultJson(int problem, const SolveResult& result) {
-    std::string json =
-        "{\"problem\":" + std::to_string(problem) + ",\"status\":\"" + StatusName(result.Status) +
-        "\",\"shortest\":" + (result.Shortest ? std::to_string(*result.Shortest) : "null") +
-        ",\"count\":" + std::to_string(result.Count) +
-        ",\"searched\":" + std::to_string(result.Searched) +
-        ",\"elapsedMs\":" + std::to_string(result.ElapsedMs) + ",\"solutions\":[";
+    std::string json = "{\"problem\":" + std::to_string(problem) + ",\"status\":\"" +
+                       SolveStatusName(result.Status) + "\",\"shortest\":" +
+                       (result.Shortest ? std::to_string(*result.Shortest) : "null") +
+                       ",\"count\":" + std::to_string(result.Count) +
+                       ",\"searched\":" + std::to_string(result.Searched) +
+                       ",\"elapsedMs\":" + std::to_string(result.ElapsedMs) + ",\"solutions\":[";
     for (std::size_t i = 0; i < result.Solutions.size(); ++i) {
         const Solution& solution = result.Solutions[i];
         if (i > 0)

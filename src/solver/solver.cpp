@@ -186,6 +186,17 @@ bool ReplayPath(const Problem& problem, const RuleSet& rules, std::uint64_t seed
 
 }  // namespace
 
+const char* SolveStatusName(SolveStatus status) {
+    switch (status) {
+        case SolveStatus::Solved:
+            return "solved";
+        case SolveStatus::Unsolvable:
+            return "unsolvable";
+        default:
+            return "incomplete";
+    }
+}
+
 int SolveMoveLimit(const Problem& problem, const RuleSet& rules, int maxMoves) {
     const int cap = maxMoves > 0 ? std::min(maxMoves, kMaxSolveMoves) : kMaxSolveMoves;
     const int limit = std::clamp<int>(problem.Limit, 0, kMaxSolveMoves);

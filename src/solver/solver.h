@@ -99,6 +99,9 @@ enum class SolveStatus {
                  // are counted and listed
 };
 
+// "solved", "unsolvable" or "incomplete", as zeka-cli solve prints it.
+const char* SolveStatusName(SolveStatus status);
+
 enum class SolveStop { None, Cancelled, TimeLimit, PositionLimit, FirstFound };
 
 struct SolveResult {
