@@ -119,8 +119,8 @@ class Landing {
     bool Unusual() {
         if (!unusualKnown_) {
             const std::array<Board, kPlaneCount>& p = field_.Plane;
-            unusual_ = ((p[2] & p[1] & ~p[3]) | (p[3] & ~p[2] & p[1] & p[0]) |
-                        (p[3] & p[2] & ~p[1])) != 0;
+            unusual_ =
+                ((p[2] & p[1] & ~p[3]) | (p[3] & ~p[2] & p[1] & p[0]) | (p[3] & p[2] & ~p[1])) != 0;
             unusualKnown_ = true;
         }
         return unusual_;
@@ -179,7 +179,10 @@ class Landing {
             rest &= ~cell;
             if ((cell & counted) != 0)
                 continue;
-            const int bit = PopCount(cell - 1);
+            const auto low = static_cast<std::uint64_t>(cell);
+            const int bit = low != 0
+                                ? std::countr_zero(low)
+                                : 64 + std::countr_zero(static_cast<std::uint64_t>(cell >> 64));
             const int code = field_.At(bit % kBoardColumnBits, bit / kBoardColumnBits);
             if (!FormsGroups(code))
                 continue;

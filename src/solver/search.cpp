@@ -248,7 +248,14 @@ class Worker {
             return;
         }
         // Later pairs only fill blank cells: the same cells with the same codes give the
-        // same field.
+        // same field. Landings are distinct by their cells, so two colours, both there,
+        // always give distinct fields.
+        const bool bothShown = pivot != second && pivot != Cell::Blank && second != Cell::Blank;
+        if (bothShown && std::none_of(landings.begin(), landings.end(),
+                                      [](const PairLanding& l) { return l.SecondVanished; })) {
+            out = landings;
+            return;
+        }
         signatures_.clear();
         for (const PairLanding& landing : landings) {
             const std::uint64_t signature = Signature(landing, pivot, second);

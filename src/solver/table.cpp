@@ -1,6 +1,7 @@
 #include "solver/table.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace zeka::solver {
@@ -22,8 +23,8 @@ TableKey HashWords(const std::uint64_t* words, std::size_t count, std::uint64_t 
     std::uint64_t a = 0x9e3779b97f4a7c15ULL ^ meta;
     std::uint64_t b = Finish(meta + 0xd1b54a32d192ed03ULL);
     for (std::size_t i = 0; i < count; ++i) {
-        a = Finish(a ^ words[i]) + 0x632be59bd9b4e019ULL;
-        b = Finish(b + words[i] * 0x9fb21c651e98df25ULL) ^ (b >> 17);
+        a = std::rotl((a ^ words[i]) * 0x87c37b91114253d5ULL, 31) * 0x4cf5ad432745937fULL;
+        b = std::rotl((b + words[i]) * 0x9fb21c651e98df25ULL, 27) ^ (b >> 29);
     }
     // 0 marks an empty slot.
     return TableKey{Finish(a) | 1, Finish(b)};
