@@ -31,7 +31,7 @@ TableKey HashWords(const std::uint64_t* words, std::size_t count, std::uint64_t 
 }
 
 TranspositionTable::TranspositionTable(std::size_t bytes)
-    : buckets_(std::max<std::size_t>(1, bytes / (sizeof(Slot) * kBucketSlots))),
+    : buckets_(std::bit_floor(std::max<std::size_t>(1, bytes / (sizeof(Slot) * kBucketSlots)))),
       locks_(std::make_unique<std::mutex[]>(kLocks)) {
     slots_ = static_cast<Slot*>(std::calloc(buckets_ * kBucketSlots, sizeof(Slot)));
     if (slots_ == nullptr)
@@ -45,7 +45,7 @@ TranspositionTable::~TranspositionTable() {
 bool TranspositionTable::Find(const TableKey& key, SubtreeTally& tally) {
     if (buckets_ == 0)
         return false;
-    const std::size_t bucket = key.A % buckets_;
+    const std::size_t bucket = BucketOf(key);
     std::lock_guard<std::mutex> lock(LockOf(bucket));
     Slot* slots = slots_ + bucket * kBucketSlots;
     for (std::size_t i = 0; i < kBucketSlots; ++i) {
@@ -61,7 +61,7 @@ bool TranspositionTable::Find(const TableKey& key, SubtreeTally& tally) {
 void TranspositionTable::Store(const TableKey& key, const SubtreeTally& tally, int depth) {
     if (buckets_ == 0)
         return;
-    const std::size_t bucket = key.A % buckets_;
+    const std::size_t bucket = BucketOf(key);
     std::lock_guard<std::mutex> lock(LockOf(bucket));
     Slot* slots = slots_ + bucket * kBucketSlots;
     Slot* target = slots;

@@ -36,7 +36,7 @@ class TranspositionTable {
     // Starts loading the key's bucket into the cache, for a Find soon after.
     void Prefetch(const TableKey& key) const {
         if (buckets_ != 0)
-            __builtin_prefetch(slots_ + (key.A % buckets_) * kBucketSlots);
+            __builtin_prefetch(slots_ + BucketOf(key) * kBucketSlots);
     }
     bool Find(const TableKey& key, SubtreeTally& tally);
     // `depth` is the number of moves before the position; shallower entries stay longer.
@@ -55,9 +55,12 @@ class TranspositionTable {
     static constexpr std::size_t kLocks = 1024;
 
     std::mutex& LockOf(std::size_t bucket) { return locks_[bucket % kLocks]; }
+    std::size_t BucketOf(const TableKey& key) const {
+        return static_cast<std::size_t>(key.A) & (buckets_ - 1);
+    }
 
     Slot* slots_ = nullptr;  // zero-filled by the allocator, so untouched pages cost nothing
-    std::size_t buckets_ = 0;
+    std::size_t buckets_ = 0;  // a power of two
     std::unique_ptr<std::mutex[]> locks_;
 };
 
