@@ -2,15 +2,19 @@
 // the end (no stopping at the first solution) on both threads, and the smaller ones once
 // more with every placement played through a TestRun on one thread.
 //
-// The corpus (default rules), each problem's limit being the fewest moves that solve it:
+// The corpus (default rules); the limit of a solvable problem is the fewest moves that
+// solve it:
 //   1  erase 9 at once        5 moves      5  erase every red      3 moves
 //   2  4 chains               6 moves      6  5 chains             none within 5
 //   3  erase 5 at once        2 moves      7  6 chains             none within 5
-//   4  erase 7 at once        4 moves
+//   4  erase 7 at once        4 moves      8  5 chains on an open field with six pairs
+//                                                    of two colours: none within 6, and
+//                                                    nothing erased or repeated on the way
 // Each problem's solutions were checked with `zeka-cli play`.
 //
 // Prints one line per problem, then "solver: N positions/s", "solver-exact: N positions/s"
-// and "solver-speedup: F" (wall-clock rates, measured in this run).
+// and "solver-speedup: F" (wall-clock rates, measured in this run). Positions differ in
+// cost: those with erasures cost several times more than problem 8's.
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -24,7 +28,7 @@ namespace {
 
 using namespace zeka;
 
-constexpr int kCorpusProblems = 7;
+constexpr int kCorpusProblems = 8;
 constexpr int kExactMaxMoves = 4;  // the reference search takes the problems up to this
 
 struct Tally {
