@@ -22,7 +22,7 @@ namespace {
 constexpr int kMaxThreads = 64;
 constexpr double kDefaultTimeLimitSeconds = 60;
 constexpr double kLongestTimeLimitSeconds = 7 * 24 * 3600.0;
-constexpr long long kMostSolutions = 1000000;
+constexpr long long kMostSolutions = 10000;  // each listed move keeps two fields
 
 constexpr char kUsage[] =
     "usage: zeka-cli solve IN.ZEQ N|all [--max-moves K] [--seed S] [--first]\n"
@@ -124,7 +124,7 @@ std::optional<int> ParseRequest(const Args& args, SolveRequest& request) {
                 request.Options.MaxMoves = static_cast<int>(*number);
             } else if (arg == "--max-solutions") {
                 if (!number || *number > kMostSolutions)
-                    return UsageError("--max-solutions must be 0..1000000");
+                    return UsageError("--max-solutions must be 0..10000");
                 request.Options.MaxSolutions = static_cast<int>(*number);
             } else {
                 if (!number || *number < 1 || *number > kMaxThreads)

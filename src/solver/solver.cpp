@@ -223,7 +223,19 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
             break;
         }
     }
+    const auto elapsedMs = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - started)
+            .count();
+    };
     for (std::size_t i = 0; i < outcome.Paths.size(); ++i) {
+        // Replaying a long list takes its time too: the same stops apply.
+        const bool cancelled = options.Cancel != nullptr && options.Cancel->load();
+        if (cancelled || (options.TimeLimitMs > 0 && elapsedMs() >= options.TimeLimitMs)) {
+            if (result.Stopped == SolveStop::None)
+                result.Stopped = cancelled ? SolveStop::Cancelled : SolveStop::TimeLimit;
+            break;
+        }
         Solution solution;
         if (ReplayPath(problem, rules, options.Seed, outcome.Steps[i], solution))
             result.Solutions.push_back(std::move(solution));
@@ -234,9 +246,7 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
         result.Status = result.Count > 0 ? SolveStatus::Solved : SolveStatus::Unsolvable;
     else
         result.Status = SolveStatus::Incomplete;
-    result.ElapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now() - started)
-                           .count();
+    result.ElapsedMs = elapsedMs();
     return result;
 }
 
