@@ -12,8 +12,9 @@
 //                                                    nothing erased or repeated on the way
 // Each problem's solutions were checked with `zeka-cli play`.
 //
-// Prints one line per problem, then "solver: N positions/s", "solver-exact: N positions/s"
-// and "solver-speedup: F" (wall-clock rates, measured in this run). Positions differ in
+// Prints "solver: N positions/s", "solver-exact: N positions/s" and "solver-speedup: F"
+// (wall-clock rates, measured in this run); a line per problem searched goes to standard
+// error. Positions differ in
 // cost: those with erasures cost several times more than problem 8's.
 #include <chrono>
 #include <cstdio>
@@ -56,7 +57,6 @@ bool Measure(const char* label, int number, const Problem& problem, const RuleSe
         label, number, result.MaxMoves, SolveStatusName(result.Status), result.Shortest.value_or(0),
         static_cast<unsigned long long>(result.Count),
         static_cast<unsigned long long>(result.Searched), seconds * 1000, cpu * 1000);
-    std::fflush(stdout);
     return result.Status != SolveStatus::Incomplete && result.Rejected == 0;
 }
 
