@@ -51,12 +51,12 @@ bool Measure(const char* label, int number, const Problem& problem, const RuleSe
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     tally.Positions += static_cast<double>(result.Searched);
     tally.Seconds += seconds;
-    std::printf(
-        "%s problem %d: %d moves, %s, shortest %d, %llu solutions, %llu positions, "
-        "%.0f ms (processor %.0f ms)\n",
-        label, number, result.MaxMoves, SolveStatusName(result.Status), result.Shortest.value_or(0),
-        static_cast<unsigned long long>(result.Count),
-        static_cast<unsigned long long>(result.Searched), seconds * 1000, cpu * 1000);
+    std::fprintf(stderr,
+                 "%s problem %d: %d moves, %s, shortest %d, %llu solutions, %llu positions, "
+                 "%.0f ms (processor %.0f ms)\n",
+                 label, number, result.MaxMoves, SolveStatusName(result.Status),
+                 result.Shortest.value_or(0), static_cast<unsigned long long>(result.Count),
+                 static_cast<unsigned long long>(result.Searched), seconds * 1000, cpu * 1000);
     return result.Status != SolveStatus::Incomplete && result.Rejected == 0;
 }
 
