@@ -17,6 +17,7 @@
 #include "editor/pictures/labelfont.h"
 #include "editor/pictures/pictures.h"
 #include "editor/picturesurface.h"
+#include "play/inputhold.h"
 #include "play/playicons.h"
 
 namespace zeka {
@@ -66,6 +67,7 @@ PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, QWidget* editor,
     releaseTimer_->setSingleShot(true);
     releaseTimer_->setInterval(kRepeatPairingMs);
     connect(releaseTimer_, &QTimer::timeout, this, &PlayWindow::FlushRelease);
+    inputHold_ = new InputHold(this);
 
     run_ = std::make_unique<TestRun>(
         state.Current(), state.Rules, state.Settings.General.HScrollSpeed,
