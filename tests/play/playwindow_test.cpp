@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include "app/qtprompts.h"
 #include "editor/pictures/pictures.h"
 #include "play/playcommands.h"
 #include "play/playkeys.h"
@@ -224,6 +225,43 @@ class PlayWindowTest : public QObject {
         QCOMPARE(play.Run().State(), RunState::Closed);
         play.Click(Qt::Key_Left);  // nothing happens any more
         QVERIFY(play.Ed.State.Problems == before);
+    }
+
+    // The questions shown as Qt's message boxes take only Yes or No: Escape (the give-up
+    // key, easily pressed twice) and the close box leave them open.
+    void QuestionsTakeOnlyYesOrNo_data() {
+        QTest::addColumn<int>("answerKey");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Y") << int{Qt::Key_Y} << true;
+        QTest::newRow("N") << int{Qt::Key_N} << false;
+        QTest::newRow("Enter on the focused button") << int{Qt::Key_Return} << true;
+    }
+    void QuestionsTakeOnlyYesOrNo() {
+        QFETCH(int, answerKey);
+        QFETCH(bool, yes);
+        PlayFixture play(kTwoLinkField, {"RR", "BY"});
+        zeka::Problem& problem = play.Ed.State.Current();
+        problem.QuestType = 3;
+        problem.QuestNum = 2;
+        zeka::QtPrompts prompts;
+        prompts.SetParent(&play.Open(0.0, &prompts));
+        QString title;
+        bool openAfterEscapeAndClose = false;
+        zeka::test::WhenModal([&](QDialog* box) {
+            title = box->windowTitle();
+            zeka::test::TypeKey(box, Qt::Key_Escape);
+            zeka::test::RequestClose(box);
+            QTest::qWait(20);
+            openAfterEscapeAndClose = box->isVisible();
+            zeka::test::TypeKey(box, static_cast<Qt::Key>(answerKey));
+        });
+        play.Click(Qt::Key_Return);
+        play.DropPair();
+
+        QCOMPARE(title, QStringLiteral("やった！"));
+        QVERIFY(openAfterEscapeAndClose);
+        QCOMPARE(play.Window->isVisible(), yes);
+        QCOMPARE(play.Run().State(), yes ? RunState::Falling : RunState::Closed);
     }
 
     void ScriptedPlayToFailureCollapsesAndAsks() {
