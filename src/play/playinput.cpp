@@ -142,6 +142,11 @@ void PlayWindow::Pause(int milliseconds) {
 
 bool PlayWindow::AskYesNo(const YesNoQuestion& question) {
     RepaintChanged();
+    // Keys and clicks that came during the animation were aimed at the play, not at the
+    // question: a quick second give-up or a turn with Enter would answer it unseen, or
+    // after a Yes act on the fresh run. The question waits for an answer of its own.
+    pending_.clear();
+    inputHold_->Drop();
     const bool yes =
         prompts_.Message(QString::fromUtf8(question.Text), QString::fromUtf8(question.Title),
                          MessageButtons::YesNo) == MessageAnswer::Yes;

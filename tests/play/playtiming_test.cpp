@@ -24,11 +24,22 @@ constexpr int kTwoLinkLandingMs = 250 + 210 + 600 + 270 + 600 + 210;
 class PlayTimingTest : public QObject {
     Q_OBJECT
   private slots:
-    void ChainTakesItsPausesAndInputWaitsUntilItEnds() {
-        PlayFixture play(kTwoLinkField, {"RR", "BY"});
+    // Halfway through a chain (a timer still fires inside a pause) the user presses Left
+    // and clicks the toolbar's end button. Neither acts during the landing. When the play
+    // goes on they act afterwards, in order; when the landing ends in a question they are
+    // dropped, and the question waits for its own answer.
+    void InputDuringALandingWaitsUntilItEnds_data() {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("the play goes on") << false;
+        QTest::newRow("success question") << true;
+    }
+    void InputDuringALandingWaitsUntilItEnds() {
+        QFETCH(bool, question);
+        PlayFixture play(kTwoLinkField, {"RR", "BY", "GG"});
         zeka::Problem& problem = play.Ed.State.Current();
-        problem.QuestType = 3;
-        problem.QuestNum = 2;
+        problem.Limit = 16;
+        problem.QuestType = question ? 3 : 0;  // two chains, or 254 blobs: never met
+        problem.QuestNum = question ? 2 : 254;
         play.Open(1.0);
         QVERIFY(QTest::qWaitForWindowActive(play.Window.get()));
         play.Click(Qt::Key_Return);
@@ -36,9 +47,6 @@ class PlayTimingTest : public QObject {
             play.Click(Qt::Key_Down);
         QCOMPARE(play.Run().Pair.Y, 14);
 
-        // Halfway through the landing (a timer still fires inside a pause) the user presses
-        // Left and then clicks the toolbar's end button. Neither acts during the landing:
-        // the pair in play then is the next one, which must not have moved yet.
         int chainShown = -1;
         bool busyAtInput = false;
         bool heldDuringLanding = false;
@@ -60,14 +68,23 @@ class PlayTimingTest : public QObject {
         QVERIFY(busyAtInput);
         QCOMPARE(chainShown, 1);
         QVERIFY(heldDuringLanding);
-        QCOMPARE(play.Ed.Prompts.Messages.size(), std::size_t{1});
         QVERIFY2(elapsed >= kTwoLinkLandingMs - 20, qPrintable(QString::number(elapsed)));
         QVERIFY2(elapsed < kTwoLinkLandingMs + 1500, qPrintable(QString::number(elapsed)));
-        // Afterwards, in order: the key on the first pair of the restarted run, then the end.
-        QCOMPARE(play.Run().MoveCount, 1);
-        QCOMPARE(play.Run().Pair.X, 2);
-        QVERIFY(!play.Window->isVisible());
-        QCOMPARE(play.Run().State(), RunState::Closed);
+        if (question) {
+            // The first pair of the restarted run, untouched, and the window still open.
+            QCOMPARE(play.Ed.Prompts.Messages.size(), std::size_t{1});
+            QCOMPARE(play.Run().MoveCount, 1);
+            QCOMPARE(play.Run().Pair.X, 3);
+            QVERIFY(play.Window->isVisible());
+            QCOMPARE(play.Run().State(), RunState::Falling);
+        } else {
+            // The key moved the next pair, then the click ended the test.
+            QVERIFY(play.Ed.Prompts.Messages.empty());
+            QCOMPARE(play.Run().MoveCount, 2);
+            QCOMPARE(play.Run().Pair.X, 2);
+            QVERIFY(!play.Window->isVisible());
+            QCOMPARE(play.Run().State(), RunState::Closed);
+        }
     }
 
     // The close box during a pause of a chain: the window is hidden at once, the run ends
