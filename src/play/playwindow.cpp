@@ -30,6 +30,10 @@ constexpr QSize kFieldSize{128, 256};
 constexpr QSize kNextSize{184, 32};
 constexpr QSize kRandomSize{113, 17};
 constexpr char kCaptionSuffix[] = "（テスト実行中）";
+constexpr int kOuterMargin = 6;
+constexpr int kRowSpacing = 2;
+constexpr int kPanelGap = 8;
+constexpr int kGroupGap = 4;
 // How long a key release waits for an auto-repeat press with the same time.
 constexpr int kRepeatPairingMs = 50;
 
@@ -81,7 +85,11 @@ PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, QWidget* editor,
 PlayWindow::~PlayWindow() = default;
 
 void PlayWindow::BuildControls() {
+    // Laid out tightly, so that the window fits the editor's size wherever the editor's
+    // content does (CopyEditor).
     auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(kOuterMargin, 0, kOuterMargin, kOuterMargin);
+    outer->setSpacing(kRowSpacing);
     BuildMenuAndToolbar();
 
     auto* top = new QHBoxLayout;
@@ -98,7 +106,7 @@ void PlayWindow::BuildControls() {
     connect(pictureField_, &PictureSurface::KeyPressed, this,
             [this](QKeyEvent* event) { KeyEvent(event, true); });
     middle->addWidget(pictureField_, 0, Qt::AlignTop);
-    middle->addSpacing(12);
+    middle->addSpacing(kPanelGap);
     middle->addWidget(BuildSidePanel(), 0, Qt::AlignTop);
     middle->addStretch(1);
     outer->addLayout(middle);
@@ -178,6 +186,7 @@ QWidget* PlayWindow::BuildSidePanel() {
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kRowSpacing);
 
     auto* moves = new QHBoxLayout;
     moves->addWidget(MakeLabel(QStringLiteral("LabelBest"), QStringLiteral("最短???手")));
@@ -204,9 +213,10 @@ QWidget* PlayWindow::BuildSidePanel() {
         column->addWidget(numbers);
         column->addWidget(pictureNext_[index]);
     }
-    column->addSpacing(8);
+    column->addSpacing(kGroupGap);
 
-    // The random-colour strip with the colour pictures Image2(i) right above its cells.
+    // The random-colour strip with the colour pictures Image2(i) right above its cells,
+    // and the four step labels in two columns beside it.
     auto* randomBlock = new QWidget;
     randomBlock->setFixedSize(kRandomSize.width(), kCellPixels + kRandomSize.height());
     for (int i = 0; i < kRandomColours; ++i) {
@@ -217,16 +227,23 @@ QWidget* PlayWindow::BuildSidePanel() {
     }
     pictureRandom_ = new PictureSurface(QStringLiteral("PictureRandom"), kRandomSize, randomBlock);
     pictureRandom_->move(0, kCellPixels);
-    column->addWidget(randomBlock);
-    column->addSpacing(8);
-    column->addWidget(BuildCountTable(), 0, Qt::AlignLeft);
-    column->addSpacing(8);
-
+    auto* steps = new QGridLayout;
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->setHorizontalSpacing(kPanelGap);
+    steps->setVerticalSpacing(0);
     for (int i = 0; i < kPlayStLabels; ++i) {
-        labelSt_[static_cast<std::size_t>(i)] =
-            MakeLabel(ControlName(QStringLiteral("LabelSt"), i), QString());
-        column->addWidget(labelSt_[static_cast<std::size_t>(i)]);
+        QLabel* label = MakeLabel(ControlName(QStringLiteral("LabelSt"), i), QString());
+        labelSt_[static_cast<std::size_t>(i)] = label;
+        steps->addWidget(label, i % 2, i / 2);
     }
+    auto* randomRow = new QHBoxLayout;
+    randomRow->addWidget(randomBlock, 0, Qt::AlignTop);
+    randomRow->addSpacing(kPanelGap);
+    randomRow->addLayout(steps);
+    randomRow->addStretch(1);
+    column->addLayout(randomRow);
+    column->addSpacing(kGroupGap);
+    column->addWidget(BuildCountTable(), 0, Qt::AlignLeft);
     return panel;
 }
 
@@ -253,8 +270,9 @@ QWidget* PlayWindow::BuildCountTable() {
     const std::array<QString, 3> notes{QStringLiteral("（おじゃま以外）"),
                                        QStringLiteral("（おじゃま以外）"),
                                        QStringLiteral("（おじゃま含む）")};
+    // Room for three digits with the frame; a larger count widens its column.
     const int cellWidth =
-        QFontMetrics(LabelFont(kLabelPixels)).horizontalAdvance(QStringLiteral("0000"));
+        QFontMetrics(LabelFont(kLabelPixels)).horizontalAdvance(QStringLiteral("000")) + 2;
     for (int row = 0; row < 3; ++row) {
         const auto r = static_cast<std::size_t>(row);
         grid->addWidget(MakeLabel(rowNames[r], rowTexts[r]), row + 1, 0);

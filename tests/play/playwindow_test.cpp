@@ -141,6 +141,32 @@ class PlayWindowTest : public QObject {
         QCOMPARE(play.Run().State(), RunState::Ready);
     }
 
+    // At the editor's own size the window takes the editor's place and height; it is only
+    // as much wider as its count table needs, and shows everything within itself.
+    void WindowFitsTheEditorsSize() {
+        PlayFixture play(kTwoLinkField, {"RR", "BY"});
+        play.Ed.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(play.Ed.Window.get()));
+        play.Ed.Window->move(40, 50);
+        const QRect editor = play.Ed.Window->geometry();
+        auto& window = play.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.geometry().topLeft(), editor.topLeft());
+        QCOMPARE(window.height(), editor.height());
+        QVERIFY2(window.width() <= std::max(editor.width(), window.minimumSizeHint().width()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+        for (const auto* control : window.findChildren<QWidget*>()) {
+            // Command1 is out of sight on purpose.
+            if (!control->isVisible() || control->objectName().isEmpty() ||
+                control->objectName() == QStringLiteral("Command1")) {
+                continue;
+            }
+            const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+            QVERIFY2(window.rect().contains(place), qPrintable(control->objectName()));
+        }
+    }
+
     void PictureTablesAreInvisibleControls() {
         PlayFixture play;
         play.Open();
