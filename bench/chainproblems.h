@@ -2,6 +2,8 @@
 // of a given number of links. Shared by the benchmarks.
 #pragma once
 
+#include <cstddef>
+
 #include "core/model.h"
 
 namespace zeka::bench {
@@ -27,10 +29,12 @@ inline Problem ChainProblem(int links) {
     if (links > 0) {
         for (int column = 1; column <= links; ++column) {
             for (int row = 12; row <= 14; ++row) {
-                problem.Field[FieldIndex(row, column)] = ColourOfLink(column);
+                problem.Field[static_cast<std::size_t>(FieldIndex(row, column))] =
+                    ColourOfLink(column);
             }
             if (column > 1 && column < links) {
-                problem.Field[FieldIndex(11, column)] = ColourOfLink(column + 1);
+                problem.Field[static_cast<std::size_t>(FieldIndex(11, column))] =
+                    ColourOfLink(column + 1);
             }
         }
         problem.Next[0] = ColourOfLink(2);   // upper: the second blob
