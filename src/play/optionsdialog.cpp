@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -21,10 +22,10 @@ constexpr int kSpeedMaximum = 100;
 constexpr int kSpeedPageStep = 10;
 constexpr int kScrollWidth = 200;
 
-// A horizontal scroll bar that the keyboard moves as the platform's scroll bars move:
-// Left and Right by one, Page Up and Page Down by a page, Home and End to the ends. Qt's
-// own turns Left and Right the other way round (its controls are inverted so that Page
-// Up goes down, which suits a vertical bar).
+// A horizontal scroll bar that takes the focus (Tab or a click) and that the keyboard
+// moves as the platform's scroll bars move: Left and Right by one, Page Up and Page Down
+// by a page, Home and End to the ends. Qt's own turns Left and Right the other way round
+// (its controls are inverted so that Page Up goes down, which suits a vertical bar).
 class SpeedBar : public QScrollBar {
   public:
     SpeedBar() : QScrollBar(Qt::Horizontal) { setFocusPolicy(Qt::StrongFocus); }
@@ -42,6 +43,16 @@ class SpeedBar : public QScrollBar {
             }
         }
         QScrollBar::keyPressEvent(event);
+    }
+    // Scroll bars show no focus of their own: a frame in the highlight colour says where
+    // the keys go.
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
 

@@ -107,6 +107,9 @@ class OptionsDialogTest : public QObject {
         for (int i = 0; i < 4 && dialog.focusWidget() != speed; ++i)
             QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
         QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(speed));
+        // A frame in the highlight colour shows where the keys go.
+        QCOMPARE(speed->grab().toImage().pixelColor(0, speed->height() / 2),
+                 speed->palette().color(QPalette::Highlight));
         QTest::keyClick(dialog.windowHandle(), static_cast<Qt::Key>(key));
         QCOMPARE(speed->value(), expected);
         QCOMPARE(Control<QLabel>(dialog, "LabelSpeed2")->text(), QString::number(expected));
