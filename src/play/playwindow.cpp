@@ -270,9 +270,12 @@ QWidget* PlayWindow::BuildCountTable() {
     const std::array<QString, 3> notes{QStringLiteral("（おじゃま以外）"),
                                        QStringLiteral("（おじゃま以外）"),
                                        QStringLiteral("（おじゃま含む）")};
-    // Room for three digits with the frame; a larger count widens its column.
-    const int cellWidth =
-        QFontMetrics(LabelFont(kLabelPixels)).horizontalAdvance(QStringLiteral("000")) + 2;
+    // Room for three digits with the frame, four in the total column: the counts of a
+    // long run without a move limit go past 999 there first. A larger count widens its
+    // column.
+    const QFontMetrics metrics(LabelFont(kLabelPixels));
+    const int cellWidth = metrics.horizontalAdvance(QStringLiteral("000")) + 2;
+    const int totalWidth = metrics.horizontalAdvance(QStringLiteral("0000")) + 2;
     for (int row = 0; row < 3; ++row) {
         const auto r = static_cast<std::size_t>(row);
         grid->addWidget(MakeLabel(rowNames[r], rowTexts[r]), row + 1, 0);
@@ -281,7 +284,7 @@ QWidget* PlayWindow::BuildCountTable() {
             QLabel* label = MakeLabel(ControlName(QStringLiteral("LabelStatus"), index), QString());
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setFrameShape(QFrame::Box);
-            label->setMinimumWidth(cellWidth);
+            label->setMinimumWidth(col + 1 < kPlayCountColumns ? cellWidth : totalWidth);
             labelStatus_[static_cast<std::size_t>(index)] = label;
             grid->addWidget(label, row + 1, col + 1);
         }
