@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/prompts.h"
 #include "chainproblems.h"
 #include "core/appstate.h"
 #include "engine/quietports.h"
 #include "engine/testrun.h"
 #include "play/playwindow.h"
+#include "ui/prompts.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void Press(QWidget* target, Qt::Key key) {
 // The milliseconds that the play window takes for the landing of the first pair.
 double TimedLanding(const AppState& state) {
     NoPrompts prompts;
-    PlayWindow window(state, prompts, nullptr, PlayWindowOptions{1.0, 1});
+    PlayWindow window(state, prompts, {}, nullptr, PlayWindowOptions{1.0, 1});
     window.show();
     Wait(kSettleMs);
     window.GoCommand();

@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "editor/picturesurface.h"
 #include "fieldpicture.h"
 #include "play/playwindow.h"
+#include "ui/picturesurface.h"
 #include "windowtest.h"
 
 namespace zeka::test {
@@ -44,7 +44,8 @@ struct PlayFixture {
     // is given.
     PlayWindow& Open(double pauseScale = 0.0, Prompts* prompts = nullptr) {
         Window = std::make_unique<PlayWindow>(Ed.State, prompts != nullptr ? *prompts : Ed.Prompts,
-                                              Ed.Window.get(), PlayWindowOptions{pauseScale, 7});
+                                              Ed.Window->Heading(), Ed.Window.get(),
+                                              PlayWindowOptions{pauseScale, 7});
         Window->show();
         return *Window;
     }
