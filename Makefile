@@ -2,6 +2,7 @@
 BUILD_DIR   ?= build
 ASAN_DIR    ?= build-asan
 BENCH_DIR   ?= build-bench
+BENCH_GUI_DIR ?= build-bench-gui
 FUZZ_DIR    ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 120
@@ -34,7 +35,11 @@ bench:
 	./scripts/install-deps.sh libbenchmark-dev
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKA_BENCH=ON -DZEKA_GUI=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@# The play window's animation needs the GUI: a second tree, building only that bench.
+	cmake -S . -B $(BENCH_GUI_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKA_BENCH=ON -DZEKA_GUI=ON
+	cmake --build $(BENCH_GUI_DIR) -j $(JOBS) --target bench_play
 	@for b in $(BENCH_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+	@echo "== $(BENCH_GUI_DIR)/bin/bench_play"; QT_QPA_PLATFORM=offscreen $(BENCH_GUI_DIR)/bin/bench_play
 
 fuzz:
 	./scripts/install-deps.sh clang libclang-rt-14-dev
@@ -45,4 +50,4 @@ fuzz:
 	    $$f -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus/$$(basename $$f) || exit 1; done
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(BENCH_GUI_DIR) $(FUZZ_DIR)

@@ -2,7 +2,7 @@
 # Installs the Debian packages that ZEKA needs and that are missing.
 # Usage: scripts/install-deps.sh [extra packages...]
 set -eu
-wanted="g++ cmake ninja-build make qt6-base-dev libgtest-dev fonts-ipafont-gothic $*"
+wanted="g++ cmake ninja-build make qt6-base-dev qt6-base-private-dev libgtest-dev fonts-ipafont-gothic $*"
 missing=""
 for pkg in $wanted; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then

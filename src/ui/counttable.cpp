@@ -40,7 +40,10 @@ CountTable BuildCountTable(const CountTableLayout& layout,
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (layout.Boxed)
                 label->setFrameShape(QFrame::Box);
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(layout.WidestNumber));
+            const bool total = col == kCountTableColumns - 1 && !layout.WidestTotal.isEmpty();
+            const QString& widest = total ? layout.WidestTotal : layout.WidestNumber;
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) +
+                                   2 * label->frameWidth());
             result.Cells[static_cast<std::size_t>(index)] = label;
             grid->addWidget(label, row + 1, col + 1);
         }

@@ -1,6 +1,7 @@
 #include "ui/qtprompts.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -10,6 +11,27 @@
 namespace zeka {
 
 namespace {
+
+// Keeps a Yes/No question open until one of its two buttons is chosen: Escape and the
+// close box would otherwise answer No, and an Escape meant for the window below (a
+// give-up pressed twice) would end the test.
+class YesOrNoOnly : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QString CaptionOrTitle(const QString& caption) {
     return caption.isEmpty() ? QString::fromUtf8(kApplicationTitle) : caption;
@@ -75,6 +97,7 @@ MessageAnswer QtPrompts::Message(const QString& text, const QString& caption,
         case MessageButtons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);
+            box.installEventFilter(new YesOrNoOnly(&box));
             break;
     }
     switch (box.exec()) {
@@ -85,7 +108,8 @@ MessageAnswer QtPrompts::Message(const QString& text, const QString& caption,
         case QMessageBox::No:
             return MessageAnswer::No;
         default:
-            // Escape or the close box: the negative answer the box offers.
+            // Escape or the close box: the negative answer the box offers. A Yes/No
+            // question takes neither, so it ends here only when it is taken down.
             if (buttons == MessageButtons::YesNo)
                 return MessageAnswer::No;
             if (buttons == MessageButtons::Ok)
