@@ -107,6 +107,7 @@ void MainWindow::BuildMenus() {
                             {"mnuSetHint", "ヒント(&H)...", QKeySequence(Qt::Key_F9)},
                             {"mnuSep21", "-", {}},
                             {"mnuRevField", "フィールド反転(&M)", {}}});
+    AddHistoryItems();
     QMenu* shift = mnuEditItem_->addMenu(QStringLiteral("フィールドシフト(&S)"));
     shift->setObjectName(QStringLiteral("mnuShiftField"));
     shift->menuAction()->setObjectName(QStringLiteral("mnuShiftField"));
@@ -192,6 +193,7 @@ void MainWindow::ApplyReadOnly() {
         if (!item->isSeparator())
             item->setEnabled(editable);
     }
+    UpdateHistoryItems();
     Action(QStringLiteral("mnuSaveFile"))->setEnabled(editable);
     Action(QStringLiteral("mnuRenameSave"))->setEnabled(editable);
     for (int position = 1; position <= kToolbarPositions; ++position) {
@@ -235,11 +237,13 @@ void MainWindow::ConnectCommands() {
     on("mnuSetRandomNupe", [this] { SetRandomNupeCommand(); });
     on("mnuSetTe", [this] { SetTeCommand(); });
     on("mnuSetHint", [this] { SetHintCommand(); });
-    on("mnuRevField", [this] { TransformCommand(RevField); });
-    on("mnuUpField", [this] { TransformCommand(UpField); });
-    on("mnuDownField", [this] { TransformCommand(DownField); });
-    on("mnuLeftField", [this] { TransformCommand(LeftField); });
-    on("mnuRightField", [this] { TransformCommand(RightField); });
+    on("mnuRevField", [this] { TransformCommand(RevField, QStringLiteral("フィールド反転")); });
+    on("mnuUpField", [this] { TransformCommand(UpField, QStringLiteral("上シフト")); });
+    on("mnuDownField", [this] { TransformCommand(DownField, QStringLiteral("下シフト")); });
+    on("mnuLeftField", [this] { TransformCommand(LeftField, QStringLiteral("左シフト")); });
+    on("mnuRightField", [this] { TransformCommand(RightField, QStringLiteral("右シフト")); });
+    on("mnuUndo", [this] { UndoCommand(); });
+    on("mnuRedo", [this] { RedoCommand(); });
     on("mnuSetRule", [this] { SetRuleCommand(); });
     on("mnuTrace", [] {});  // the trace command shows nothing and changes nothing
     on("mnuHelp", [this] { ShowHelp(prompts_); });

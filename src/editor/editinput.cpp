@@ -25,7 +25,13 @@ int ArrowKey(int qtKey) {
 
 }  // namespace
 
+bool IsHistoryKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    return qtKey == Qt::Key_Z && modifiers.testFlag(Qt::ControlModifier);
+}
+
 int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (IsHistoryKey(qtKey, modifiers))
+        return VirtualKey::None;
     if (modifiers.testFlag(Qt::KeypadModifier)) {
         if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
             return VirtualKey::Numpad0 + (qtKey - Qt::Key_0);
