@@ -80,7 +80,8 @@ void StateChange::Apply(AppState& state, bool after) const {
         state.TraceEnabled = binding.TraceEnabled;
         state.ReadOnly = binding.ReadOnly;
     }
-    state.CurrentProblem = after ? CurrentAfter : CurrentBefore;
+    if (!Slots.empty())
+        state.CurrentProblem = after ? CurrentAfter : CurrentBefore;
 }
 
 }  // namespace zeka

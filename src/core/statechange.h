@@ -39,8 +39,9 @@ struct SlotChange {
 };
 
 // The slots that differ (slot 0 included), and the rules and file binding when they
-// differ. The current problem is kept on both sides: a step taken back or done again
-// shows the problem that was current when it was made.
+// differ. The current problem is kept on both sides: a step that changed problems, taken
+// back or done again, shows the problem that was current when it was made; a step that
+// changed the rules alone leaves the current problem as it is.
 struct StateChange {
     std::vector<SlotChange> Slots;
     std::optional<std::pair<RuleSet, RuleSet>> Rules;

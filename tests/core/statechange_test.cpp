@@ -46,15 +46,17 @@ TEST(StateChange, TakesBackAndRedoesEverySlotItTouched) {
 TEST(StateChange, LeavesWhatTheStepDidNotChange) {
     auto state = StartedState();
     const EditedValues before = EditedValues::Of(*state);
-    state->Rules.InvCount = kFalse;
+    state->Rules.NextView = 4;
     const StateChange rules = StateChange::Between(before, *state);
     ASSERT_TRUE(rules.Rules);
     EXPECT_TRUE(rules.Slots.empty());
 
     state->FilePath = "renamed.ZEQ";
     state->Problems[2].Limit = 3;
+    state->CurrentProblem = 6;
     rules.Apply(*state, false);
     EXPECT_EQ(state->Rules, before.Rules);
+    EXPECT_EQ(state->CurrentProblem, 6);
     EXPECT_EQ(state->FilePath, "renamed.ZEQ");
     EXPECT_EQ(state->Problems[2].Limit, 3);
 
