@@ -250,6 +250,10 @@ void MainWindow::ConnectCommands() {
     on("mnuVersion", [this] { ShowVersion(prompts_); });
     // mnuTest, mnuOption, mnuTextOut and mnuhtmlOut are connected by the application
     // to the play window, the options dialog and the export dialogs.
+    // Any command ends a run of typed codes, so that the next code is a step of its own.
+    for (QAction* action : menuBar()->findChildren<QAction*>())
+        connect(action, &QAction::triggered, this, [this] { history_.BreakTyping(); });
+    connect(toolbar1_, &QToolBar::actionTriggered, this, [this] { history_.BreakTyping(); });
 
     // The label clicks (left button) work in read-only mode too.
     const auto onClick = [this](ClickableLabel* label, void (MainWindow::*command)()) {

@@ -448,10 +448,15 @@ class UndoTest : public QObject {
         QTest::keyClicks(Field(editor), QStringLiteral("y"));
         QCOMPARE(stack.count(), 3);
 
-        // A stroke in between ends the run too.
+        // Another command in between ends the run (saving with no file name, cancelled,
+        // leaves the focus in the field), and so does a stroke.
+        Trigger(editor, "mnuSaveFile");
+        QVERIFY(Field(editor)->hasFocus());
+        QTest::keyClicks(Field(editor), QStringLiteral("g"));
+        QCOMPARE(stack.count(), 4);
         Stroke(Field(editor), {CellPoint(6, 14)});
         QTest::keyClicks(Field(editor), QStringLiteral("p"));
-        QCOMPARE(stack.count(), 5);
+        QCOMPARE(stack.count(), 6);
     }
 
     // A step brings back the problem that was current when it was made, as selecting it
