@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "editor/mainwindow.h"
-#include "editor/picturesurface.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 
