@@ -107,6 +107,7 @@ void MainWindow::BuildMenus() {
                             {"mnuSetHint", "ヒント(&H)...", QKeySequence(Qt::Key_F9)},
                             {"mnuSep21", "-", {}},
                             {"mnuRevField", "フィールド反転(&M)", {}}});
+    AddHistoryItems();
     QMenu* shift = mnuEditItem_->addMenu(QStringLiteral("フィールドシフト(&S)"));
     shift->setObjectName(QStringLiteral("mnuShiftField"));
     shift->menuAction()->setObjectName(QStringLiteral("mnuShiftField"));
@@ -192,6 +193,7 @@ void MainWindow::ApplyReadOnly() {
         if (!item->isSeparator())
             item->setEnabled(editable);
     }
+    UpdateHistoryItems();
     Action(QStringLiteral("mnuSaveFile"))->setEnabled(editable);
     Action(QStringLiteral("mnuRenameSave"))->setEnabled(editable);
     for (int position = 1; position <= kToolbarPositions; ++position) {
@@ -235,17 +237,23 @@ void MainWindow::ConnectCommands() {
     on("mnuSetRandomNupe", [this] { SetRandomNupeCommand(); });
     on("mnuSetTe", [this] { SetTeCommand(); });
     on("mnuSetHint", [this] { SetHintCommand(); });
-    on("mnuRevField", [this] { TransformCommand(RevField); });
-    on("mnuUpField", [this] { TransformCommand(UpField); });
-    on("mnuDownField", [this] { TransformCommand(DownField); });
-    on("mnuLeftField", [this] { TransformCommand(LeftField); });
-    on("mnuRightField", [this] { TransformCommand(RightField); });
+    on("mnuRevField", [this] { TransformCommand(RevField, QStringLiteral("フィールド反転")); });
+    on("mnuUpField", [this] { TransformCommand(UpField, QStringLiteral("上シフト")); });
+    on("mnuDownField", [this] { TransformCommand(DownField, QStringLiteral("下シフト")); });
+    on("mnuLeftField", [this] { TransformCommand(LeftField, QStringLiteral("左シフト")); });
+    on("mnuRightField", [this] { TransformCommand(RightField, QStringLiteral("右シフト")); });
+    on("mnuUndo", [this] { UndoCommand(); });
+    on("mnuRedo", [this] { RedoCommand(); });
     on("mnuSetRule", [this] { SetRuleCommand(); });
     on("mnuTrace", [] {});  // the trace command shows nothing and changes nothing
     on("mnuHelp", [this] { ShowHelp(prompts_); });
     on("mnuVersion", [this] { ShowVersion(prompts_); });
     // mnuTest, mnuOption, mnuTextOut and mnuhtmlOut are connected by the application
     // to the play window, the options dialog and the export dialogs.
+    // Any command ends a run of typed codes, so that the next code is a step of its own.
+    for (QAction* action : menuBar()->findChildren<QAction*>())
+        connect(action, &QAction::triggered, this, [this] { history_.BreakTyping(); });
+    connect(toolbar1_, &QToolBar::actionTriggered, this, [this] { history_.BreakTyping(); });
 
     // The label clicks (left button) work in read-only mode too.
     const auto onClick = [this](ClickableLabel* label, void (MainWindow::*command)()) {

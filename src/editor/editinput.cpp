@@ -35,7 +35,13 @@ int MainKeyboardDigit(quint32 scanCode) {
     return static_cast<int>((scanCode - kScanCodeDigit1 + 1) % 10);
 }
 
+bool IsHistoryKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    return qtKey == Qt::Key_Z && modifiers.testFlag(Qt::ControlModifier);
+}
+
 int VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers, quint32 scanCode) {
+    if (IsHistoryKey(qtKey, modifiers))
+        return VirtualKey::None;
     if (modifiers.testFlag(Qt::KeypadModifier)) {
         if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
             return VirtualKey::Numpad0 + (qtKey - Qt::Key_0);

@@ -9,11 +9,16 @@ class QKeyEvent;
 
 namespace zeka {
 
+// Ctrl+Z and Ctrl+Shift+Z (undo and redo), with or without Shift: they never reach the
+// editors as codes, even when there is nothing to take back or read-only mode is on.
+bool IsHistoryKey(int qtKey, Qt::KeyboardModifiers modifiers);
+
 // The virtual-key code of a key, or VirtualKey::None for a key the editors do not know.
 // Modifiers other than the numeric pad are ignored (Shift+R is R). On the numeric pad the
 // digits give 96..105 with NumLock on; with NumLock off the pad's 4, 8, 6 and 2 arrive as
 // arrow keys and give the arrow codes, and its other keys (Home, Page Up, ...) give
-// nothing, so that no numeric-pad digit but 2, 4, 6 and 8 does anything.
+// nothing, so that no numeric-pad digit but 2, 4, 6 and 8 does anything. The history
+// keys give nothing.
 //
 // The digits of the main keyboard are also known by their physical key, `scanCode` (the
 // event's native scan code): with Shift, or on a layout whose top row gives symbols, the

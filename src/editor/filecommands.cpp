@@ -37,6 +37,7 @@ void MainWindow::LoadFileCommand() {
     const ProblemFileResult read = ReadProblemFile(state_.FilePath, state_.Rules, state_.Problems);
     switch (read.Status) {
         case ProblemFileStatus::Loaded:
+            history_.Clear();
             state_.TraceEnabled = true;
             UpdateTrace();
             break;

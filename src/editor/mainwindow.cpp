@@ -51,7 +51,12 @@ ClickableLabel* MakeLabel(const QString& name, const QString& text, bool bold = 
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), state_(state), prompts_(prompts) {
+    : QMainWindow(parent),
+      state_(state),
+      prompts_(prompts),
+      history_(state, [this](const StateChange& change, StepRedraw redraw, bool currentMoved) {
+          ShowRestored(change, redraw, currentMoved);
+      }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("まっさら - ZEKA"));
     setWindowIcon(Pictures::ApplicationIcon());
@@ -219,6 +224,7 @@ void MainWindow::Startup() {
     PutQNum();
 
     editor_ = EditorState{};
+    history_.Clear();
     SetSelection(0, editor_.CurSel[0]);
     SetSelection(1, editor_.CurSel[1]);
 

@@ -10,7 +10,8 @@
 // Put... routines and cursors), commandmap.cpp (menus, toolbar, read-only enabling),
 // filecommands.cpp and problemcommands.cpp (the commands), fieldediting.cpp (palette,
 // mouse and keys on the field), nextediting.cpp (next pairs and random colours) and
-// editcommands.cpp (the Edit-menu commands: focus, dialogs, hint, transforms, rules).
+// editcommands.cpp (the Edit-menu commands: focus, dialogs, hint, transforms, rules) and
+// historycommands.cpp (undo and redo, and how a restored step is shown).
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@
 
 #include "core/appstate.h"
 #include "editor/editorstate.h"
+#include "editor/undohistory.h"
 #include "ui/editorheading.h"
 #include "ui/prompts.h"
 
@@ -86,8 +88,11 @@ class MainWindow : public QMainWindow {
     void SetTeCommand();          // F7 and the LabelBest/LabelLimit clicks: Form3, then PutTe
     void SetHintCommand();        // F9 and the LabelHint click: the hint input
     void SetRuleCommand();        // Shift+F8: Form4
-    // Mirror or shift the current field, then PutQuest.
-    void TransformCommand(void (*transform)(Problem&));
+    // Mirror or shift the current field, then PutQuest; one undo step named `stepName`.
+    void TransformCommand(void (*transform)(Problem&), const QString& stepName);
+    // Take back the last step, or do again the last one taken back.
+    void UndoCommand();
+    void RedoCommand();
     // Runs the command of a toolbar key, compared exactly; unknown keys do nothing.
     void RunToolbarKey(const QString& key);
 
@@ -98,6 +103,7 @@ class MainWindow : public QMainWindow {
     AppState& State() { return state_; }
     Prompts& Prompter() { return prompts_; }
     EditorState& Editor() { return editor_; }
+    UndoHistory& History() { return history_; }
 
     // Surfaces and labels for the editing handlers and the play window.
     PictureSurface* FieldSurface() const { return pictureField_; }
@@ -120,6 +126,9 @@ class MainWindow : public QMainWindow {
     QWidget* BuildSidePanel();
     QWidget* BuildCountTable();
     void BuildMenus();
+    void AddHistoryItems();
+    void UpdateHistoryItems();
+    void ShowRestored(const StateChange& change, StepRedraw redraw, bool currentMoved);
     void BuildToolbar();
     void ConnectCommands();
     void UpdateCaption();
@@ -157,6 +166,7 @@ class MainWindow : public QMainWindow {
     AppState& state_;
     Prompts& prompts_;
     EditorState editor_;
+    UndoHistory history_;
 
     PictureSurface* pictureField_ = nullptr;
     std::array<PictureSurface*, 2> pictureNext_{};

@@ -30,6 +30,8 @@ class CommandMapTest : public QObject {
             {"mnuSelQuest", "もんだい選択(&Q)...", "F2"},
             {"mnuEndItem", "おしまい(&X)", ""},
             {"mnuEditItem", "エディット(&E)", ""},
+            {"mnuUndo", "元に戻す(&U)", "Ctrl+Z"},
+            {"mnuRedo", "やり直し(&R)", "Ctrl+Shift+Z"},
             {"mnuSetField", "フィールド(&F)", "F3"},
             {"mnuSetNextNupe", "NEXTぬぺ(&N)", "F4"},
             {"mnuSetRandomNupe", "ランダムぬぺ(&R)...", "F5"},
@@ -87,9 +89,9 @@ class CommandMapTest : public QObject {
                               "mnuReadOnly", "mnuSep11", "mnuTextOut", "mnuhtmlOut", "mnuSep12",
                               "mnuSelQuest", "mnuSep13", "mnuEndItem"}));
         QCOMPARE(names("mnuEditItem"),
-                 QStringList({"mnuSetField", "mnuSetNextNupe", "mnuSetRandomNupe",
-                              "mnuSetQuestType", "mnuSetTe", "mnuSetHint", "mnuSep21",
-                              "mnuRevField", "mnuShiftField", "mnuSep22", "mnuCopyTo",
+                 QStringList({"mnuUndo", "mnuRedo", "mnuSep20", "mnuSetField", "mnuSetNextNupe",
+                              "mnuSetRandomNupe", "mnuSetQuestType", "mnuSetTe", "mnuSetHint",
+                              "mnuSep21", "mnuRevField", "mnuShiftField", "mnuSep22", "mnuCopyTo",
                               "mnuCopyFrom", "mnuExchange", "mnuSep23", "mnuInitQ"}));
         QCOMPARE(names("mnuShiftField"),
                  QStringList({"mnuUpField", "mnuDownField", "mnuLeftField", "mnuRightField"}));
