@@ -16,10 +16,16 @@ FileError ErrorFromErrno(int number) {
     return FileError{number, std::strerror(number)};
 }
 
+FileError EmptyFileName() {
+    return FileError{ENOENT, kEmptyFileNameDescription};
+}
+
 }  // namespace
 
 std::optional<FileError> ReadFileBytes(const std::string& path, std::size_t maxBytes,
                                        std::string& bytes) {
+    if (path.empty())
+        return EmptyFileName();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return ErrorFromErrno(errno);
@@ -57,6 +63,8 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 std::optional<FileError> AtomicFileWriter::Open() {
     Abort();
+    if (path_.empty())
+        return EmptyFileName();
     // A file that may not be written keeps its protection: replacing it by a rename
     // would get round it.
     struct stat existing {};

@@ -1,5 +1,6 @@
 // Load, save, save under a new name and read-only through answered file dialogs.
 #include <QFile>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -179,6 +180,67 @@ class FileCommandsTest : public QObject {
         editor.Window->Action(QStringLiteral("mnuRenameSave"))->trigger();
         QCOMPARE(editor.Prompts.SaveRequests.back().ProposedName, path);
         QCOMPARE(QString::fromStdString(editor.State.FilePath), other);
+    }
+
+    // What `zeka FILE` does at start-up: the load command's steps without its dialog, a
+    // relative name made absolute, editing left open.
+    void LoadFileTakesARelativeNameAsTheLoadCommandWould() {
+        Editor editor;
+        WriteAll(editor.Path(QStringLiteral("sample.ZEQ")), SampleFile());
+        editor.State.ReadOnly = true;
+        editor.Window->LoadFile(QStringLiteral("sample.ZEQ"), false);
+        const QString absolute = editor.Path(QStringLiteral("sample.ZEQ"));
+        QCOMPARE(QString::fromStdString(editor.State.FilePath), absolute);
+        QCOMPARE(editor.Window->windowTitle(), absolute + QStringLiteral(" - ZEKA"));
+        QCOMPARE(editor.State.Rules.NextView, std::int16_t{5});
+        QVERIFY(!editor.State.ReadOnly);
+        QVERIFY(editor.Prompts.OpenRequests.empty());
+        QVERIFY(editor.Prompts.Messages.empty());
+    }
+
+    void DroppedProblemFileIsLoaded_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("upper-case extension") << QStringList{"set.ZEQ"} << true;
+        QTest::newRow("lower-case extension") << QStringList{"set.zeq"} << true;
+        QTest::newRow("another extension") << QStringList{"set.txt"} << false;
+        QTest::newRow("two files") << QStringList{"set.ZEQ", "more.ZEQ"} << false;
+    }
+    void DroppedProblemFileIsLoaded() {
+        QFETCH(QStringList, names);
+        QFETCH(bool, taken);
+        Editor editor;
+        QList<QUrl> urls;
+        for (const QString& name : names) {
+            WriteAll(editor.Path(name), SampleFile());
+            urls << QUrl::fromLocalFile(editor.Path(name));
+        }
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint centre = editor.Window->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.Window.get(), &enter);
+        QCOMPARE(enter.isAccepted(), taken);
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.Window.get(), &drop);
+        QCoreApplication::processEvents();
+        QCOMPARE(QString::fromStdString(editor.State.FilePath),
+                 taken ? editor.Path(names[0]) : QString());
+        QCOMPARE(editor.State.Rules.NextView, std::int16_t{taken ? 5 : 16});
+    }
+
+    void DroppedFileThatIsNoProblemFileShowsTheRefusal() {
+        Editor editor;
+        const QString path = editor.Path(QStringLiteral("notes.ZEQ"));
+        WriteAll(path, QByteArray(12816, 'x'));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.Window.get(), &drop);
+        QTRY_COMPARE(editor.Prompts.Messages.size(), 1u);
+        QCOMPARE(editor.Prompts.Messages[0].Text, QStringLiteral("ファイル形式が違いますぅ；＿；"));
+        QVERIFY(editor.State.FilePath.empty());
+        QCOMPARE(editor.Window->windowTitle(), QStringLiteral("まっさら - ZEKA"));
     }
 
     void FailedWriteKeepsTheFormerName() {
