@@ -26,8 +26,9 @@ void PrintUsage(std::FILE* out) {
     for (const Subcommand& command : kSubcommands) {
         std::fprintf(out, "  %-12s %s\n", command.Name, command.Summary);
     }
-    std::fprintf(out, "\n'zeka-cli COMMAND --help' describes one command;\n"
-                      "'zeka-cli --version' prints the version.\n");
+    std::fprintf(out,
+                 "\n'zeka-cli COMMAND --help' describes one command;\n"
+                 "'zeka-cli --version' prints the version.\n");
 }
 
 }  // namespace
