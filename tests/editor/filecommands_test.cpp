@@ -35,6 +35,19 @@ QByteArray SampleFile() {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// Drags `urls` onto the window and drops them there, as a file manager would; whether the
+// window took the drag when it entered.
+bool DragAndDrop(QWidget* window, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF centre = window->rect().center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return enter.isAccepted();
+}
+
 }  // namespace
 
 class FileCommandsTest : public QObject {
@@ -215,28 +228,18 @@ class FileCommandsTest : public QObject {
             WriteAll(editor.Path(name), SampleFile());
             urls << QUrl::fromLocalFile(editor.Path(name));
         }
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint centre = editor.Window->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(editor.Window.get(), &enter);
-        QCOMPARE(enter.isAccepted(), taken);
-        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(editor.Window.get(), &drop);
+        QCOMPARE(DragAndDrop(editor.Window.get(), urls), taken);
         QCoreApplication::processEvents();
         QCOMPARE(QString::fromStdString(editor.State.FilePath),
                  taken ? editor.Path(names[0]) : QString());
-        QCOMPARE(editor.State.Rules.NextView, std::int16_t{taken ? 5 : 16});
+        QCOMPARE(editor.State.Rules.NextView, static_cast<std::int16_t>(taken ? 5 : 16));
     }
 
     void DroppedFileThatIsNoProblemFileShowsTheRefusal() {
         Editor editor;
         const QString path = editor.Path(QStringLiteral("notes.ZEQ"));
         WriteAll(path, QByteArray(12816, 'x'));
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(editor.Window.get(), &drop);
+        QVERIFY(DragAndDrop(editor.Window.get(), {QUrl::fromLocalFile(path)}));
         QTRY_COMPARE(editor.Prompts.Messages.size(), 1u);
         QCOMPARE(editor.Prompts.Messages[0].Text, QStringLiteral("ファイル形式が違いますぅ；＿；"));
         QVERIFY(editor.State.FilePath.empty());
