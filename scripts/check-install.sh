@@ -27,14 +27,16 @@ appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml"
 # A catalogue built from the staged tree, as a software centre would read it.
 rm -rf "$stage/compose"
 appstreamcli compose --no-net --result-root="$stage/compose" --origin=zeka "$stage"
+catalogue=$stage/compose/usr/share/swcatalog/xml/zeka.xml.gz
+zcat "$catalogue" | grep -q "<id>$id</id>" || { echo "$id is not in the catalogue" >&2; exit 1; }
 
 # The MIME type: a database built from the staged package knows both globs.
 mkdir -p "$stage/mime/packages"
 cp /usr/share/mime/packages/freedesktop.org.xml "$stage/mime/packages/"
 cp "$usr/share/mime/packages/$id.xml" "$stage/mime/packages/"
 update-mime-database "$stage/mime"
-for glob in '\*.ZEQ' '\*.zeq'; do
-    grep -q "application/x-zeka-problems:$(echo "$glob" | tr -d '\\')" "$stage/mime/globs2" ||
+for glob in '*.ZEQ' '*.zeq'; do
+    grep -qF "application/x-zeka-problems:$glob" "$stage/mime/globs2" ||
         { echo "MIME glob $glob missing" >&2; exit 1; }
 done
 
