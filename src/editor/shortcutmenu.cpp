@@ -4,6 +4,17 @@
 
 namespace zeka {
 
+namespace {
+
+QString KeysText(const QAction* action) {
+    QStringList shown;
+    for (const QKeySequence& key : action->shortcuts())
+        shown << key.toString(QKeySequence::NativeText);
+    return shown.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 ShortcutMenu::ShortcutMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
 
 QString ShortcutMenu::ItemText(const QAction* action) const {
@@ -12,16 +23,26 @@ QString ShortcutMenu::ItemText(const QAction* action) const {
     return option.text;
 }
 
+int ShortcutMenu::KeyColumnWidth() const {
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, actions().constFirst());
+    return option.reservedShortcutWidth;
+}
+
+// Qt sizes the column of keys by the first key of each item only: the column is widened
+// here for the longest list of keys, taking the room from the captions, which are short.
 void ShortcutMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
     QMenu::initStyleOption(option, action);
-    const QList<QKeySequence> keys = action->shortcuts();
+    for (const QAction* item : actions()) {
+        if (item->shortcuts().size() > 1) {
+            option->reservedShortcutWidth =
+                std::max(option->reservedShortcutWidth,
+                         option->fontMetrics.horizontalAdvance(KeysText(item)));
+        }
+    }
     const qsizetype tab = option->text.indexOf(QLatin1Char('\t'));
-    if (keys.size() < 2 || tab < 0)
-        return;
-    QStringList shown;
-    for (const QKeySequence& key : keys)
-        shown << key.toString(QKeySequence::NativeText);
-    option->text = option->text.left(tab + 1) + shown.join(QStringLiteral(", "));
+    if (action->shortcuts().size() > 1 && tab >= 0)
+        option->text = option->text.left(tab + 1) + KeysText(action);
 }
 
 }  // namespace zeka

@@ -10,8 +10,10 @@ class ShortcutMenu : public QMenu {
     Q_OBJECT
   public:
     ShortcutMenu(const QString& title, QWidget* parent);
-    // The text the menu draws for `action`: caption, a tab, then the keys.
+    // What the menu draws for `action`: the caption, a tab, then the keys; and how wide
+    // the column of keys is.
     QString ItemText(const QAction* action) const;
+    int KeyColumnWidth() const;
 
   protected:
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;

@@ -158,6 +158,18 @@ class CommandMapTest : public QObject {
                  QStringLiteral("上書きセーブ(&S)\tShift+F4, Ctrl+S"));
         QCOMPARE(menu->ItemText(editor.Window->Action(QStringLiteral("mnuLoadFile"))),
                  QStringLiteral("ロード(&O)...\tShift+F5"));
+        // The keys fit beside the longest caption of the menu, not cut off.
+        menu->popup(QPoint(0, 0));
+        const QFontMetrics metrics(menu->font());
+        int widestCaption = 0;
+        for (QAction* item : menu->actions())
+            widestCaption = std::max(widestCaption, metrics.horizontalAdvance(item->text()));
+        const int keys = metrics.horizontalAdvance(QStringLiteral("Shift+F4, Ctrl+S"));
+        QVERIFY(menu->KeyColumnWidth() >= keys);
+        QVERIFY(
+            menu->actionGeometry(editor.Window->Action(QStringLiteral("mnuSaveFile"))).width() >=
+            widestCaption + keys);
+        menu->hide();
     }
 
     // Ctrl+S is taken by the window even while the field has the keyboard, and changes no
