@@ -164,7 +164,7 @@ void MainWindow::BuildToolbar() {
             continue;
         }
         const QString key = QString::fromUtf8(entry.Key);
-        QAction* button = toolbar1_->addAction(QIcon(Pictures::ToolbarPicture(key)), key);
+        QAction* button = toolbar1_->addAction(PixelArtIcon(Pictures::ToolbarPicture(key)), key);
         button->setObjectName(QStringLiteral("Toolbar1_") + key);
         button->setProperty("Key", key);
         button->setToolTip(QString::fromUtf8(entry.ToolTip));

@@ -195,7 +195,7 @@ QWidget* MainWindow::BuildCountTable() {
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 6; ++i) {
-        auto* heading = new QLabel;
+        auto* heading = new PixelLabel;
         heading->setObjectName(ControlName(QStringLiteral("Image3"), i));
         heading->setPixmap(Pictures::Image1(i < 5 ? i + 1 : Cell::Garbage));
         heading->setAlignment(Qt::AlignCenter);

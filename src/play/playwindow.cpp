@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "editor/clickablelabel.h"
 #include "editor/pictures/labelfont.h"
 #include "editor/pictures/pictures.h"
 #include "editor/picturesurface.h"
@@ -149,7 +150,7 @@ void PlayWindow::BuildMenuAndToolbar() {
     toolbar->setFocusPolicy(Qt::NoFocus);
     toolbar->addSeparator();
     auto addButton = [toolbar](const QString& key, const QString& toolTip) {
-        QAction* button = toolbar->addAction(QIcon(PlayToolbarPicture(key)), key);
+        QAction* button = toolbar->addAction(PixelArtIcon(PlayToolbarPicture(key)), key);
         button->setObjectName(QStringLiteral("Toolbar1_") + key);
         button->setProperty("Key", key);
         button->setToolTip(toolTip);
@@ -208,7 +209,7 @@ QWidget* PlayWindow::BuildSidePanel() {
     auto* randomBlock = new QWidget;
     randomBlock->setFixedSize(kRandomSize.width(), kCellPixels + kRandomSize.height());
     for (int i = 0; i < kRandomColours; ++i) {
-        auto* colour = new QLabel(randomBlock);
+        auto* colour = new PixelLabel(randomBlock);
         colour->setObjectName(ControlName(QStringLiteral("Image2"), i));
         colour->setPixmap(Pictures::Image1(i + 1));
         colour->setGeometry(kPlayRandomPitch * i, 0, kCellPixels, kCellPixels);
@@ -235,7 +236,7 @@ QWidget* PlayWindow::BuildCountTable() {
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 6; ++i) {
-        auto* heading = new QLabel;
+        auto* heading = new PixelLabel;
         heading->setObjectName(ControlName(QStringLiteral("Image3"), i));
         heading->setPixmap(Pictures::Image1(i < 5 ? i + 1 : Cell::Garbage));
         heading->setAlignment(Qt::AlignCenter);
