@@ -11,6 +11,8 @@ namespace zeka {
 
 namespace {
 
+constexpr char kAllFilesFilter[] = "すべてのファイル (*)";
+
 QString CaptionOrTitle(const QString& caption) {
     return caption.isEmpty() ? QString::fromUtf8(kApplicationTitle) : caption;
 }
@@ -23,7 +25,14 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
-    dialog.setNameFilters(QtNameFilters(request.Filter));
+    QStringList filters = QtNameFilters(request.Filter);
+    // A set saved under a name without the extension can still be opened.
+    if (acceptMode == QFileDialog::AcceptOpen &&
+        !filters.contains(QString::fromUtf8(kAllFilesFilter)))
+        filters << QString::fromUtf8(kAllFilesFilter);
+    dialog.setNameFilters(filters);
+    if (!request.Folder.isEmpty())
+        dialog.setDirectory(request.Folder);
     if (!request.ProposedName.isEmpty())
         dialog.selectFile(request.ProposedName);
 }

@@ -61,6 +61,9 @@ void MainWindow::LoadFileCommand() {
     request.Title = QStringLiteral("ロードするよ");
     request.Filter = kProblemFilter;
     request.ReadOnlyBox = true;
+    // The folder of the set in hand, where its neighbours most likely are.
+    if (!state_.FilePath.empty())
+        request.Folder = QFileInfo(QString::fromStdString(state_.FilePath)).absolutePath();
     const FileDialogResult chosen = prompts_.OpenFile(request);
     if (!Accepted(prompts_, chosen))
         return;

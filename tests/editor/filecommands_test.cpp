@@ -73,6 +73,11 @@ class FileCommandsTest : public QObject {
         QVERIFY(editor.Window->Action(QStringLiteral("mnuTrace"))->isEnabled());
         QVERIFY(!editor.State.ReadOnly);
         QVERIFY(editor.Prompts.Messages.empty());
+
+        // The first load starts where the dialog likes, the next one in the set's folder.
+        QCOMPARE(editor.Prompts.OpenRequests[0].Folder, QString());
+        editor.Window->LoadFileCommand();
+        QCOMPARE(editor.Prompts.OpenRequests[1].Folder, editor.Folder.path());
     }
 
     void LoadWithTheReadOnlyBoxLocksEditing() {
