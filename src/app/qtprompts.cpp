@@ -2,8 +2,11 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,12 +20,32 @@ QString CaptionOrTitle(const QString& caption) {
     return caption.isEmpty() ? QString::fromUtf8(kApplicationTitle) : caption;
 }
 
+// Qt's file list writes the modification date in the system's locale, "13 Dec" under
+// LANG=C: this one writes it the Japanese way whatever the environment says.
+class JapaneseDatesModel : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (files != nullptr && role == Qt::DisplayRole && index.column() == kDateColumn) {
+            return QLocale(QLocale::Japanese, QLocale::Japan)
+                .toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+  private:
+    static constexpr int kDateColumn = 3;  // name, size, type, date
+};
+
 // What both file dialogs share. Qt's own dialog rather than the platform's, so that the
 // read-only box can sit below the file list.
 void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
     dialog.setObjectName(request.ObjectName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new JapaneseDatesModel(&dialog));
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
     QStringList filters = QtNameFilters(request.Filter);

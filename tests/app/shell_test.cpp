@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
@@ -217,6 +218,30 @@ class ShellTest : public QObject {
         QCOMPARE(saved.Outcome, zeka::FileDialogOutcome::Accepted);
         QCOMPARE(saved.Path, QDir::current().filePath("A.ZEQ"));
         QVERIFY(!saved.ReadOnly);
+    }
+
+    // The date column of the file list does not follow LANG (the test runs under LANG=C).
+    void FileListShowsDatesTheJapaneseWay() {
+        QFile file(QStringLiteral("A.ZEQ"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QDateTime modified = QFileInfo(file).lastModified();
+        zeka::QtPrompts prompts;
+        QString shown;
+        zeka::test::WhenModal([&](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            auto* model = files->findChild<QFileSystemModel*>();
+            const QModelIndex date =
+                model->index(QDir::current().filePath(QStringLiteral("A.ZEQ")), 3);
+            const QModelIndex listed = files->proxyModel()->mapFromSource(date);
+            QTRY_VERIFY(!listed.data().toString().isEmpty());
+            shown = listed.data().toString();
+            dialog->reject();
+        });
+        prompts.OpenFile({});
+        QCOMPARE(
+            shown,
+            QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat));
     }
 
     void OpenDialogStartsInTheRequestedFolder() {
