@@ -114,6 +114,25 @@ class CrispPicturesTest : public QObject {
         }
         QVERIFY2(found, "the enlarged toolbar picture is nowhere in the button");
     }
+
+    // The window icon and the icons installed for the desktop are the same 16 x 16 drawing
+    // repeated by whole pixels, filling the square at every size.
+    void IconsAreTheDrawingEnlarged() {
+        const QIcon icon = Pictures::ApplicationIcon();
+        const QImage drawing = icon.pixmap(QSize(16, 16), 1.0).toImage();
+        QCOMPARE(drawing.size(), QSize(16, 16));
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const QImage expected =
+                drawing.scaled(size, size).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(icon.pixmap(QSize(size, size), 1.0)
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32),
+                     expected);
+            const QImage installed(
+                QStringLiteral(ZEKA_PACKAGING_DIR "/icons/org.zeka.Zeka-%1.png").arg(size));
+            QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), expected);
+        }
+    }
 };
 
 QTEST_MAIN(CrispPicturesTest)
