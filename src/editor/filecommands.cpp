@@ -27,12 +27,12 @@ bool Accepted(Prompts& prompts, const FileDialogResult& result) {
 
 // The one local problem file that a drag carries, or an empty text.
 QString DroppedProblemFile(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+    if (data == nullptr || !data->hasUrls())
         return {};
-    const QUrl& url = data->urls().constFirst();
-    if (!url.isLocalFile())
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
         return {};
-    const QString path = url.toLocalFile();
+    const QString path = urls.constFirst().toLocalFile();
     return QFileInfo(path).suffix().compare(QLatin1String("ZEQ"), Qt::CaseInsensitive) == 0
                ? path
                : QString();
