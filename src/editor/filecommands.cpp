@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QMimeData>
 
-#include "app/shell.h"
 #include "core/problemfile.h"
 #include "editor/mainwindow.h"
+#include "ui/shell.h"
 
 namespace zeka {
 

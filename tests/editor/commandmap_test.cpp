@@ -5,8 +5,8 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "editor/clickablelabel.h"
 #include "editor/shortcutmenu.h"
+#include "ui/clickablelabel.h"
 #include "windowtest.h"
 
 using zeka::MessageAnswer;

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "editor/pictures/pictures.h"
+#include "ui/pictures/pictures.h"
 #include "windowtest.h"
 
 using zeka::Pictures;

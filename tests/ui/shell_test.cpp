@@ -10,11 +10,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/qtprompts.h"
-#include "app/shell.h"
 #include "core/fileio.h"
 #include "core/settings.h"
 #include "fakeprompts.h"
+#include "ui/qtprompts.h"
+#include "ui/shell.h"
 #include "windowtest.h"
 
 using zeka::MessageAnswer;
