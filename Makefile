@@ -7,7 +7,7 @@ FUZZ_DIR    ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 120
 
-.PHONY: run test build deps asan-test bench fuzz clean
+.PHONY: run test build deps install-check asan-test bench fuzz clean
 
 deps:
 	./scripts/install-deps.sh
@@ -21,6 +21,15 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs into a staging folder and validates what a package would ship: the desktop
+# entry, the AppStream metainfo (also composed into a catalogue), the MIME type, the
+# manual pages and the programs' --version.
+STAGE_DIR ?= $(BUILD_DIR)/stage
+install-check: build
+	rm -rf $(STAGE_DIR)
+	DESTDIR=$(CURDIR)/$(STAGE_DIR) cmake --install $(BUILD_DIR) --prefix /usr
+	./scripts/check-install.sh $(STAGE_DIR)
 
 asan-test: deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEKA_SANITIZE=ON

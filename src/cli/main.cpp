@@ -29,7 +29,9 @@ void PrintUsage(std::FILE* out) {
     for (const Subcommand& command : kSubcommands) {
         std::fprintf(out, "  %-12s %s\n", command.Name, command.Summary);
     }
-    std::fprintf(out, "\n'zeka-cli COMMAND --help' describes one command.\n");
+    std::fprintf(out,
+                 "\n'zeka-cli COMMAND --help' describes one command;\n"
+                 "'zeka-cli --version' prints the version.\n");
 }
 
 int Dispatch(int argc, char** argv) {
@@ -40,6 +42,10 @@ int Dispatch(int argc, char** argv) {
     const std::string name = argv[1];
     if (name == "--help" || name == "-h") {
         PrintUsage(stdout);
+        return zeka::cli::kExitOk;
+    }
+    if (name == "--version" || name == "-v") {
+        std::printf("zeka-cli %s\n", ZEKA_VERSION);
         return zeka::cli::kExitOk;
     }
     for (const Subcommand& command : kSubcommands) {

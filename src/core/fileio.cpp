@@ -90,10 +90,16 @@ bool FolderRefused(int number) {
     return number == EACCES || number == EPERM || number == EROFS || number == EBUSY;
 }
 
+FileError EmptyFileName() {
+    return FileError{ENOENT, kEmptyFileNameDescription};
+}
+
 }  // namespace
 
 std::optional<FileError> ReadFileBytes(const std::string& path, std::size_t maxBytes,
                                        std::string& bytes) {
+    if (path.empty())
+        return EmptyFileName();
     // Look before opening: opening a device can have effects of its own.
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
@@ -140,6 +146,8 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 std::optional<FileError> AtomicFileWriter::Open() {
     Abort();
+    if (path_.empty())
+        return EmptyFileName();
     mode_ = Mode::Replace;
     struct stat existing {};
     if (::stat(path_.c_str(), &existing) == 0) {

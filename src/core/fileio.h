@@ -15,6 +15,10 @@ struct FileError {
     std::string Description;
 };
 
+// The description of the failure for an empty file name, which the C library would only
+// call "No such file or directory" (the number stays ENOENT).
+inline constexpr char kEmptyFileNameDescription[] = "ファイル名が指定されていません";
+
 // Reads at most `maxBytes` bytes of `path` into `bytes` (a longer file is read only up
 // to that size). Returns the failure, or nothing on success. Only a regular file is
 // read: a folder, named pipe, socket or device is refused at once, without waiting for

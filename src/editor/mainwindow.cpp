@@ -60,6 +60,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("まっさら - ZEKA"));
     setWindowIcon(Pictures::ApplicationIcon());
+    setAcceptDrops(true);
     BuildMenus();
     BuildToolbar();
     setCentralWidget(BuildBoard());

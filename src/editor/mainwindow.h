@@ -24,6 +24,8 @@
 #include "ui/prompts.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -71,6 +73,9 @@ class MainWindow : public QMainWindow {
 
     // Commands.
     void LoadFileCommand();
+    // Steps of the load command after its dialog: reads `path` (made absolute) into the
+    // rules and the problem set, or shows why it was refused and keeps everything.
+    void LoadFile(const QString& path, bool readOnly);
     void SaveFileCommand(bool fromToolbar);
     void RenameSaveCommand();
     void ReadOnlyCommand();
@@ -120,6 +125,10 @@ class MainWindow : public QMainWindow {
     // When the last modal window closes, the main window takes the keyboard back: without
     // a window manager nobody else does, and the shortcuts would stop reaching it.
     bool event(QEvent* event) override;
+    // A problem file (*.ZEQ, any case) dropped onto the window is loaded as by the load
+    // command, without the read-only box; anything else is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     QWidget* BuildBoard();

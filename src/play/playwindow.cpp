@@ -18,6 +18,7 @@
 
 #include "play/inputhold.h"
 #include "play/playicons.h"
+#include "ui/clickablelabel.h"
 #include "ui/counttable.h"
 #include "ui/pictures/labelfont.h"
 #include "ui/pictures/pictures.h"
@@ -164,7 +165,7 @@ void PlayWindow::BuildMenuAndToolbar() {
     toolbar->setFocusPolicy(Qt::NoFocus);
     toolbar->addSeparator();
     auto addButton = [toolbar](const QString& key, const QString& toolTip) {
-        QAction* button = toolbar->addAction(QIcon(PlayToolbarPicture(key)), key);
+        QAction* button = toolbar->addAction(PixelArtIcon(PlayToolbarPicture(key)), key);
         button->setObjectName(QStringLiteral("Toolbar1_") + key);
         button->setProperty("Key", key);
         button->setToolTip(toolTip);
@@ -225,7 +226,7 @@ QWidget* PlayWindow::BuildSidePanel() {
     auto* randomBlock = new QWidget;
     randomBlock->setFixedSize(kRandomSize.width(), kCellPixels + kRandomSize.height());
     for (int i = 0; i < kRandomColours; ++i) {
-        auto* colour = new QLabel(randomBlock);
+        auto* colour = new PixelLabel(randomBlock);
         colour->setObjectName(ControlName(QStringLiteral("Image2"), i));
         colour->setPixmap(Pictures::Image1(i + 1));
         colour->setGeometry(kPlayRandomPitch * i, 0, kCellPixels, kCellPixels);

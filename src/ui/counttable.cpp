@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/model.h"
+#include "ui/clickablelabel.h"
 #include "ui/controlname.h"
 #include "ui/pictures/pictures.h"
 
@@ -19,7 +20,7 @@ CountTable BuildCountTable(const CountTableLayout& layout,
     grid->setHorizontalSpacing(layout.ColumnSpacing);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < kCountTableColumns - 1; ++i) {
-        auto* heading = new QLabel;
+        auto* heading = new PixelLabel;
         heading->setObjectName(ControlName(QStringLiteral("Image3"), i));
         heading->setPixmap(Pictures::Image1(i < 5 ? i + 1 : Cell::Garbage));
         heading->setAlignment(Qt::AlignCenter);

@@ -3,14 +3,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace zeka {
 
 namespace {
+
+constexpr char kAllFilesFilter[] = "すべてのファイル (*)";
 
 // Keeps a Yes/No question open until one of its two buttons is chosen: Escape and the
 // close box would otherwise answer No, and an Escape meant for the window below (a
@@ -37,15 +42,42 @@ QString CaptionOrTitle(const QString& caption) {
     return caption.isEmpty() ? QString::fromUtf8(kApplicationTitle) : caption;
 }
 
+// Qt's file list writes the modification date in the system's locale, "13 Dec" under
+// LANG=C: this one writes it the Japanese way whatever the environment says.
+class JapaneseDatesModel : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (files != nullptr && role == Qt::DisplayRole && index.column() == kDateColumn) {
+            return QLocale(QLocale::Japanese, QLocale::Japan)
+                .toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+  private:
+    static constexpr int kDateColumn = 3;  // name, size, type, date
+};
+
 // What both file dialogs share. Qt's own dialog rather than the platform's, so that the
 // read-only box can sit below the file list.
 void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
     dialog.setObjectName(request.ObjectName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new JapaneseDatesModel(&dialog));
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
-    dialog.setNameFilters(QtNameFilters(request.Filter));
+    QStringList filters = QtNameFilters(request.Filter);
+    // A set saved under a name without the extension can still be opened.
+    if (acceptMode == QFileDialog::AcceptOpen &&
+        !filters.contains(QString::fromUtf8(kAllFilesFilter)))
+        filters << QString::fromUtf8(kAllFilesFilter);
+    dialog.setNameFilters(filters);
+    if (!request.Folder.isEmpty())
+        dialog.setDirectory(request.Folder);
     if (!request.ProposedName.isEmpty())
         dialog.selectFile(request.ProposedName);
 }

@@ -151,6 +151,16 @@ TEST(FileIo, AbandonedWriterRemovesItsTemporaryFile) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("d")));
 }
 
+TEST(FileIo, EmptyNameIsReportedAsSuch) {
+    std::string bytes;
+    AtomicFileWriter writer("");
+    for (const auto& error : {ReadFileBytes("", 10, bytes), writer.Open()}) {
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->Number, ENOENT);
+        EXPECT_EQ(error->Description, kEmptyFileNameDescription);
+    }
+}
+
 TEST(FileIo, MissingFolderIsReported) {
     const auto error = WriteFileAtomically("/nonexistent-folder/zeka/t", "x");
     ASSERT_TRUE(error);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QtTest>
 #include <cerrno>
@@ -41,6 +42,19 @@ QByteArray SampleFile() {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// Drags `urls` onto the window and drops them there, as a file manager would; whether the
+// window took the drag when it entered.
+bool DragAndDrop(QWidget* window, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF centre = window->rect().center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return enter.isAccepted();
+}
+
 }  // namespace
 
 class FileCommandsTest : public QObject {
@@ -66,6 +80,11 @@ class FileCommandsTest : public QObject {
         QVERIFY(editor.Window->Action(QStringLiteral("mnuTrace"))->isEnabled());
         QVERIFY(!editor.State.ReadOnly);
         QVERIFY(editor.Prompts.Messages.empty());
+
+        // The first load starts where the dialog likes, the next one in the set's folder.
+        QCOMPARE(editor.Prompts.OpenRequests[0].Folder, QString());
+        editor.Window->LoadFileCommand();
+        QCOMPARE(editor.Prompts.OpenRequests[1].Folder, editor.Folder.path());
     }
 
     void LoadWithTheReadOnlyBoxLocksEditing() {
@@ -244,6 +263,57 @@ class FileCommandsTest : public QObject {
         QCOMPARE(ReadAll(path), QByteArray("previous"));
         QCOMPARE(QDir(editor.Folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("set.ZEQ")});
+    }
+
+    // What `zeka FILE` does at start-up: the load command's steps without its dialog, a
+    // relative name made absolute, editing left open.
+    void LoadFileTakesARelativeNameAsTheLoadCommandWould() {
+        Editor editor;
+        WriteAll(editor.Path(QStringLiteral("sample.ZEQ")), SampleFile());
+        editor.State.ReadOnly = true;
+        editor.Window->LoadFile(QStringLiteral("sample.ZEQ"), false);
+        const QString absolute = editor.Path(QStringLiteral("sample.ZEQ"));
+        QCOMPARE(QString::fromStdString(editor.State.FilePath), absolute);
+        QCOMPARE(editor.Window->windowTitle(), absolute + QStringLiteral(" - ZEKA"));
+        QCOMPARE(editor.State.Rules.NextView, std::int16_t{5});
+        QVERIFY(!editor.State.ReadOnly);
+        QVERIFY(editor.Prompts.OpenRequests.empty());
+        QVERIFY(editor.Prompts.Messages.empty());
+    }
+
+    void DroppedProblemFileIsLoaded_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("upper-case extension") << QStringList{"set.ZEQ"} << true;
+        QTest::newRow("lower-case extension") << QStringList{"set.zeq"} << true;
+        QTest::newRow("another extension") << QStringList{"set.txt"} << false;
+        QTest::newRow("two files") << QStringList{"set.ZEQ", "more.ZEQ"} << false;
+    }
+    void DroppedProblemFileIsLoaded() {
+        QFETCH(QStringList, names);
+        QFETCH(bool, taken);
+        Editor editor;
+        QList<QUrl> urls;
+        for (const QString& name : names) {
+            WriteAll(editor.Path(name), SampleFile());
+            urls << QUrl::fromLocalFile(editor.Path(name));
+        }
+        QCOMPARE(DragAndDrop(editor.Window.get(), urls), taken);
+        QCoreApplication::processEvents();
+        QCOMPARE(QString::fromStdString(editor.State.FilePath),
+                 taken ? editor.Path(names[0]) : QString());
+        QCOMPARE(editor.State.Rules.NextView, static_cast<std::int16_t>(taken ? 5 : 16));
+    }
+
+    void DroppedFileThatIsNoProblemFileShowsTheRefusal() {
+        Editor editor;
+        const QString path = editor.Path(QStringLiteral("notes.ZEQ"));
+        WriteAll(path, QByteArray(12816, 'x'));
+        QVERIFY(DragAndDrop(editor.Window.get(), {QUrl::fromLocalFile(path)}));
+        QTRY_COMPARE(editor.Prompts.Messages.size(), 1u);
+        QCOMPARE(editor.Prompts.Messages[0].Text, QStringLiteral("ファイル形式が違いますぅ；＿；"));
+        QVERIFY(editor.State.FilePath.empty());
+        QCOMPARE(editor.Window->windowTitle(), QStringLiteral("まっさら - ZEKA"));
     }
 
     void FailedWriteKeepsTheFormerName() {
