@@ -143,8 +143,8 @@ constexpr char kLegend[] =
     "legend: . blank  R red  B blue  Y yellow  G green  P purple  ? random  O garbage  "
     "H hard  I iron  * erasing  h hard hit  # outer wall  = inner wall  x unused code\n";
 
-const char* OnOff(std::int16_t flag) {
-    return flag != kFalse ? "on" : "off";
+const char* OnOff(bool flag) {
+    return flag ? "on" : "off";
 }
 
 void PrintRules(const RuleSet& r) {
@@ -152,7 +152,7 @@ void PrintRules(const RuleSet& r) {
         "rules: Over=%s InvErase=%s Float=%s BatanQ=%s NextLimit=%s InvCount=%s Line14=%d "
         "QTurn=%s NextView=%d\n",
         OnOff(r.Over), OnOff(r.InvErase), OnOff(r.Float), OnOff(r.BatanQ), OnOff(r.NextLimit),
-        OnOff(r.InvCount), r.Line14, OnOff(r.QTurn), r.NextView);
+        OnOff(r.InvCount), static_cast<int>(r.Line14), OnOff(r.QTurn), r.NextView);
 }
 
 // The hint on one line: control characters become blanks.
@@ -178,13 +178,13 @@ void PrintProblem(const AppState& state, int n) {
     const Problem& p = state.Problems[n];
     std::printf("problem: %d\n", n);
     std::printf("condition: %s (QuestType %d, QuestCol %d, QuestNum %d)\n",
-                DescribeQuest(p).c_str(), p.QuestType, p.QuestCol, p.QuestNum);
+                DescribeQuest(p).c_str(), KindCode(p.QuestType), p.QuestCol, p.QuestNum);
     const std::string hint = HintLine(p);
     std::printf("best: %d\nlimit: %d\nhint:%s%s\n", p.Best, p.Limit, hint.empty() ? "" : " ",
                 hint.c_str());
     std::string colours;
     for (int colour = 0; colour < kRandomColours; ++colour) {
-        if (p.RandomCol[colour] == kFalse)
+        if (!p.RandomCol[colour])
             continue;
         if (!colours.empty())
             colours += ' ';

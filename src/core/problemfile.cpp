@@ -36,12 +36,12 @@ char PackNibbles(int high, int low) {
 }
 
 void EncodeRecord(const Problem& p, char* record) {
-    record[kTypeOffset] = ClampByte(p.QuestType);
+    record[kTypeOffset] = ClampByte(KindCode(p.QuestType));
     record[kColOffset] = ClampByte(p.QuestCol);
     record[kNumOffset] = ClampByte(p.QuestNum);
     int randomBits = 0;
     for (int colour = 0; colour < kRandomColours; ++colour) {
-        if (p.RandomCol[colour] != kFalse)
+        if (p.RandomCol[colour])
             randomBits |= 1 << colour;
     }
     record[kRandomOffset] = static_cast<char>(randomBits);
@@ -61,11 +61,11 @@ void EncodeRecord(const Problem& p, char* record) {
 }
 
 void DecodeRecord(const std::uint8_t* record, Problem& p) {
-    p.QuestType = record[kTypeOffset];
+    p.QuestType = KindFromCode(record[kTypeOffset]);
     p.QuestCol = record[kColOffset];
     p.QuestNum = record[kNumOffset];
     for (int colour = 0; colour < kRandomColours; ++colour) {
-        p.RandomCol[colour] = ToFlag((record[kRandomOffset] >> colour) & 1);
+        p.RandomCol[colour] = ((record[kRandomOffset] >> colour) & 1) != 0;
     }
     p.Best = record[kBestOffset];
     p.Limit = record[kLimitOffset];

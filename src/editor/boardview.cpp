@@ -96,7 +96,7 @@ void MainWindow::PutNext() {
 void MainWindow::PutRandom() {
     const Problem& problem = state_.Current();
     for (int i = 0; i < kRandomColours; ++i) {
-        const bool allowed = problem.RandomCol[static_cast<std::size_t>(i)] != kFalse;
+        const bool allowed = problem.RandomCol[static_cast<std::size_t>(i)];
         pictureRandom_->DrawPicture(kRandomPitch * i, 0,
                                     Pictures::Image1(allowed ? Cell::RandomOn : Cell::RandomOff));
     }
@@ -114,7 +114,7 @@ void MainWindow::PutStatus() {
     std::array<int, kCountColumns> next{};
     int nextBlank = 0;
 
-    const int firstRow = state_.Rules.InvCount != kFalse ? 0 : kFirstVisibleRow;
+    const int firstRow = state_.Rules.InvCount ? 0 : kFirstVisibleRow;
     for (int row = firstRow; row <= kLastVisibleRow; ++row) {
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             const int counted =

@@ -29,8 +29,8 @@ struct PlayCounters {
     std::int16_t ColoursAtOnce = 0;  // colours erased in the current step
     std::int16_t MaxGroup = 0;       // largest group met since the last completed step
     std::int16_t PlacesAtOnce = 0;   // groups of four or more in the current step
-    std::array<std::int16_t, kRandomColours> ColourErased{};  // 0 or -1, by colour code - 1
-    std::int16_t ConnectHit = 0;                              // 0 or -1 (kind 11 only)
+    std::array<bool, kRandomColours> ColourErased{};  // by colour code - 1
+    bool ConnectHit = false;                          // kind 11 only
 };
 
 // The pair in play. The second blob sits at (X + DX, Y + DY).

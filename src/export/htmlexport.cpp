@@ -235,7 +235,7 @@ std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& ru
     out.Line(kBreak);
     out.Item("条件", DescribeQuest(problem));
     out.Item("最短", std::to_string(problem.Best) + "手");
-    if (rules.NextLimit != kFalse)
+    if (rules.NextLimit)
         out.Item("制限", LimitText(problem));
     out.Item("ヒント", BytesToText(problem.Hint));
     out.Line(kBreak);
@@ -256,7 +256,7 @@ std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& ru
     std::string colours, states;
     for (int colour = 0; colour < kRandomColours; ++colour) {
         colours += out.Cell(Cell::Red + colour);
-        const bool on = problem.RandomCol[static_cast<std::size_t>(colour)] != kFalse;
+        const bool on = problem.RandomCol[static_cast<std::size_t>(colour)];
         states += out.Cell(on ? Cell::RandomOn : Cell::RandomOff);
     }
     out.Line(colours + kBreak);

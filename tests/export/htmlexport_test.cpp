@@ -224,11 +224,11 @@ TEST(HtmlExport, NextLimitOffDropsTheLimitLineAndHintIsWrittenUnchanged) {
     ProblemSet set = SampleSet();
     test::SetHint(set[2], "a<b&c>");
     RuleSet rules;
-    rules.NextLimit = kFalse;
+    rules.NextLimit = false;
     const std::vector<std::string> lines = Lines(HtmlExportBlock(set, 2, rules, Options()));
     EXPECT_EQ(lines[3], "最短　3手<BR>");
     EXPECT_EQ(lines[4], "ヒント　a<b&c><BR>");
-    rules.NextLimit = kTrue;
+    rules.NextLimit = true;
     set[2].Limit = 255;
     EXPECT_EQ(Lines(HtmlExportBlock(set, 2, rules, Options()))[4], "制限　なし<BR>");
 }

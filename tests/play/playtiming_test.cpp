@@ -26,7 +26,7 @@ class PlayTimingTest : public QObject {
     void ChainTakesItsPausesAndKeysWaitUntilItEnds() {
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
-        problem.QuestType = 3;
+        problem.QuestType = zeka::QuestKind::Chains;
         problem.QuestNum = 2;
         play.Open(1.0);
         play.Click(Qt::Key_Return);
@@ -61,7 +61,7 @@ class PlayTimingTest : public QObject {
     void ClosingDuringALandingEndsTheTestAtOnce() {
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
-        problem.QuestType = 3;
+        problem.QuestType = zeka::QuestKind::Chains;
         problem.QuestNum = 2;
         zeka::ConnectPlayCommands(play.Ed.Window->Action(QStringLiteral("mnuTest")),
                                   play.Ed.Window->Action(QStringLiteral("mnuOption")),
