@@ -1,12 +1,10 @@
 // zeka-cli new, resave and info: the problem-file subcommands.
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "cli/cli.h"
+#include "cli/arguments.h"
 #include "core/conditions.h"
-#include "core/management.h"
 #include "core/problemfile.h"
 
 namespace zeka::cli {
@@ -31,75 +29,14 @@ constexpr char kInfoUsage[] =
     "best, limit, hint, separated by tabs), or with N (1..100) problem N in full:\n"
     "its field, next pairs and random colours.\n";
 
-// The command's arguments: --help anywhere prints the usage; other options are errors.
-enum class Parsed { Run, Help, Bad };
+constexpr CommandSpec kNew{.Name = "new", .Usage = kNewUsage, .MinPlain = 1, .MaxPlain = 1};
+constexpr CommandSpec kResave{
+    .Name = "resave", .Usage = kResaveUsage, .MinPlain = 2, .MaxPlain = 2};
+constexpr CommandSpec kInfo{.Name = "info", .Usage = kInfoUsage, .MinPlain = 1, .MaxPlain = 2};
 
-Parsed Parse(const Args& args, std::size_t minCount, std::size_t maxCount) {
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h")
-            return Parsed::Help;
-    }
-    for (const std::string& arg : args) {
-        if (arg.size() > 1 && arg[0] == '-')
-            return Parsed::Bad;
-    }
-    if (args.size() < minCount || args.size() > maxCount)
-        return Parsed::Bad;
-    return Parsed::Run;
-}
-
-// Runs `body` unless the arguments ask for help or are wrong.
-template <typename Body>
-int WithArguments(const Args& args, std::size_t minCount, std::size_t maxCount, const char* usage,
-                  Body body) {
-    switch (Parse(args, minCount, maxCount)) {
-        case Parsed::Help:
-            std::fputs(usage, stdout);
-            return kExitOk;
-        case Parsed::Bad:
-            std::fputs(usage, stderr);
-            return kExitUsage;
-        case Parsed::Run:
-            break;
-    }
-    return body();
-}
-
-// The editor's state right after start-up with the default rules.
-std::unique_ptr<AppState> StartedState() {
-    auto state = std::make_unique<AppState>();
-    DefaultRules(state->Rules);
-    StartUpState(*state);
-    return state;
-}
-
-void ReportFileError(const char* command, const std::string& path, const FileError& error) {
-    std::fprintf(stderr, "zeka-cli %s: %s: %s (%d)\n", command, path.c_str(),
-                 error.Description.c_str(), error.Number);
-}
-
-// Loads `path` as the editor's load command does; reports a refusal on stderr.
-bool Load(const char* command, AppState& state, const std::string& path) {
-    const ProblemFileResult result = LoadProblemFile(state, path);
-    switch (result.Status) {
-        case ProblemFileStatus::Loaded:
-            return true;
-        case ProblemFileStatus::WrongMagic:
-            std::fprintf(stderr, "zeka-cli %s: %s: %s\n", command, path.c_str(),
-                         kWrongProblemFileMessage);
-            return false;
-        case ProblemFileStatus::Failed:
-            ReportFileError(command, path, result.Error);
-            return false;
-    }
-    return false;
-}
-
-int Save(const char* command, const AppState& state, const std::string& path) {
-    if (auto error = WriteProblemFile(path, state.Rules, state.Problems)) {
-        ReportFileError(command, path, *error);
-        return kExitFile;
-    }
+int Save(std::string_view command, const ProblemData& data, const std::string& path) {
+    if (auto error = WriteProblemFile(path, data.Rules, data.Problems))
+        return ReportWriteError(command, path, *error);
     return kExitOk;
 }
 
@@ -165,17 +102,17 @@ std::string HintLine(const Problem& p) {
     return hint;
 }
 
-void PrintList(const AppState& state) {
+void PrintList(const ProblemSet& problems) {
     std::printf("no\tcondition\tbest\tlimit\thint\n");
     for (int n = kFirstProblem; n <= kLastProblem; ++n) {
-        const Problem& p = state.Problems[n];
-        std::printf("%d\t%s\t%d\t%d\t%s\n", n, DescribeQuest(state.Problems, n).c_str(), p.Best,
-                    p.Limit, HintLine(p).c_str());
+        const Problem& p = problems[n];
+        std::printf("%d\t%s\t%d\t%d\t%s\n", n, DescribeQuest(problems, n).c_str(), p.Best, p.Limit,
+                    HintLine(p).c_str());
     }
 }
 
-void PrintProblem(const AppState& state, int n) {
-    const Problem& p = state.Problems[n];
+void PrintProblem(const ProblemSet& problems, int n) {
+    const Problem& p = problems[n];
     std::printf("problem: %d\n", n);
     std::printf("condition: %s (QuestType %d, QuestCol %d, QuestNum %d)\n",
                 DescribeQuest(p).c_str(), KindCode(p.QuestType), p.QuestCol, p.QuestNum);
@@ -211,60 +148,47 @@ void PrintProblem(const AppState& state, int n) {
     std::fputs(kLegend, stdout);
 }
 
-std::optional<int> ProblemNumber(const std::string& text) {
-    if (text.empty() || text.size() > 3)
-        return std::nullopt;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    }
-    const int n = std::stoi(text);
-    if (n < kFirstProblem || n > kLastProblem)
-        return std::nullopt;
-    return n;
-}
-
 }  // namespace
 
 int RunNew(const Args& args) {
-    return WithArguments(args, 1, 1, kNewUsage, [&] {
-        const auto state = StartedState();
-        return Save("new", *state, args[0]);
-    });
+    ParsedArgs parsed;
+    if (auto exit = ParseArguments(kNew, args, parsed))
+        return *exit;
+    return Save(kNew.Name, *StartedData(), parsed.Plain[0]);
 }
 
 int RunResave(const Args& args) {
-    return WithArguments(args, 2, 2, kResaveUsage, [&] {
-        const auto state = StartedState();
-        if (!Load("resave", *state, args[0]))
-            return kExitFile;
-        return Save("resave", *state, args[1]);
-    });
+    ParsedArgs parsed;
+    if (auto exit = ParseArguments(kResave, args, parsed))
+        return *exit;
+    const auto data = StartedData();
+    if (!LoadProblems(kResave.Name, parsed.Plain[0], *data))
+        return kExitFile;
+    return Save(kResave.Name, *data, parsed.Plain[1]);
 }
 
 int RunInfo(const Args& args) {
-    return WithArguments(args, 1, 2, kInfoUsage, [&] {
-        std::optional<int> number;
-        if (args.size() == 2) {
-            number = ProblemNumber(args[1]);
-            if (!number) {
-                std::fprintf(stderr, "zeka-cli info: N must be a problem number 1..100\n");
-                std::fputs(kInfoUsage, stderr);
-                return kExitUsage;
-            }
-        }
-        const auto state = StartedState();
-        if (!Load("info", *state, args[0]))
-            return kExitFile;
-        std::printf("file: %s\n", args[0].c_str());
-        PrintRules(state->Rules);
-        if (number) {
-            PrintProblem(*state, *number);
-        } else {
-            PrintList(*state);
-        }
-        return kExitOk;
-    });
+    ParsedArgs parsed;
+    if (auto exit = ParseArguments(kInfo, args, parsed))
+        return *exit;
+    std::optional<int> number;
+    if (parsed.Plain.size() == 2) {
+        number = ProblemNumber(parsed.Plain[1]);
+        if (!number)
+            return UsageError(kInfo, "N must be a problem number 1..100");
+    }
+    const std::string& path = parsed.Plain[0];
+    const auto data = StartedData();
+    if (!LoadProblems(kInfo.Name, path, *data))
+        return kExitFile;
+    std::printf("file: %s\n", path.c_str());
+    PrintRules(data->Rules);
+    if (number) {
+        PrintProblem(data->Problems, *number);
+    } else {
+        PrintList(data->Problems);
+    }
+    return kExitOk;
 }
 
 }  // namespace zeka::cli

@@ -50,12 +50,6 @@ struct ExportRange {
 // the last is raised to the first if below it and lowered to 100 if above 100.
 ExportRange CorrectExportRange(int first, int last);
 
-// Reads a range box's text (TextQ) as a whole number, the way the dialogs store it:
-// leading blanks are skipped, an optional sign and the digits that follow are read, and
-// reading stops at the first other character ("12abc" is 12). A text without digits
-// ("", "abc") is 0; a number beyond the int range is held at the nearest int limit.
-int ParseRangeText(std::string_view text);
-
 // Percentage of `written` out of `total` problems, rounded to the nearest whole number
 // with halves going to the even neighbour (1 of 8 is 12, 3 of 8 is 38).
 int ProgressPercent(int written, int total);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell.h"
+#include "core/numbers.h"
 #include "core/sjis.h"
 #include "editor/dialogs/dialogframe.h"
 #include "export/exportcommon.h"
@@ -111,7 +112,7 @@ QString RangeText(int number) {
 }
 
 int RangeNumber(const QLineEdit& entry) {
-    return ParseRangeText(ToStd(entry.text()));
+    return LeadingInteger(ToStd(entry.text()));
 }
 
 QHBoxLayout* MakeRangeRow(std::array<QLineEdit*, 2>& textQ, QWidget* parent) {
