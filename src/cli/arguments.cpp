@@ -18,8 +18,8 @@ bool LooksLikeOption(std::string_view arg) {
 }
 
 void PrintError(std::string_view command, const std::string& message) {
-    std::fprintf(stderr, "zeka-cli %.*s: %s\n", static_cast<int>(command.size()),
-                 command.data(), message.c_str());
+    std::fprintf(stderr, "zeka-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(),
+                 message.c_str());
 }
 
 }  // namespace

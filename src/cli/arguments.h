@@ -20,7 +20,7 @@ namespace zeka::cli {
 // What a subcommand accepts: options that take a value ("--keys SCRIPT" or
 // "--keys=SCRIPT"), and how many plain arguments. "--help" and "-h" are always accepted.
 struct CommandSpec {
-    std::string_view Name;  // "play"
+    std::string_view Name;   // "play"
     const char* Usage = "";  // printed on stdout for --help, on stderr after a usage error
     std::span<const std::string_view> Options = {};
     std::size_t MinPlain = 0;
@@ -36,8 +36,7 @@ struct ParsedArgs {
 
 // Reads `args` for `command`. When the command ends here (help asked for: exit 0; a usage
 // error, reported on stderr with the usage: exit 1) returns that exit code.
-std::optional<int> ParseArguments(const CommandSpec& command, const Args& args,
-                                  ParsedArgs& parsed);
+std::optional<int> ParseArguments(const CommandSpec& command, const Args& args, ParsedArgs& parsed);
 
 // Reports a usage error found after parsing (a value that does not fit): "zeka-cli NAME:
 // message", then the usage, on stderr. Returns kExitUsage.

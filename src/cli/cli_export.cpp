@@ -65,9 +65,8 @@ std::optional<int> ParseExportArgs(const CommandSpec& command, const Args& args,
                               std::string(option) + " needs a whole number, not '" + *text + "'");
         }
         // Held at the int limits; the range correction brings it into 1..100.
-        const int held = static_cast<int>(
-            std::clamp<long long>(*number, std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()));
+        const int held = static_cast<int>(std::clamp<long long>(
+            *number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         (option == "--from" ? parsed.From : parsed.To) = held;
     }
     return std::nullopt;
@@ -103,11 +102,8 @@ void ApplyRangeAndOutput(const ExportArgs& args, Options& options) {
 std::optional<int> Prepare(const char* command, const char* what, const Args& rawArgs,
                            ExportArgs& args, LoadedState& state) {
     const std::string usage = ExportUsage(command, what);
-    const CommandSpec spec{.Name = command,
-                           .Usage = usage.c_str(),
-                           .Options = kOptions,
-                           .MinPlain = 2,
-                           .MaxPlain = 2};
+    const CommandSpec spec{
+        .Name = command, .Usage = usage.c_str(), .Options = kOptions, .MinPlain = 2, .MaxPlain = 2};
     if (auto exit = ParseExportArgs(spec, rawArgs, args))
         return exit;
     if (!Load(command, args, state))

@@ -37,7 +37,7 @@ QuestEnabling EnablingForKind(QuestKind kind);
 struct QuestDialogInput {
     QuestKind Kind = QuestKind::DropCount;
     std::optional<long long> Number;  // the box's number; empty when the box is empty
-    std::array<bool, kQuestColours> CheckedColours{};
+    Array<bool, kQuestColours> CheckedColours{};
     int SelectedColourOption = -1;     // -1 when no OptionSetCol is selected
     std::int16_t ColourParameter = 0;  // the colour parameter loaded with the dialog
 };

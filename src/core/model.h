@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "core/array.h"
+
 namespace zeka {
 
 // Content of one field cell or one blob of a next pair.
@@ -60,18 +62,18 @@ inline constexpr int kHintBytes = 48;
 // 0..11 name no kind, have the empty description, are never met, and are written back
 // as they were read.
 enum class QuestKind : std::int16_t {
-    DropCount = 0,          // drop N blobs
-    EraseColours = 1,       // erase every blob of the colours in the mask
-    EraseAtOnce = 2,        // erase N blobs in one step
-    Chains = 3,             // make N chains
-    EraseCount = 4,         // erase N blobs in all
-    ColoursAtOnce = 5,      // erase N colours in one step
-    EraseAll = 6,           // erase every blob
-    EraseColourCount = 7,   // erase N blobs of one colour
-    LeaveCount = 8,         // leave N blobs
-    LeaveColourCount = 9,   // leave N blobs of one colour
-    PlacesAtOnce = 10,      // erase in N places in one step
-    Connect = 11,           // connect N blobs
+    DropCount = 0,         // drop N blobs
+    EraseColours = 1,      // erase every blob of the colours in the mask
+    EraseAtOnce = 2,       // erase N blobs in one step
+    Chains = 3,            // make N chains
+    EraseCount = 4,        // erase N blobs in all
+    ColoursAtOnce = 5,     // erase N colours in one step
+    EraseAll = 6,          // erase every blob
+    EraseColourCount = 7,  // erase N blobs of one colour
+    LeaveCount = 8,        // leave N blobs
+    LeaveColourCount = 9,  // leave N blobs of one colour
+    PlacesAtOnce = 10,     // erase in N places in one step
+    Connect = 11,          // connect N blobs
 };
 inline constexpr int kQuestKinds = 12;
 
@@ -87,10 +89,10 @@ struct Problem {
     QuestKind QuestType = QuestKind::DropCount;
     std::int16_t QuestCol = 0;
     std::int16_t QuestNum = 0;
-    std::array<std::uint8_t, kHintBytes> Hint{};
-    std::array<CellCode, kFieldCells> Field{};
-    std::array<CellCode, kNextBlobs> Next{};
-    std::array<bool, kRandomColours> RandomCol{};  // red, blue, yellow, green, purple
+    Array<std::uint8_t, kHintBytes> Hint{};
+    Array<CellCode, kFieldCells> Field{};
+    Array<CellCode, kNextBlobs> Next{};
+    Array<bool, kRandomColours> RandomCol{};  // red, blue, yellow, green, purple
     std::int16_t Best = 0;
     std::int16_t Limit = 0;
 
@@ -131,7 +133,7 @@ struct RuleSet {
     bool operator==(const RuleSet&) const = default;
 };
 
-using RuleBytes = std::array<std::uint8_t, 3>;
+using RuleBytes = Array<std::uint8_t, 3>;
 
 // Writes the blank problem into slot 0 (QuestCol and QuestNum untouched).
 void BlankProblem(ProblemSet& set);

@@ -89,7 +89,7 @@ class Reader {
 
 // CheckLG: flags 8..14 in bits 0..6 of the first byte, flags 0..7 in the second.
 void WriteLineGuides(Writer& out, std::size_t at,
-                     const std::array<std::int16_t, kLineGuideFlags>& flags) {
+                     const Array<std::int16_t, kLineGuideFlags>& flags) {
     int high = 0;
     int low = 0;
     for (int n = 0; n < kLineGuideFlags; ++n) {
@@ -106,7 +106,7 @@ void WriteLineGuides(Writer& out, std::size_t at,
 }
 
 void ReadLineGuides(const Reader& in, std::size_t at,
-                    std::array<std::int16_t, kLineGuideFlags>& flags) {
+                    Array<std::int16_t, kLineGuideFlags>& flags) {
     for (int n = 0; n < kLineGuideFlags; ++n) {
         flags[n] = n < kLowLineFlags ? in.Bit(at + 1, n) : in.Bit(at, n - kLowLineFlags);
     }
@@ -114,14 +114,14 @@ void ReadLineGuides(const Reader& in, std::size_t at,
 
 template <std::size_t Count>
 void WriteTexts(Writer& out, std::size_t at, std::size_t width,
-                const std::array<std::string, Count>& texts) {
+                const Array<std::string, Count>& texts) {
     for (std::size_t i = 0; i < Count; ++i)
         out.Text(at + i * width, width, texts[i]);
 }
 
 template <std::size_t Count>
 void ReadTexts(const Reader& in, std::size_t at, std::size_t width,
-               std::array<std::string, Count>& texts) {
+               Array<std::string, Count>& texts) {
     for (std::size_t i = 0; i < Count; ++i)
         texts[i] = in.Text(at + i * width, width);
 }

@@ -15,7 +15,7 @@ struct EditorState {
     int FieldCursorColumn = kFirstPlayColumn;
     int FieldCursorRow = kFirstEditableRow;
     InputDirection InputDir = InputDirection::Right;
-    int DirSign = 1;   // +1 row below / column to the right, -1 the other way
+    int DirSign = 1;  // +1 row below / column to the right, -1 the other way
     bool MouseDrag = false;
     int NextCursorPair = 0;
     int NextCursorBlob = 0;  // 0 the first blob (drawn on top), 1 the second

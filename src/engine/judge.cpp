@@ -27,8 +27,7 @@ bool IsColourNumber(int number) {
 }  // namespace
 
 bool TestRun::MayReplaceJudgement() const {
-    return Verdict == Judgement::Undecided ||
-           (Verdict == Judgement::Exceeded && !rules_.Over);
+    return Verdict == Judgement::Undecided || (Verdict == Judgement::Exceeded && !rules_.Over);
 }
 
 void TestRun::JudgeStep() {
@@ -112,7 +111,7 @@ LandingOutcome TestRun::Decide() const {
         return LandingOutcome::Success;
     const bool totalExceeded =
         Verdict == Judgement::Exceeded && (problem_.QuestType == QuestKind::EraseCount ||
-                            problem_.QuestType == QuestKind::EraseColourCount);
+                                           problem_.QuestType == QuestKind::EraseColourCount);
     // ">=" only matters for a limit below 1 (from a file): such a run ends at its first landing.
     const bool limitReached = rules_.NextLimit && MoveCount >= problem_.Limit;
     if (totalExceeded || limitReached || blocked)

@@ -42,7 +42,7 @@ CellCode ShownCell(const Problem& problem, int rowNumber, int column) {
     return problem.Field[static_cast<std::size_t>(FieldIndex(kFloorRow - rowNumber, column))];
 }
 
-const std::string& DisplayEntry(const std::array<std::string, kDisplayTexts>& textP, int code) {
+const std::string& DisplayEntry(const Array<std::string, kDisplayTexts>& textP, int code) {
     if (code < 0 || code >= kDisplayTexts)
         code = Cell::Blank;
     return textP[static_cast<std::size_t>(code)];

@@ -84,7 +84,7 @@ class PageBlock {
 
   private:
     const HtmlExportSettings& settings_;
-    std::array<HtmlDecoration, kHtmlTextKinds> decorations_;
+    Array<HtmlDecoration, kHtmlTextKinds> decorations_;
     std::string text_;
 };
 

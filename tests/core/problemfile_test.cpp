@@ -149,11 +149,11 @@ TEST(ProblemFile, ReadingKeepsUnstoredRowsSlotZeroAndIgnoresReservedBytes) {
 // written back unchanged.
 TEST(ProblemFile, ValuesThatNameNoChoiceRoundTrip) {
     std::string bytes = GoldenBlankProblemFile();
-    bytes[5] = '\xFF';                 // every flag and Line14 3
-    bytes[Record(1)] = '\x0C';         // kind 12
-    bytes[Record(2)] = '\xC8';         // kind 200
-    bytes[Record(3)] = '\xFF';         // kind 255
-    bytes[Record(4) + 1] = '\x2A';     // colour parameter 42 of a kind without colours
+    bytes[5] = '\xFF';              // every flag and Line14 3
+    bytes[Record(1)] = '\x0C';      // kind 12
+    bytes[Record(2)] = '\xC8';      // kind 200
+    bytes[Record(3)] = '\xFF';      // kind 255
+    bytes[Record(4) + 1] = '\x2A';  // colour parameter 42 of a kind without colours
     auto state = StartedState();
     ASSERT_EQ(DecodeProblemFile(bytes, state->Rules, state->Problems).Status,
               ProblemFileStatus::Loaded);

@@ -155,7 +155,8 @@ class RulesDialogTest : public QObject {
             // Hand-made changes first: every check box turned around, another option.
             for (const char* name : kChecks)
                 test::Tick(Child<QCheckBox>(dialog, name));
-            test::Tick(Option(dialog, "OptionLine14", (static_cast<int>(RulePresetAt(i).Rules.Line14) + 1) % 3));
+            test::Tick(Option(dialog, "OptionLine14",
+                              (static_cast<int>(RulePresetAt(i).Rules.Line14) + 1) % 3));
             test::Tick(Option(dialog, "OptionRuleSel", i));
             Click(dialog, "Command3");
             QVERIFY2(Shown(dialog) == RulePresetAt(i).Rules, qPrintable(QString::number(i)));

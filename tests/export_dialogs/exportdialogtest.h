@@ -83,8 +83,8 @@ inline QLineEdit& Entry(const QWidget& dialog, const char* array, int index) {
 }
 
 inline QRadioButton& Option(const QWidget& dialog, const char* array, int index) {
-    return Child<QRadioButton>(dialog,
-                               ControlName(QString::fromLatin1(array), index).toLatin1().constData());
+    return Child<QRadioButton>(
+        dialog, ControlName(QString::fromLatin1(array), index).toLatin1().constData());
 }
 
 // A control's objectName and the caption it must show.

@@ -98,10 +98,10 @@ void TextExportDialogTest::FillingAppliesTheLoadRulesAndWritesThemBack() {
     QVERIFY(!Child<QCheckBox>(dialog, "CheckNoLineGuide").isChecked());
     for (int i = 0; i < kLineGuideFlags; ++i) {
         const bool on = i == 0 || i == 14;
-        QCOMPARE(
-            Child<QCheckBox>(dialog, ControlName(QStringLiteral("CheckLG"), i).toLatin1().constData())
-                .isChecked(),
-            on);
+        QCOMPARE(Child<QCheckBox>(dialog,
+                                  ControlName(QStringLiteral("CheckLG"), i).toLatin1().constData())
+                     .isChecked(),
+                 on);
     }
     QCOMPARE(Entry(dialog, "TextQ", 0).text(), QStringLiteral("-5"));
     QCOMPARE(Entry(dialog, "TextQ", 1).text(), QStringLiteral("300"));

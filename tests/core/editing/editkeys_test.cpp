@@ -27,26 +27,27 @@ TEST_P(AdvanceTest, MovesTheCursorAfterAWrittenCell) {
     EXPECT_EQ(AdvanceFieldCursor(c.From, c.InputDir, c.DirSign), c.To);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AdvanceTest,
-                         ::testing::Values(
-                             // The four wrap-arounds at the ends of the playing area.
-                             AdvanceCase{"RightPlusLastCellToFirst", D::Right, 1, {6, 14}, {1, 2}},
-                             AdvanceCase{"LeftMinusFirstCellToLast", D::Left, -1, {1, 2}, {6, 14}},
-                             AdvanceCase{"DownPlusLastCellToFirst", D::Down, 1, {6, 14}, {1, 2}},
-                             AdvanceCase{"UpMinusFirstCellToLast", D::Up, -1, {1, 2}, {6, 14}},
-                             // Within a line, and onto the neighbouring line.
-                             AdvanceCase{"RightWithinRow", D::Right, 1, {3, 7}, {4, 7}},
-                             AdvanceCase{"RightEndOfRowGoesBelow", D::Right, 1, {6, 7}, {1, 8}},
-                             AdvanceCase{"RightEndOfRowMinusGoesAbove", D::Right, -1, {6, 7}, {1, 6}},
-                             AdvanceCase{"LeftEndOfRowGoesBelow", D::Left, 1, {1, 7}, {6, 8}},
-                             AdvanceCase{"LeftPlusLastCellToTop", D::Left, 1, {1, 14}, {6, 2}},
-                             AdvanceCase{"DownEndOfColumnGoesRight", D::Down, 1, {3, 14}, {4, 2}},
-                             AdvanceCase{"DownMinusEndOfColumnGoesLeft", D::Down, -1, {3, 14}, {2, 2}},
-                             AdvanceCase{"DownMinusFirstColumnWrapsToLast", D::Down, -1, {1, 14}, {6, 2}},
-                             AdvanceCase{"UpPlusTopOfColumnGoesRight", D::Up, 1, {3, 2}, {4, 14}},
-                             AdvanceCase{"UpPlusLastColumnWrapsToFirst", D::Up, 1, {6, 2}, {1, 14}},
-                             AdvanceCase{"StayKeepsTheCell", D::Stay, 1, {6, 14}, {6, 14}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdvanceTest,
+    ::testing::Values(
+        // The four wrap-arounds at the ends of the playing area.
+        AdvanceCase{"RightPlusLastCellToFirst", D::Right, 1, {6, 14}, {1, 2}},
+        AdvanceCase{"LeftMinusFirstCellToLast", D::Left, -1, {1, 2}, {6, 14}},
+        AdvanceCase{"DownPlusLastCellToFirst", D::Down, 1, {6, 14}, {1, 2}},
+        AdvanceCase{"UpMinusFirstCellToLast", D::Up, -1, {1, 2}, {6, 14}},
+        // Within a line, and onto the neighbouring line.
+        AdvanceCase{"RightWithinRow", D::Right, 1, {3, 7}, {4, 7}},
+        AdvanceCase{"RightEndOfRowGoesBelow", D::Right, 1, {6, 7}, {1, 8}},
+        AdvanceCase{"RightEndOfRowMinusGoesAbove", D::Right, -1, {6, 7}, {1, 6}},
+        AdvanceCase{"LeftEndOfRowGoesBelow", D::Left, 1, {1, 7}, {6, 8}},
+        AdvanceCase{"LeftPlusLastCellToTop", D::Left, 1, {1, 14}, {6, 2}},
+        AdvanceCase{"DownEndOfColumnGoesRight", D::Down, 1, {3, 14}, {4, 2}},
+        AdvanceCase{"DownMinusEndOfColumnGoesLeft", D::Down, -1, {3, 14}, {2, 2}},
+        AdvanceCase{"DownMinusFirstColumnWrapsToLast", D::Down, -1, {1, 14}, {6, 2}},
+        AdvanceCase{"UpPlusTopOfColumnGoesRight", D::Up, 1, {3, 2}, {4, 14}},
+        AdvanceCase{"UpPlusLastColumnWrapsToFirst", D::Up, 1, {6, 2}, {1, 14}},
+        AdvanceCase{"StayKeepsTheCell", D::Stay, 1, {6, 14}, {6, 14}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Typing 78 cells in any direction fills every cell of the playing area once and comes
 // back to where it started.
@@ -64,8 +65,8 @@ TEST(AdvanceFieldCursor, EveryDirectionVisitsTheWholePlayingAreaOnce) {
             }
             EXPECT_EQ(seen.size(), static_cast<std::size_t>(kCells))
                 << "direction " << static_cast<int>(inputDir) << " sign " << sign;
-            EXPECT_EQ(cursor, start) << "direction " << static_cast<int>(inputDir) << " sign "
-                                     << sign;
+            EXPECT_EQ(cursor, start)
+                << "direction " << static_cast<int>(inputDir) << " sign " << sign;
         }
     }
 }
@@ -236,15 +237,12 @@ TEST(ToggleRandomColour, SwitchesAColourButNeverTheLastAllowedOne) {
     Problem problem;
     problem.RandomCol = {true, false, true, false, false};
     ToggleRandomColour(problem, 1);
-    EXPECT_EQ(problem.RandomCol,
-              (std::array<bool, 5>{true, true, true, false, false}));
+    EXPECT_EQ(problem.RandomCol, (std::array<bool, 5>{true, true, true, false, false}));
     ToggleRandomColour(problem, 0);
     ToggleRandomColour(problem, 1);
-    EXPECT_EQ(problem.RandomCol,
-              (std::array<bool, 5>{false, false, true, false, false}));
+    EXPECT_EQ(problem.RandomCol, (std::array<bool, 5>{false, false, true, false, false}));
     ToggleRandomColour(problem, 2);  // the only allowed colour stays allowed
-    EXPECT_EQ(problem.RandomCol,
-              (std::array<bool, 5>{false, false, true, false, false}));
+    EXPECT_EQ(problem.RandomCol, (std::array<bool, 5>{false, false, true, false, false}));
 }
 
 }  // namespace
