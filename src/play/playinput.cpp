@@ -107,6 +107,8 @@ void PlayWindow::OnTimer1() {
 }
 
 void PlayWindow::Pause(int milliseconds) {
+    if (pauseWatcher_)
+        pauseWatcher_(milliseconds);
     RepaintChanged();
     const int wait = static_cast<int>(milliseconds * options_.PauseScale + 0.5);
     if (wait <= 0 || run_->State() == RunState::Closed || !isVisible())

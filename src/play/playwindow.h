@@ -76,6 +76,11 @@ class PlayWindow : public QDialog,
     const TestRun& Run() const { return *run_; }
     // Whether a call into the run is in progress (a landing, the collapse, a question).
     bool Busy() const { return busy_ > 0; }
+    // Test seam: `watcher` hears of every pause the run asks for, in milliseconds, before
+    // it is waited; it may close the window. Tests count pauses instead of timing them.
+    void WatchPauses(std::function<void(int milliseconds)> watcher) {
+        pauseWatcher_ = std::move(watcher);
+    }
 
   public slots:
     void reject() override;
@@ -144,6 +149,7 @@ class PlayWindow : public QDialog,
     std::optional<HeldRelease> heldRelease_;
     QTimer* releaseTimer_ = nullptr;
     QEventLoop* pauseLoop_ = nullptr;
+    std::function<void(int)> pauseWatcher_;
     std::vector<QWidget*> changed_;
 
     PictureSurface* pictureField_ = nullptr;

@@ -97,23 +97,29 @@ TEST_F(PlayCliTest, EscapeGivesUp) {
     EXPECT_EQ(result.Out, "{\"giveUp\":true,\"move\":1}\n");
 }
 
-TEST_F(PlayCliTest, SameSeedSameColours) {
+// The seed alone decides the random colours: the same seed repeats a run, in either
+// option form, and another seed gives other colours.
+TEST_F(PlayCliTest, SeedDecidesTheRandomColours) {
     const std::string path = Write();  // every next blob random
     const CliResult a = RunCli({"play", path, "2", "--keys", "!!!", "--seed", "42"});
-    const CliResult b = RunCli({"play", path, "2", "--keys", "!!!", "--seed", "42"});
+    const CliResult b = RunCli({"play", path, "2", "--keys=!!!", "--seed=42"});
+    const CliResult other = RunCli({"play", path, "2", "--keys", "!!!", "--seed", "43"});
     EXPECT_EQ(a.ExitCode, 0);
+    EXPECT_EQ(other.ExitCode, 0);
     EXPECT_EQ(a.Out, b.Out);
     EXPECT_EQ(std::count(a.Out.begin(), a.Out.end(), '\n'), 3);
+    EXPECT_EQ(std::count(other.Out.begin(), other.Out.end(), '\n'), 3);
+    EXPECT_NE(a.Out, other.Out);
 }
 
 // A two-link chain on the second landing: the first link takes garbage along, the second
 // hits a hard blob once, which stays as garbage. The first pair only lands aside.
 TEST_F(PlayCliTest, ChainWithGarbageAndHardBlobOverTwoLandings) {
-    PaintField(P(), {"G.....",    // row 11
-                     "G.....",    // row 12
-                     "R.o...",    // row 13
-                     "RRGH.."});  // row 14
-    P().QuestType = QuestKind::Chains;            // chain of two
+    PaintField(P(), {"G.....",          // row 11
+                     "G.....",          // row 12
+                     "R.o...",          // row 13
+                     "RRGH.."});        // row 14
+    P().QuestType = QuestKind::Chains;  // chain of two
     P().QuestNum = 2;
     SetNextPairs(P(), {"YY", "GR"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "RRR! L!"});

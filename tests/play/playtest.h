@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "editor/picturesurface.h"
 #include "fieldpicture.h"
@@ -42,9 +44,17 @@ struct PlayFixture {
     PlayWindow& Open(double pauseScale = 0.0) {
         Window = std::make_unique<PlayWindow>(Ed.State, Ed.Prompts, Ed.Window.get(),
                                               PlayWindowOptions{pauseScale, 7});
+        Window->WatchPauses([this](int milliseconds) {
+            Pauses.push_back(milliseconds);
+            if (DuringPause)
+                DuringPause(milliseconds);
+        });
         Window->show();
         return *Window;
     }
+    // Every pause the run has asked for since Open, and what a test does at each.
+    std::vector<int> Pauses;
+    std::function<void(int milliseconds)> DuringPause;
     const TestRun& Run() const { return Window->Run(); }
     PictureSurface* Field() const {
         return Window->findChild<PictureSurface*>(QStringLiteral("PictureField"));

@@ -1,8 +1,8 @@
-// Form10 in real time: the pauses of a landing add up, keys pressed meanwhile wait until
-// it is over, the window can be closed in the middle of it, and Timer1 drops the pair at
-// the fall speed.
-#include <QElapsedTimer>
+// Form10 over time: the pauses of a landing add up, keys pressed meanwhile wait until it
+// is over, the window can be closed in the middle of it, and Timer1 drops the pair at the
+// fall speed.
 #include <QTimer>
+#include <numeric>
 
 #include "play/playcommands.h"
 #include "playtest.h"
@@ -17,42 +17,44 @@ namespace {
 // (one pass 30, settle 180); link one: flash 600, three passes and settle 270; link two:
 // flash 600, one pass and settle 210.
 constexpr int kTwoLinkLandingMs = 250 + 210 + 600 + 270 + 600 + 210;
+constexpr int kFlashMs = 600;  // the pause that shows a link's erased blobs
 
 }  // namespace
 
 class PlayTimingTest : public QObject {
     Q_OBJECT
   private slots:
+    // The pauses are counted as the run asks for them, not timed, so that a loaded
+    // machine or a sanitizer build cannot fail the test.
     void ChainTakesItsPausesAndKeysWaitUntilItEnds() {
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
         problem.QuestType = zeka::QuestKind::Chains;
         problem.QuestNum = 2;
-        play.Open(1.0);
+        play.Open();
         play.Click(Qt::Key_Return);
         for (int i = 0; i < 11; ++i)
             play.Click(Qt::Key_Down);
         QCOMPARE(play.Run().Pair.Y, 14);
+        QVERIFY(play.Pauses.empty());
 
-        // Halfway through the landing (a timer still fires inside a pause) a Left key is
-        // pressed; the pair in play then is the next one, which must not have moved yet.
+        // In the middle of the chain (link one shown) a Left key arrives; the pair in
+        // play then is the next one, which must not move before the landing is over.
         int chainShown = -1;
         bool busyAtKey = false;
-        QTimer::singleShot(kTwoLinkLandingMs / 2, play.Window.get(), [&] {
+        play.DuringPause = [&](int) {
+            if (chainShown >= 0 || !play.Text("LabelSt_0").trimmed().startsWith(u'1'))
+                return;
             busyAtKey = play.Window->Busy();
-            chainShown = play.Text("LabelSt_0").trimmed().left(1).toInt();
+            chainShown = 1;
             play.Click(Qt::Key_Left);
-        });
-        QElapsedTimer clock;
-        clock.start();
+        };
         play.Click(Qt::Key_Down);  // lands; returns after the question (answered Yes)
-        const qint64 elapsed = clock.elapsed();
 
         QVERIFY(busyAtKey);
         QCOMPARE(chainShown, 1);
         QCOMPARE(play.Ed.Prompts.Messages.size(), std::size_t{1});
-        QVERIFY2(elapsed >= kTwoLinkLandingMs - 20, qPrintable(QString::number(elapsed)));
-        QVERIFY2(elapsed < kTwoLinkLandingMs + 1500, qPrintable(QString::number(elapsed)));
+        QCOMPARE(std::accumulate(play.Pauses.begin(), play.Pauses.end(), 0), kTwoLinkLandingMs);
         // The key was handled afterwards, on the first pair of the restarted run.
         QCOMPARE(play.Run().MoveCount, 1);
         QCOMPARE(play.Run().Pair.X, 2);
@@ -68,24 +70,29 @@ class PlayTimingTest : public QObject {
                                   *play.Ed.Window, play.Ed.State, play.Ed.Prompts);
         const zeka::ProblemSet before = play.Ed.State.Problems;
 
-        // The real command: the window is modal and is destroyed when exec returns.
+        // The real command: the window is modal and is destroyed when exec returns. It is
+        // closed as link one's flash begins; no pause may follow.
         bool closedInLanding = false;
+        int pausesAfterClose = 0;
         zeka::test::WhenModal([&](QDialog* dialog) {
+            auto* window = static_cast<zeka::PlayWindow*>(dialog);
+            window->WatchPauses([&, window](int milliseconds) {
+                if (closedInLanding) {
+                    ++pausesAfterClose;
+                } else if (milliseconds == kFlashMs) {
+                    closedInLanding = window->Busy();
+                    window->close();
+                }
+            });
             auto* field = dialog->findChild<QWidget*>(QStringLiteral("PictureField"));
             QTest::keyClick(field, Qt::Key_Return);
-            QTimer::singleShot(700, dialog, [&closedInLanding, dialog] {
-                closedInLanding = static_cast<zeka::PlayWindow*>(dialog)->Busy();
-                dialog->close();
-            });
             for (int i = 0; i < 12; ++i)
                 QTest::keyClick(field, Qt::Key_Down);
         });
-        QElapsedTimer clock;
-        clock.start();
         play.Ed.Window->Action(QStringLiteral("mnuTest"))->trigger();
 
         QVERIFY(closedInLanding);
-        QVERIFY2(clock.elapsed() < kTwoLinkLandingMs, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(pausesAfterClose, 0);
         QVERIFY(play.Ed.Prompts.Messages.empty());
         QVERIFY(play.Ed.State.Problems == before);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
