@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "core/blobcount.h"
 #include "core/conditions.h"
 #include "core/problemfile.h"
 
@@ -80,6 +81,22 @@ constexpr char kLegend[] =
     "legend: . blank  R red  B blue  Y yellow  G green  P purple  ? random  O garbage  "
     "H hard  I iron  * erasing  h hard hit  # outer wall  = inner wall  x unused code\n";
 
+// The count table of the main window: field, next pairs within the limit, both.
+void PrintCounts(const BlobCount& count) {
+    std::printf("counts: R B Y G P O total\n");
+    std::string field = "  field:";
+    std::string next = "  next:";
+    std::string sum = "  sum:";
+    for (int c = 0; c < kCountColumns; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        field += ' ' + std::to_string(count.Field[i]);
+        next += c == kGarbageColumn ? std::string(" -") : ' ' + std::to_string(count.Next[i]);
+        sum += ' ' + std::to_string(count.Sum(c));
+    }
+    std::printf("%s %d\n%s %d\n%s %d\n", field.c_str(), count.FieldTotal(), next.c_str(),
+                count.NextTotal(), sum.c_str(), count.SumTotal());
+}
+
 const char* OnOff(bool flag) {
     return flag ? "on" : "off";
 }
@@ -111,8 +128,8 @@ void PrintList(const ProblemSet& problems) {
     }
 }
 
-void PrintProblem(const ProblemSet& problems, int n) {
-    const Problem& p = problems[n];
+void PrintProblem(const ProblemData& data, int n) {
+    const Problem& p = data.Problems[n];
     std::printf("problem: %d\n", n);
     std::printf("condition: %s (QuestType %d, QuestCol %d, QuestNum %d)\n",
                 DescribeQuest(p).c_str(), KindCode(p.QuestType), p.QuestCol, p.QuestNum);
@@ -137,6 +154,7 @@ void PrintProblem(const ProblemSet& problems, int n) {
         lower += CellChar(p.Next[pair + kNextPairs]);
     }
     std::printf("next upper:%s\nnext lower:%s\n", upper.c_str(), lower.c_str());
+    PrintCounts(CountBlobs(p, data.Rules));
     std::printf("field:\n");
     for (int row = 0; row < kFieldRows; ++row) {
         std::string line;
@@ -184,7 +202,7 @@ int RunInfo(const Args& args) {
     std::printf("file: %s\n", path.c_str());
     PrintRules(data->Rules);
     if (number) {
-        PrintProblem(data->Problems, *number);
+        PrintProblem(*data, *number);
     } else {
         PrintList(data->Problems);
     }

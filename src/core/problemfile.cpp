@@ -25,6 +25,11 @@ std::size_t RecordOffset(int problem) {
     return kProblemFileHeaderSize + static_cast<std::size_t>(problem - 1) * kProblemRecordSize;
 }
 
+// A count within a record as a byte offset.
+std::size_t Unsigned(int count) {
+    return static_cast<std::size_t>(count);
+}
+
 char ClampByte(int value) {
     return static_cast<char>(std::clamp(value, 0, 255));
 }
@@ -48,11 +53,12 @@ void EncodeRecord(const Problem& p, char* record) {
     record[kBestOffset] = ClampByte(p.Best);
     record[kLimitOffset] = ClampByte(p.Limit);
     for (int pair = 0; pair < kNextPairs; ++pair) {
-        record[kNextOffset + pair] = PackNibbles(p.Next[pair], p.Next[pair + kNextPairs]);
+        record[kNextOffset + Unsigned(pair)] = PackNibbles(p.Next[pair], p.Next[pair + kNextPairs]);
     }
     for (int row = kFirstEditableRow; row < kFloorRow; ++row) {
         for (int j = 0; j < kBytesPerRow; ++j) {
-            const std::size_t at = kFieldOffset + (row - kFirstEditableRow) * kBytesPerRow + j;
+            const std::size_t at =
+                kFieldOffset + Unsigned((row - kFirstEditableRow) * kBytesPerRow + j);
             record[at] =
                 PackNibbles(p.Field[FieldIndex(row, 2 * j)], p.Field[FieldIndex(row, 2 * j + 1)]);
         }
@@ -70,14 +76,14 @@ void DecodeRecord(const std::uint8_t* record, Problem& p) {
     p.Best = record[kBestOffset];
     p.Limit = record[kLimitOffset];
     for (int pair = 0; pair < kNextPairs; ++pair) {
-        const std::uint8_t byte = record[kNextOffset + pair];
+        const std::uint8_t byte = record[kNextOffset + Unsigned(pair)];
         p.Next[pair] = static_cast<CellCode>(byte >> 4);
         p.Next[pair + kNextPairs] = static_cast<CellCode>(byte & 0x0F);
     }
     for (int row = kFirstEditableRow; row < kFloorRow; ++row) {
         for (int j = 0; j < kBytesPerRow; ++j) {
             const std::uint8_t byte =
-                record[kFieldOffset + (row - kFirstEditableRow) * kBytesPerRow + j];
+                record[kFieldOffset + Unsigned((row - kFirstEditableRow) * kBytesPerRow + j)];
             p.Field[FieldIndex(row, 2 * j)] = static_cast<CellCode>(byte >> 4);
             p.Field[FieldIndex(row, 2 * j + 1)] = static_cast<CellCode>(byte & 0x0F);
         }

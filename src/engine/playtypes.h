@@ -30,7 +30,7 @@ struct PlayCounters {
     std::int16_t MaxGroup = 0;       // largest group met since the last completed step
     std::int16_t PlacesAtOnce = 0;   // groups of four or more in the current step
     Array<bool, kRandomColours> ColourErased{};  // by colour code - 1
-    bool ConnectHit = false;                          // kind 11 only
+    bool ConnectHit = false;                     // kind 11 only
 };
 
 // The pair in play. The second blob sits at (X + DX, Y + DY).

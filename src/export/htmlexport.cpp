@@ -178,8 +178,9 @@ void BringHtmlOptionsIntoRange(HtmlExportSettings& settings) {
 
 HtmlDecoration MakeDecoration(const HtmlExportSettings& settings, int kind) {
     const std::int16_t sizeIndex = settings.ComboSize[kind];
-    const std::string size(sizeIndex >= 0 && sizeIndex < kFontSizes ? kSizeAttributes[sizeIndex]
-                                                                    : "");
+    const std::string size(sizeIndex >= 0 && sizeIndex < kFontSizes
+                               ? kSizeAttributes[static_cast<std::size_t>(sizeIndex)]
+                               : "");
     const std::string& colourName = settings.ComboCol[kind];
     // Only "無指定" means no colour; any other text, the empty one included, is written
     // after "COLOR=" as it stands, as the editor has always done.

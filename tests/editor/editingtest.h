@@ -4,8 +4,8 @@
 
 #include <QtTest>
 
-#include "editor/pictures/pictures.h"
 #include "fieldpicture.h"
+#include "ui/pictures/pictures.h"
 #include "windowtest.h"
 
 namespace zeka::test {

@@ -160,7 +160,7 @@ const LandingCase kLandingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LandingTest, testing::ValuesIn(kLandingCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(JudgeStepTest, ExceededIsReplacedOnlyWithOverOff) {
     struct Case {

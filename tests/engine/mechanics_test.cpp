@@ -110,7 +110,7 @@ const SettleCase kSettleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, SettleTest, testing::ValuesIn(kSettleCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(MechanicsTest, PlacesAndColoursAtOnce) {
     struct Case {

@@ -19,7 +19,7 @@ class ExportCommandsTest : public QObject {
 
 void ExportCommandsTest::MenuItemsAndToolbarKeysOpenTheDialogsModally() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     MainWindow window(state, prompts);
     ConnectExportDialogs(*window.Action(QStringLiteral("mnuTextOut")),
                          *window.Action(QStringLiteral("mnuhtmlOut")), window, state, prompts);

@@ -6,14 +6,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/dialogs/dialogframe.h"
+#include "ui/dialogframe.h"
 
 namespace zeka {
 
 RandomDialog::RandomDialog(Problem& problem, QWidget* parent) : QDialog(parent), problem_(problem) {
     SetUpDialogWindow(*this, QStringLiteral("Form5"), QStringLiteral("ランダムぬぺの設定"));
 
-    static const std::array<QString, kRandomColours> kCaptions = {
+    static const Array<QString, kRandomColours> kCaptions = {
         QStringLiteral("赤"), QStringLiteral("青"), QStringLiteral("黄"), QStringLiteral("緑"),
         QStringLiteral("紫")};
     auto* boxes = new QVBoxLayout;

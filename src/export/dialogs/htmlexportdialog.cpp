@@ -8,9 +8,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "editor/dialogs/dialogframe.h"
 #include "export/dialogs/exportcommands.h"
 #include "export/htmlexport.h"
+#include "ui/dialogframe.h"
 
 namespace zeka {
 namespace {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdvanceCase{"UpPlusTopOfColumnGoesRight", D::Up, 1, {3, 2}, {4, 14}},
         AdvanceCase{"UpPlusLastColumnWrapsToFirst", D::Up, 1, {6, 2}, {1, 14}},
         AdvanceCase{"StayKeepsTheCell", D::Stay, 1, {6, 14}, {6, 14}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 // Typing 78 cells in any direction fills every cell of the playing area once and comes
 // back to where it started.

@@ -1,8 +1,10 @@
-#include "editor/pictures/pictures.h"
+#include "ui/pictures/pictures.h"
 
 #include <QFile>
 #include <QHash>
 #include <array>
+
+#include "core/array.h"
 
 namespace zeka {
 namespace {
@@ -33,13 +35,9 @@ QPixmap LoadOnCyan(int code) {
 
 }  // namespace
 
-QString ControlName(const QString& name, int index) {
-    return name + QLatin1Char('_') + QString::number(index);
-}
-
 const QPixmap& Pictures::Image1(int code) {
-    static const std::array<QPixmap, kImage1Count> pictures = [] {
-        std::array<QPixmap, kImage1Count> result;
+    static const Array<QPixmap, kImage1Count> pictures = [] {
+        Array<QPixmap, kImage1Count> result;
         for (int i = 0; i < kImage1Count; ++i)
             result[i] = Load(CellResource(i));
         return result;
@@ -50,8 +48,8 @@ const QPixmap& Pictures::Image1(int code) {
 }
 
 const QPixmap& Pictures::Image1B(int code) {
-    static const std::array<QPixmap, kImage1BCount> pictures = [] {
-        std::array<QPixmap, kImage1BCount> result;
+    static const Array<QPixmap, kImage1BCount> pictures = [] {
+        Array<QPixmap, kImage1BCount> result;
         for (int i = 0; i < kImage1BCount; ++i)
             result[i] = LoadOnCyan(i);
         // The outer wall's cursor picture is the inner wall and the other way round.
@@ -65,8 +63,8 @@ const QPixmap& Pictures::Image1B(int code) {
 }
 
 const QPixmap& Pictures::ImageListDir(int number) {
-    static const std::array<QPixmap, kDirectionPictures> pictures = [] {
-        std::array<QPixmap, kDirectionPictures> result;
+    static const Array<QPixmap, kDirectionPictures> pictures = [] {
+        Array<QPixmap, kDirectionPictures> result;
         for (int i = 0; i < kDirectionPictures; ++i) {
             result[i] = Load(QStringLiteral(":/pictures/dir%1.xpm").arg(i + 1));
         }
