@@ -20,7 +20,7 @@ using zeka::test::Shows;
 
 namespace {
 
-using Flags = std::array<bool, 5>;
+using Flags = zeka::Array<bool, 5>;
 constexpr bool T = true;
 constexpr bool F = false;
 

@@ -19,14 +19,14 @@ QCheckBox& Colour(const QWidget& dialog, int index) {
     return *check;
 }
 
-Problem WithRandom(std::array<bool, kRandomColours> flags) {
+using Flags = Array<bool, kRandomColours>;
+
+Problem WithRandom(const Flags& flags) {
     Problem problem;
     problem.RandomCol = flags;
     problem.Best = 12;
     return problem;
 }
-
-using Flags = std::array<bool, kRandomColours>;
 
 }  // namespace
 
