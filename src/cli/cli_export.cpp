@@ -2,14 +2,14 @@
 // options of a settings file.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 
-#include "cli/cli.h"
-#include "core/fileio.h"
-#include "core/model.h"
-#include "core/problemfile.h"
+#include "cli/arguments.h"
+#include "core/numbers.h"
 #include "core/settings.h"
 #include "export/htmlexport.h"
 #include "export/textexport.h"
@@ -17,78 +17,64 @@
 namespace zeka::cli {
 namespace {
 
+constexpr char kUsageFormat[] =
+    "usage: zeka-cli %s IN.ZEQ OUT [--settings CFG] [--from A] [--to B]\n\n"
+    "Writes problems A to B of IN.ZEQ as %s into OUT, byte for byte as the\n"
+    "editor's export does, with the export options of the settings file CFG\n"
+    "(default: ZEKA.CFG in the working directory; a missing file means the\n"
+    "starting options). Without --from/--to the range stored in CFG is used.\n"
+    "The range is corrected as in the editor: A into 1..100, B into A..100.\n\n"
+    "exit codes: 0 written, 1 bad usage, 2 a file refused, unreadable or\n"
+    "unwritable (OUT is then left as it was)\n";
+
+constexpr std::string_view kOptions[] = {"--settings", "--from", "--to"};
+
+// The usage text of one of the two commands.
+std::string ExportUsage(const char* command, const char* what) {
+    std::string text(sizeof kUsageFormat + 64, '\0');
+    const int length = std::snprintf(text.data(), text.size(), kUsageFormat, command, what);
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return text;
+}
+
 struct ExportArgs {
     std::string Input;
     std::string Output;
     std::string SettingsPath = kSettingsFileName;
     std::optional<int> From;
     std::optional<int> To;
-    bool Help = false;
 };
 
-void PrintExportUsage(std::FILE* out, const char* command, const char* what) {
-    std::fprintf(out,
-                 "usage: zeka-cli %s IN.ZEQ OUT [--settings CFG] [--from A] [--to B]\n\n"
-                 "Writes problems A to B of IN.ZEQ as %s into OUT, byte for byte as the\n"
-                 "editor's export does, with the export options of the settings file CFG\n"
-                 "(default: ZEKA.CFG in the working directory; a missing file means the\n"
-                 "starting options). Without --from/--to the range stored in CFG is used.\n"
-                 "The range is corrected as in the editor: A into 1..100, B into A..100.\n\n"
-                 "exit codes: 0 written, 1 bad usage, 2 a file refused, unreadable or\n"
-                 "unwritable (OUT is then left as it was)\n",
-                 command, what);
-}
-
-// A whole number as typed: an optional sign and digits only; held at the int limits.
-std::optional<int> ParseWholeNumber(const std::string& text) {
-    std::size_t at = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
-    if (at >= text.size())
-        return std::nullopt;
-    for (std::size_t i = at; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return std::nullopt;
-    }
-    return ParseRangeText(text);
-}
-
-// Returns the usage error, or nothing when the arguments were understood.
-std::optional<std::string> ParseExportArgs(const Args& args, ExportArgs& parsed) {
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            parsed.Help = true;
-            return std::nullopt;
-        }
-        if (arg == "--settings" || arg == "--from" || arg == "--to") {
-            if (i + 1 >= args.size())
-                return arg + " needs a value";
-            const std::string& value = args[++i];
-            if (arg == "--settings") {
-                parsed.SettingsPath = value;
-                continue;
-            }
-            const std::optional<int> number = ParseWholeNumber(value);
-            if (!number)
-                return arg + " needs a whole number, not '" + value + "'";
-            (arg == "--from" ? parsed.From : parsed.To) = number;
+// Reads the command line; returns the exit code when the command ends there.
+std::optional<int> ParseExportArgs(const CommandSpec& command, const Args& args,
+                                   ExportArgs& parsed) {
+    ParsedArgs read;
+    if (auto exit = ParseArguments(command, args, read))
+        return exit;
+    parsed.Input = read.Plain[0];
+    parsed.Output = read.Plain[1];
+    if (auto settings = read.Value("--settings"))
+        parsed.SettingsPath = *settings;
+    for (const std::string_view option : {"--from", "--to"}) {
+        const std::optional<std::string> text = read.Value(option);
+        if (!text)
             continue;
+        const std::optional<long long> number = WholeNumber(*text);
+        if (!number) {
+            return UsageError(command,
+                              std::string(option) + " needs a whole number, not '" + *text + "'");
         }
-        if (arg.size() > 1 && arg[0] == '-')
-            return "unknown option '" + arg + "'";
-        positional.push_back(arg);
+        // Held at the int limits; the range correction brings it into 1..100.
+        const int held = static_cast<int>(std::clamp<long long>(
+            *number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        (option == "--from" ? parsed.From : parsed.To) = held;
     }
-    if (positional.size() != 2)
-        return "expected IN.ZEQ and OUT";
-    parsed.Input = positional[0];
-    parsed.Output = positional[1];
     return std::nullopt;
 }
 
-// The editor's state after loading IN, and the options of the settings file.
+// The options of the settings file, and the editor's state after loading IN.
 struct LoadedState {
-    ProblemSet Problems;
-    RuleSet Rules;
+    std::unique_ptr<ProblemData> Data = StartedData();
     Settings Options;
 };
 
@@ -99,20 +85,7 @@ bool Load(const char* command, const ExportArgs& args, LoadedState& state) {
         std::fprintf(stderr, "zeka-cli %s: %s: %s (starting options used)\n", command,
                      args.SettingsPath.c_str(), kSettingsWrongFormatMessage);
     }
-    InitProblemSet(state.Problems);
-    DefaultRules(state.Rules);
-    const ProblemFileResult result = ReadProblemFile(args.Input, state.Rules, state.Problems);
-    if (result.Status == ProblemFileStatus::WrongMagic) {
-        std::fprintf(stderr, "zeka-cli %s: %s: %s\n", command, args.Input.c_str(),
-                     kWrongProblemFileMessage);
-        return false;
-    }
-    if (result.Status != ProblemFileStatus::Loaded) {
-        std::fprintf(stderr, "zeka-cli %s: cannot read %s: %s\n", command, args.Input.c_str(),
-                     result.Error.Description.c_str());
-        return false;
-    }
-    return true;
+    return LoadProblems(command, args.Input, *state.Data);
 }
 
 template <typename Options>
@@ -124,25 +97,15 @@ void ApplyRangeAndOutput(const ExportArgs& args, Options& options) {
         options.TextQ[1] = *args.To;
 }
 
-int ReportWriteFailure(const char* command, const ExportArgs& args, const FileError& error) {
-    std::fprintf(stderr, "zeka-cli %s: cannot write %s: %s\n", command, args.Output.c_str(),
-                 error.Description.c_str());
-    return kExitFile;
-}
-
 // Parses the arguments and loads the state; returns the exit code when the command ends
 // there, or nothing when the export should run.
 std::optional<int> Prepare(const char* command, const char* what, const Args& rawArgs,
                            ExportArgs& args, LoadedState& state) {
-    if (const std::optional<std::string> error = ParseExportArgs(rawArgs, args)) {
-        std::fprintf(stderr, "zeka-cli %s: %s\n", command, error->c_str());
-        PrintExportUsage(stderr, command, what);
-        return kExitUsage;
-    }
-    if (args.Help) {
-        PrintExportUsage(stdout, command, what);
-        return kExitOk;
-    }
+    const std::string usage = ExportUsage(command, what);
+    const CommandSpec spec{
+        .Name = command, .Usage = usage.c_str(), .Options = kOptions, .MinPlain = 2, .MaxPlain = 2};
+    if (auto exit = ParseExportArgs(spec, rawArgs, args))
+        return exit;
     if (!Load(command, args, state))
         return kExitFile;
     return std::nullopt;
@@ -159,9 +122,8 @@ int RunExportText(const Args& rawArgs) {
     TextExportSettings options = state.Options.Text;
     ApplyTextExportLoadRules(options);
     ApplyRangeAndOutput(args, options);
-    if (auto error = RunTextExport(state.Problems, state.Rules, options)) {
-        return ReportWriteFailure(kCommand, args, *error);
-    }
+    if (auto error = RunTextExport(state.Data->Problems, state.Data->Rules, options))
+        return ReportWriteError(kCommand, args.Output, *error);
     return kExitOk;
 }
 
@@ -184,11 +146,11 @@ int RunExportHtml(const Args& rawArgs) {
         };
     }
     const std::optional<FileError> error =
-        RunHtmlExport(state.Problems, state.Rules, options, progress);
+        RunHtmlExport(state.Data->Problems, state.Data->Rules, options, progress);
     if (showProgress)
         std::fputc('\n', stderr);
     if (error)
-        return ReportWriteFailure(kCommand, args, *error);
+        return ReportWriteError(kCommand, args.Output, *error);
     return kExitOk;
 }
 

@@ -111,7 +111,7 @@ class PageBlock {
 
   private:
     const HtmlExportSettings& settings_;
-    std::array<HtmlDecoration, kHtmlTextKinds> decorations_;
+    Array<HtmlDecoration, kHtmlTextKinds> decorations_;
     std::string text_;
 };
 
@@ -205,8 +205,9 @@ void BringHtmlOptionsIntoRange(HtmlExportSettings& settings) {
 
 HtmlDecoration MakeDecoration(const HtmlExportSettings& settings, int kind) {
     const std::int16_t sizeIndex = settings.ComboSize[kind];
-    const std::string size(sizeIndex >= 0 && sizeIndex < kFontSizes ? kSizeAttributes[sizeIndex]
-                                                                    : "");
+    const std::string size(sizeIndex >= 0 && sizeIndex < kFontSizes
+                               ? kSizeAttributes[static_cast<std::size_t>(sizeIndex)]
+                               : "");
     const std::string& colourName = settings.ComboCol[kind];
     // Only "無指定" means no colour; any other text, the empty one included, is written
     // after "COLOR=" as it stands, as the editor has always done.
@@ -262,7 +263,7 @@ std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& ru
     out.Line(kBreak);
     out.Item("条件", DescribeQuest(problem));
     out.Item("最短", std::to_string(problem.Best) + "手");
-    if (rules.NextLimit != kFalse)
+    if (rules.NextLimit)
         out.Item("制限", LimitText(problem));
     out.Item("ヒント", EscapeMarkup(BytesToText(problem.Hint)));
     out.Line(kBreak);
@@ -283,7 +284,7 @@ std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& ru
     std::string colours, states;
     for (int colour = 0; colour < kRandomColours; ++colour) {
         colours += out.Cell(Cell::Red + colour);
-        const bool on = problem.RandomCol[static_cast<std::size_t>(colour)] != kFalse;
+        const bool on = problem.RandomCol[static_cast<std::size_t>(colour)];
         states += out.Cell(on ? Cell::RandomOn : Cell::RandomOff);
     }
     out.Line(colours + kBreak);

@@ -116,6 +116,8 @@ void PlayWindow::OnTimer1() {
 }
 
 void PlayWindow::Pause(int milliseconds) {
+    if (pauseWatcher_)
+        pauseWatcher_(milliseconds);
     RepaintChanged();
     if (run_->State() == RunState::Closed || !isVisible())
         return;

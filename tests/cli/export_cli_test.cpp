@@ -83,6 +83,8 @@ TEST(ExportCli, FromAndToOverrideTheStoredRangeAndAreCorrected) {
         {{"--from", "50", "--to", "10"}, {"もんだい 50"}},
         {{"--from", "-5"}, {"もんだい 1"}},  // the stored last number 0 is raised to the first
         {{"--to", "2"}, {"もんだい 1", "もんだい 2"}},
+        {{"--from=99", "--to=300"}, {"もんだい 99", "もんだい 100"}},
+        {{"--to=3", "--from", "3"}, {"もんだい 3"}},
     };
     for (const std::string command : {"export-text", "export-html"}) {
         for (const Case& c : cases) {
@@ -91,7 +93,7 @@ TEST(ExportCli, FromAndToOverrideTheStoredRangeAndAreCorrected) {
             args.insert(args.end(), c.Range.begin(), c.Range.end());
             const CliResult result = RunCli(args);
             ASSERT_EQ(result.ExitCode, 0) << command << result.Err;
-            EXPECT_EQ(Headings(ReadAll(dir.File("out"))), c.Expected) << command << c.Range[1];
+            EXPECT_EQ(Headings(ReadAll(dir.File("out"))), c.Expected) << command << c.Range[0];
         }
     }
 }

@@ -97,7 +97,7 @@ TEST(SettingsFile, UnusableFilesGiveTheDefaults) {
         SCOPED_TRACE(c.Name);
         test::WriteAll(dir.File("ZEKA.CFG"), c.Bytes);
         RuleSet rules;
-        rules.Over = kTrue;
+        rules.Over = true;
         Settings settings;
         settings.Html.TextQ = {4, 5};
         EXPECT_EQ(ReadSettings(dir.File("ZEKA.CFG"), rules, settings), c.Status);
@@ -160,8 +160,8 @@ TEST(SettingsFile, ReadingTakesBytesAsStored) {
     Settings s;
     ASSERT_EQ(DecodeSettings(bytes, rules, s), SettingsReadStatus::Loaded);
     EXPECT_EQ(rules.NextView, 5);
-    EXPECT_EQ(rules.Line14, 3);
-    EXPECT_EQ(rules.Over, kTrue);
+    EXPECT_EQ(rules.Line14, static_cast<Line14Rule>(3));
+    EXPECT_EQ(rules.Over, true);
     EXPECT_EQ(s.General.OptionPFSave, 2);
     EXPECT_EQ(s.Text.OptionInv, 200);
     for (int n = 0; n < 8; ++n)
@@ -223,7 +223,7 @@ TEST(SettingsFile, WriteAndReadThroughAFile) {
     RuleSet rules;
     Settings s;
     DefaultSettings(rules, s);
-    rules.QTurn = kFalse;
+    rules.QTurn = false;
     s.Text.TextFileName = "出力.txt";
     ASSERT_FALSE(WriteSettings(dir.File("ZEKA.CFG"), rules, s));
     EXPECT_EQ(test::ReadAll(dir.File("ZEKA.CFG")).size(), 656u);

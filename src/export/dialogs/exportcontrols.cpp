@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/numbers.h"
 #include "core/sjis.h"
 #include "export/exportcommon.h"
 #include "ui/dialogframe.h"
@@ -111,7 +112,7 @@ QString RangeText(int number) {
 }
 
 int RangeNumber(const QLineEdit& entry) {
-    return ParseRangeText(ToStd(entry.text()));
+    return LeadingInteger(ToStd(entry.text()));
 }
 
 QHBoxLayout* MakeRangeRow(std::array<QLineEdit*, 2>& textQ, QWidget* parent) {

@@ -56,7 +56,7 @@ void ShowLineGuideFlags(const LineGuideChecks& checks,
 std::array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& checks);
 
 // The range boxes TextQ_0 and TextQ_1 take any text; stored, a text is read as the whole
-// number it begins with (ParseRangeText), and a text without digits counts as 0.
+// number it begins with (LeadingInteger), and a text without digits counts as 0.
 QString RangeText(int number);
 int RangeNumber(const QLineEdit& entry);
 // The range row: LabelQ1 "もんだい範囲", TextQ_0, LabelQ2 "～", TextQ_1, LabelQ3 "まで".
