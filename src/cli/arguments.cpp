@@ -49,6 +49,10 @@ std::optional<int> ParseArguments(const CommandSpec& command, const Args& args,
             parsed.Plain.push_back(arg);
             continue;
         }
+        if (std::find(command.Flags.begin(), command.Flags.end(), arg) != command.Flags.end()) {
+            parsed.Flags.insert(arg);
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const bool known = arg.starts_with("--") &&

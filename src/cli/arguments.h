@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,20 +19,24 @@
 namespace zeka::cli {
 
 // What a subcommand accepts: options that take a value ("--keys SCRIPT" or
-// "--keys=SCRIPT"), and how many plain arguments. "--help" and "-h" are always accepted.
+// "--keys=SCRIPT"), options that stand alone ("--first"), and how many plain arguments.
+// "--help" and "-h" are always accepted.
 struct CommandSpec {
     std::string_view Name;   // "play"
     const char* Usage = "";  // printed on stdout for --help, on stderr after a usage error
     std::span<const std::string_view> Options = {};
     std::size_t MinPlain = 0;
     std::size_t MaxPlain = 0;
+    std::span<const std::string_view> Flags = {};
 };
 
 struct ParsedArgs {
     std::vector<std::string> Plain;
     std::map<std::string, std::string, std::less<>> Values;  // by option name; the last wins
+    std::set<std::string, std::less<>> Flags;                // the flags given
 
     std::optional<std::string> Value(std::string_view option) const;
+    bool Has(std::string_view flag) const { return Flags.contains(flag); }
 };
 
 // Reads `args` for `command`. When the command ends here (help asked for: exit 0; a usage

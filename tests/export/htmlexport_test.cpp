@@ -234,7 +234,7 @@ TEST(HtmlExport, NextLimitOffDropsTheLimitLine) {
 
 TEST(HtmlExport, HintIsWrittenAsTextWithEverythingElseUnchanged) {
     RuleSet rules;
-    rules.NextLimit = kFalse;
+    rules.NextLimit = false;
     ProblemSet set = SampleSet();
     test::SetHint(set[2], "x");
     const std::vector<std::string> plain = Lines(HtmlExportBlock(set, 2, rules, Options()));

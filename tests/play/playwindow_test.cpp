@@ -273,7 +273,7 @@ class PlayWindowTest : public QObject {
         QFETCH(bool, yes);
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
-        problem.QuestType = 3;
+        problem.QuestType = zeka::KindFromCode(3);
         problem.QuestNum = 2;
         zeka::QtPrompts prompts;
         prompts.SetParent(&play.Open(0.0, &prompts));

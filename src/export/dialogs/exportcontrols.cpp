@@ -93,14 +93,14 @@ QGridLayout* LayOutLineGuideChecks(const LineGuideChecks& checks) {
 }
 
 void ShowLineGuideFlags(const LineGuideChecks& checks,
-                        const std::array<std::int16_t, kLineGuideFlags>& flags) {
+                        const Array<std::int16_t, kLineGuideFlags>& flags) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         checks[i]->setChecked(flags[checks.size() - 1 - i] == 1);
     }
 }
 
-std::array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& checks) {
-    std::array<std::int16_t, kLineGuideFlags> flags{};
+Array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& checks) {
+    Array<std::int16_t, kLineGuideFlags> flags{};
     for (std::size_t i = 0; i < checks.size(); ++i) {
         flags[checks.size() - 1 - i] = checks[i]->isChecked() ? 1 : 0;
     }
