@@ -38,7 +38,9 @@ class PlayTimingTest : public QObject {
         PlayFixture play(kTwoLinkField, {"RR", "BY", "GG"});
         zeka::Problem& problem = play.Ed.State.Current();
         problem.Limit = 16;
-        problem.QuestType = question ? zeka::QuestKind::Chains : zeka::QuestKind::DropCount;  // two chains, or 254 blobs: never met
+        problem.QuestType =
+            question ? zeka::QuestKind::Chains
+                     : zeka::QuestKind::DropCount;  // two chains, or 254 blobs: never met
         problem.QuestNum = question ? 2 : 254;
         play.Open(1.0);
         QVERIFY(QTest::qWaitForWindowActive(play.Window.get()));
