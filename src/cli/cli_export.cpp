@@ -11,7 +11,9 @@
 #include "core/model.h"
 #include "core/problemfile.h"
 #include "core/settings.h"
+#include "export/defaulttexts.h"
 #include "export/htmlexport.h"
+#include "export/pageimages.h"
 #include "export/textexport.h"
 
 namespace zeka::cli {
@@ -23,20 +25,41 @@ struct ExportArgs {
     std::string SettingsPath = kSettingsFileName;
     std::optional<int> From;
     std::optional<int> To;
+    bool Switch = false;  // the command's own switch: --default-texts or --with-images
     bool Help = false;
 };
 
-void PrintExportUsage(std::FILE* out, const char* command, const char* what) {
+// What one export command is called, writes, and which switch of its own it takes.
+struct ExportCommand {
+    const char* Name;
+    const char* What;
+    const char* Switch;
+    const char* SwitchHelp;
+};
+
+constexpr ExportCommand kExportText = {
+    "export-text", "text", "--default-texts",
+    "--default-texts fills every empty display text with the program's own\n"
+    "full-width character (赤 青 黄 緑 紫, ・ for an empty cell, ■ for the walls, ...).\n"};
+constexpr ExportCommand kExportHtml = {
+    "export-html", "an HTML page", "--with-images",
+    "--with-images gives every empty image name the program's own file name\n"
+    "(zk_red.png, ...) and writes those pictures that the page names into OUT's\n"
+    "folder, drawn as the editor draws its cells; a file is rewritten only when its\n"
+    "bytes differ, and a name taken from CFG is never written.\n"};
+
+void PrintExportUsage(std::FILE* out, const ExportCommand& command) {
     std::fprintf(out,
-                 "usage: zeka-cli %s IN.ZEQ OUT [--settings CFG] [--from A] [--to B]\n\n"
+                 "usage: zeka-cli %s IN.ZEQ OUT [--settings CFG] [--from A] [--to B] [%s]\n\n"
                  "Writes problems A to B of IN.ZEQ as %s into OUT, byte for byte as the\n"
                  "editor's export does, with the export options of the settings file CFG\n"
                  "(default: ZEKA.CFG in the working directory; a missing file means the\n"
                  "starting options). Without --from/--to the range stored in CFG is used.\n"
-                 "The range is corrected as in the editor: A into 1..100, B into A..100.\n\n"
+                 "The range is corrected as in the editor: A into 1..100, B into A..100.\n"
+                 "%s\n"
                  "exit codes: 0 written, 1 bad usage, 2 a file refused, unreadable or\n"
                  "unwritable (OUT is then left as it was)\n",
-                 command, what);
+                 command.Name, command.Switch, command.What, command.SwitchHelp);
 }
 
 // A whole number as typed: an optional sign and digits only; held at the int limits.
@@ -52,13 +75,18 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
 }
 
 // Returns the usage error, or nothing when the arguments were understood.
-std::optional<std::string> ParseExportArgs(const Args& args, ExportArgs& parsed) {
+std::optional<std::string> ParseExportArgs(const Args& args, const ExportCommand& command,
+                                           ExportArgs& parsed) {
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             parsed.Help = true;
             return std::nullopt;
+        }
+        if (arg == command.Switch) {
+            parsed.Switch = true;
+            continue;
         }
         if (arg == "--settings" || arg == "--from" || arg == "--to") {
             if (i + 1 >= args.size())
@@ -124,26 +152,27 @@ void ApplyRangeAndOutput(const ExportArgs& args, Options& options) {
         options.TextQ[1] = *args.To;
 }
 
-int ReportWriteFailure(const char* command, const ExportArgs& args, const FileError& error) {
-    std::fprintf(stderr, "zeka-cli %s: cannot write %s: %s\n", command, args.Output.c_str(),
+int ReportWriteFailure(const ExportCommand& command, const std::string& path,
+                       const FileError& error) {
+    std::fprintf(stderr, "zeka-cli %s: cannot write %s: %s\n", command.Name, path.c_str(),
                  error.Description.c_str());
     return kExitFile;
 }
 
 // Parses the arguments and loads the state; returns the exit code when the command ends
 // there, or nothing when the export should run.
-std::optional<int> Prepare(const char* command, const char* what, const Args& rawArgs,
-                           ExportArgs& args, LoadedState& state) {
-    if (const std::optional<std::string> error = ParseExportArgs(rawArgs, args)) {
-        std::fprintf(stderr, "zeka-cli %s: %s\n", command, error->c_str());
-        PrintExportUsage(stderr, command, what);
+std::optional<int> Prepare(const ExportCommand& command, const Args& rawArgs, ExportArgs& args,
+                           LoadedState& state) {
+    if (const std::optional<std::string> error = ParseExportArgs(rawArgs, command, args)) {
+        std::fprintf(stderr, "zeka-cli %s: %s\n", command.Name, error->c_str());
+        PrintExportUsage(stderr, command);
         return kExitUsage;
     }
     if (args.Help) {
-        PrintExportUsage(stdout, command, what);
+        PrintExportUsage(stdout, command);
         return kExitOk;
     }
-    if (!Load(command, args, state))
+    if (!Load(command.Name, args, state))
         return kExitFile;
     return std::nullopt;
 }
@@ -151,29 +180,30 @@ std::optional<int> Prepare(const char* command, const char* what, const Args& ra
 }  // namespace
 
 int RunExportText(const Args& rawArgs) {
-    constexpr char kCommand[] = "export-text";
     ExportArgs args;
     LoadedState state;
-    if (auto exit = Prepare(kCommand, "text", rawArgs, args, state))
+    if (auto exit = Prepare(kExportText, rawArgs, args, state))
         return *exit;
     TextExportSettings options = state.Options.Text;
     ApplyTextExportLoadRules(options);
     ApplyRangeAndOutput(args, options);
-    if (auto error = RunTextExport(state.Problems, state.Rules, options)) {
-        return ReportWriteFailure(kCommand, args, *error);
-    }
+    if (args.Switch)
+        FillDefaultTexts(options);
+    if (auto error = RunTextExport(state.Problems, state.Rules, options))
+        return ReportWriteFailure(kExportText, args.Output, *error);
     return kExitOk;
 }
 
 int RunExportHtml(const Args& rawArgs) {
-    constexpr char kCommand[] = "export-html";
     ExportArgs args;
     LoadedState state;
-    if (auto exit = Prepare(kCommand, "an HTML page", rawArgs, args, state))
+    if (auto exit = Prepare(kExportHtml, rawArgs, args, state))
         return *exit;
     HtmlExportSettings options = state.Options.Html;
     ApplyHtmlExportLoadRules(options);
     ApplyRangeAndOutput(args, options);
+    if (args.Switch)
+        FillDefaultImageNames(options);
     ExportProgress progress;
     const bool showProgress = ::isatty(STDERR_FILENO) != 0;
     if (showProgress) {
@@ -188,7 +218,12 @@ int RunExportHtml(const Args& rawArgs) {
     if (showProgress)
         std::fputc('\n', stderr);
     if (error)
-        return ReportWriteFailure(kCommand, args, *error);
+        return ReportWriteFailure(kExportHtml, args.Output, *error);
+    if (args.Switch) {
+        const PagePicturesResult pictures = WritePagePictures(state.Problems, state.Rules, options);
+        if (pictures.Error)
+            return ReportWriteFailure(kExportHtml, pictures.FailedPath, *pictures.Error);
+    }
     return kExitOk;
 }
 
