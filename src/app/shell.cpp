@@ -1,5 +1,6 @@
 #include "app/shell.h"
 
+#include "core/extraoptions.h"
 #include "core/settings.h"
 
 namespace zeka {
@@ -24,6 +25,7 @@ void ShowVersion(Prompts& prompts) {
 
 void ReadStartupSettings(Prompts& prompts, AppState& state) {
     const SettingsReadStatus status = ReadSettings(kSettingsFileName, state.Rules, state.Settings);
+    ReadExtraOptions(kExtraOptionsFileName, state.Settings);
     if (status == SettingsReadStatus::WrongMagic || status == SettingsReadStatus::Truncated) {
         prompts.Message(QString::fromUtf8(kSettingsWrongFormatMessage), QString(),
                         MessageButtons::Ok);
@@ -37,6 +39,8 @@ bool ConfirmQuit(Prompts& prompts, const AppState& state) {
     }
     if (auto error = WriteSettings(kSettingsFileName, state.Rules, state.Settings)) {
         ShowErrorBox(prompts, error->Number, QString::fromStdString(error->Description));
+    } else if (auto extraError = WriteExtraOptions(kExtraOptionsFileName, state.Settings)) {
+        ShowErrorBox(prompts, extraError->Number, QString::fromStdString(extraError->Description));
     }
     return true;
 }

@@ -57,6 +57,9 @@ struct HtmlExportSettings {
     std::array<std::int16_t, kHtmlTextKinds> CheckBold{};
     std::array<std::int16_t, kHtmlTextKinds> CheckItalic{};
     std::array<std::int16_t, kHtmlTextKinds> CheckULine{};
+    // "標準の画像を書き出す": nothing until the user has decided. Kept beside the settings
+    // file, not in it (core/extraoptions.h).
+    std::optional<bool> CheckDefaultImages;
     bool operator==(const HtmlExportSettings&) const = default;
 };
 
