@@ -2,10 +2,10 @@
 #include <QApplication>
 
 #include "app/otherwindows.h"
-#include "app/qtprompts.h"
 #include "core/appstate.h"
 #include "editor/mainwindow.h"
-#include "editor/pictures/pictures.h"
+#include "ui/pictures/pictures.h"
+#include "ui/qtprompts.h"
 
 namespace {
 constexpr char kApplicationId[] = "org.zeka.Zeka";

@@ -8,8 +8,9 @@ namespace zeka {
 
 void ConnectOtherWindows(MainWindow& window, AppState& state, Prompts& prompts) {
     // Each command opens its window modally and discards it when it closes.
-    ConnectPlayCommands(window.Action(QStringLiteral("mnuTest")),
-                        window.Action(QStringLiteral("mnuOption")), window, state, prompts);
+    ConnectPlayCommands(
+        window.Action(QStringLiteral("mnuTest")), window.Action(QStringLiteral("mnuOption")),
+        window, [&window] { return window.Heading(); }, state, prompts);
     ConnectExportDialogs(*window.Action(QStringLiteral("mnuTextOut")),
                          *window.Action(QStringLiteral("mnuhtmlOut")), window, state, prompts);
 }

@@ -4,8 +4,8 @@
 // run the same actions).
 #pragma once
 
-#include "app/prompts.h"
 #include "core/appstate.h"
+#include "ui/prompts.h"
 
 namespace zeka {
 

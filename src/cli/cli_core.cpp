@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "core/blobcount.h"
 #include "core/conditions.h"
 #include "core/management.h"
 #include "core/problemfile.h"
@@ -143,6 +144,22 @@ constexpr char kLegend[] =
     "legend: . blank  R red  B blue  Y yellow  G green  P purple  ? random  O garbage  "
     "H hard  I iron  * erasing  h hard hit  # outer wall  = inner wall  x unused code\n";
 
+// The count table of the main window: field, next pairs within the limit, both.
+void PrintCounts(const BlobCount& count) {
+    std::printf("counts: R B Y G P O total\n");
+    std::string field = "  field:";
+    std::string next = "  next:";
+    std::string sum = "  sum:";
+    for (int c = 0; c < kCountColumns; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        field += ' ' + std::to_string(count.Field[i]);
+        next += c == kGarbageColumn ? std::string(" -") : ' ' + std::to_string(count.Next[i]);
+        sum += ' ' + std::to_string(count.Sum(c));
+    }
+    std::printf("%s %d\n%s %d\n%s %d\n", field.c_str(), count.FieldTotal(), next.c_str(),
+                count.NextTotal(), sum.c_str(), count.SumTotal());
+}
+
 const char* OnOff(std::int16_t flag) {
     return flag != kFalse ? "on" : "off";
 }
@@ -200,6 +217,7 @@ void PrintProblem(const AppState& state, int n) {
         lower += CellChar(p.Next[pair + kNextPairs]);
     }
     std::printf("next upper:%s\nnext lower:%s\n", upper.c_str(), lower.c_str());
+    PrintCounts(CountBlobs(p, state.Rules));
     std::printf("field:\n");
     for (int row = 0; row < kFieldRows; ++row) {
         std::string line;

@@ -2,11 +2,12 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "core/blobcount.h"
 #include "core/conditions.h"
-#include "editor/clickablelabel.h"
 #include "editor/mainwindow.h"
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
+#include "ui/clickablelabel.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 
@@ -15,22 +16,11 @@ namespace {
 constexpr int kNextPairPitch = 24;
 constexpr int kPairsPerBox = 8;
 constexpr int kRandomPitch = 24;
-constexpr int kCountColumns = 6;  // red .. purple, garbage
-constexpr int kGarbageColumn = 5;
 constexpr int kStatusColumns = 7;      // the six counts and the row total
 constexpr int kNextGarbageLabel = 12;  // next pairs never hold garbage
 
 QString Padded(std::int16_t value) {
     return QString::fromStdString(PadNumber(value, 3));
-}
-
-// The count-table column of a field code, or -1 when it is not counted.
-int FieldCountColumn(CellCode code) {
-    if (code >= Cell::Red && code <= Cell::Purple)
-        return code - 1;
-    if (code == Cell::Garbage || code == Cell::Hard || code == Cell::HardHit)
-        return kGarbageColumn;
-    return -1;
 }
 
 }  // namespace
@@ -109,53 +99,19 @@ void MainWindow::PutTe() {
 }
 
 void MainWindow::PutStatus() {
-    const Problem& problem = state_.Current();
-    std::array<int, kCountColumns> field{};
-    std::array<int, kCountColumns> next{};
-    int nextBlank = 0;
-
-    const int firstRow = state_.Rules.InvCount != kFalse ? 0 : kFirstVisibleRow;
-    for (int row = firstRow; row <= kLastVisibleRow; ++row) {
-        for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
-            const int counted =
-                FieldCountColumn(problem.Field[static_cast<std::size_t>(FieldIndex(row, column))]);
-            if (counted >= 0)
-                ++field[static_cast<std::size_t>(counted)];
-        }
-    }
-    // A next code outside 0..6 (possible only from a file) is not counted.
-    const int pairs = std::clamp<int>(problem.Limit, 0, kNextPairs);
-    for (int pair = 0; pair < pairs; ++pair) {
-        for (int blob = 0; blob < 2; ++blob) {
-            const CellCode code = problem.Next[static_cast<std::size_t>(pair + blob * kNextPairs)];
-            if (code >= Cell::Red && code <= Cell::Purple) {
-                ++next[static_cast<std::size_t>(code - 1)];
-            } else if (code == Cell::Blank) {
-                ++nextBlank;
-            }
-        }
-    }
-
+    const BlobCount count = CountBlobs(state_.Current(), state_.Rules);
     auto put = [this](int row, int column, int value) {
         labelStatus_[static_cast<std::size_t>(row * kStatusColumns + column)]->setText(
             QString::number(value));
     };
-    int fieldTotal = 0;
-    int nextTotal = nextBlank;
-    int sumTotal = 0;
     for (int c = 0; c < kCountColumns; ++c) {
-        const int f = field[static_cast<std::size_t>(c)];
-        const int n = next[static_cast<std::size_t>(c)];
-        put(0, c, f);
-        put(1, c, n);
-        put(2, c, f + n);
-        fieldTotal += f;
-        nextTotal += n;
-        sumTotal += f + n;
+        put(0, c, count.Field[static_cast<std::size_t>(c)]);
+        put(1, c, count.Next[static_cast<std::size_t>(c)]);
+        put(2, c, count.Sum(c));
     }
-    put(0, kCountColumns, fieldTotal);
-    put(1, kCountColumns, nextTotal);
-    put(2, kCountColumns, sumTotal);
+    put(0, kCountColumns, count.FieldTotal());
+    put(1, kCountColumns, count.NextTotal());
+    put(2, kCountColumns, count.SumTotal());
     labelStatus_[kNextGarbageLabel]->setText(QStringLiteral("－"));
 }
 

@@ -6,13 +6,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "editor/dialogframe.h"
-#include "editor/digitbox.h"
-#include "editor/pictures/pictures.h"
+#include "ui/dialogframe.h"
+#include "ui/numberbox.h"
+#include "ui/pictures/pictures.h"
 
 namespace zeka {
 
@@ -20,13 +22,12 @@ namespace {
 constexpr int kKindRows = 6;  // the kinds stand in two columns of six
 constexpr int kKindAllOfColours = 1;
 constexpr int kNumberMaximum = 255;
+constexpr int kScrollPageStep = 10;
 }  // namespace
 
 ClearConditionDialog::ClearConditionDialog(AppState& state, Prompts& /*prompts*/, QWidget* parent)
-    : QDialog(parent, kDialogFlags), state_(state) {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("クリア条件の設定"));
-    setModal(true);
+    : QDialog(parent), state_(state) {
+    SetUpDialogWindow(*this, QStringLiteral("Form2"), QStringLiteral("クリア条件の設定"));
 
     auto* kinds = new QGridLayout;
     auto* kindGroup = new QButtonGroup(this);
@@ -41,13 +42,17 @@ ClearConditionDialog::ClearConditionDialog(AppState& state, Prompts& /*prompts*/
 
     labelSetNum_ = new QLabel(QStringLiteral("数の指定"), this);
     labelSetNum_->setObjectName(QStringLiteral("LabelSetNum"));
-    textSetNum_ = new DigitBox(QStringLiteral("TextSetNum"), this);
+    textSetNum_ = new QLineEdit(this);
+    textSetNum_->setObjectName(QStringLiteral("TextSetNum"));
     textSetNum_->setFixedWidth(60);
     vScrollSetNum_ = new QScrollBar(Qt::Vertical, this);
     vScrollSetNum_->setObjectName(QStringLiteral("VScrollSetNum"));
-    vScrollSetNum_->setRange(0, kNumberMaximum);
-    vScrollSetNum_->setFixedHeight(textSetNum_->sizeHint().height());
-    MirrorNumber(textSetNum_, vScrollSetNum_);
+    setNum_ = new NumberBox(*textSetNum_, *vScrollSetNum_,
+                            {.Minimum = 0,
+                             .Maximum = kNumberMaximum,
+                             .PageStep = kScrollPageStep,
+                             .TakesPastedText = true},
+                            this);
     auto* number = new QHBoxLayout;
     number->addWidget(labelSetNum_);
     number->addWidget(textSetNum_);
@@ -79,12 +84,12 @@ ClearConditionDialog::ClearConditionDialog(AppState& state, Prompts& /*prompts*/
     labelHelp_->setWordWrap(true);
     labelHelp_->setMinimumHeight(labelHelp_->fontMetrics().lineSpacing() * 2);
 
-    auto [ok, cancel] = MakeOkCancel(this);
-    connect(ok, &QPushButton::clicked, this, &ClearConditionDialog::Ok);
+    const DialogButtons dialogButtons = MakeDialogButtons(*this);
+    connect(dialogButtons.Ok, &QPushButton::clicked, this, &ClearConditionDialog::Ok);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(dialogButtons.Ok);
+    buttons->addWidget(dialogButtons.Cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(kinds);
@@ -129,7 +134,7 @@ void ClearConditionDialog::ChooseKind(int kind) {
 void ClearConditionDialog::Ok() {
     QuestDialogInput input;
     input.Kind = kind_;
-    input.Number = BoxNumber(textSetNum_->text());
+    input.Number = setNum_->Number();
     for (int c = 0; c < kQuestColours; ++c) {
         input.CheckedColours[static_cast<std::size_t>(c)] =
             checkSetCol_[static_cast<std::size_t>(c)]->isChecked();

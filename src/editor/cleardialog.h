@@ -4,19 +4,20 @@
 #include <QDialog>
 #include <array>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
 #include "core/conditions.h"
+#include "ui/prompts.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QScrollBar;
 
 namespace zeka {
 
-class DigitBox;
+class NumberBox;
 
 class ClearConditionDialog : public QDialog {
     Q_OBJECT
@@ -38,7 +39,8 @@ class ClearConditionDialog : public QDialog {
     QLabel* labelHelp_ = nullptr;
     QLabel* labelSetNum_ = nullptr;
     QLabel* labelSetCol_ = nullptr;
-    DigitBox* textSetNum_ = nullptr;
+    QLineEdit* textSetNum_ = nullptr;
+    NumberBox* setNum_ = nullptr;
     QScrollBar* vScrollSetNum_ = nullptr;
 };
 

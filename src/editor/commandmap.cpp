@@ -4,12 +4,12 @@
 #include <QScrollBar>
 #include <QToolBar>
 
-#include "app/shell.h"
 #include "core/transforms.h"
-#include "editor/clickablelabel.h"
 #include "editor/mainwindow.h"
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
+#include "ui/clickablelabel.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
+#include "ui/shell.h"
 
 namespace zeka {
 

@@ -6,7 +6,7 @@
 #include "editor/dialogs/randomdialog.h"
 #include "editor/dialogs/rulesdialog.h"
 #include "editor/mainwindow.h"
-#include "editor/picturesurface.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 

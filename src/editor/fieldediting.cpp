@@ -2,20 +2,18 @@
 // into it under the field cursor. The rules themselves are in core/editkeys.h.
 #include <QKeyEvent>
 
-#include "editor/clickablelabel.h"
 #include "editor/editinput.h"
 #include "editor/mainwindow.h"
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
+#include "ui/clickablelabel.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 
 void MainWindow::ConnectEditing() {
-    for (ClickableLabel* picture : findChildren<ClickableLabel*>()) {
-        if (!picture->property("Tag").isValid())
-            continue;
-        connect(picture, &ClickableLabel::Pressed, this,
-                [this, picture](Qt::MouseButton button) { OnPalettePressed(picture, button); });
+    for (const PalettePicture& entry : palette_) {
+        connect(entry.Picture, &ClickableLabel::Pressed, this,
+                [this, entry](Qt::MouseButton button) { OnPalettePressed(entry, button); });
     }
 
     // The cursor follows the pointer even with no button held.
@@ -65,14 +63,11 @@ void MainWindow::TakeFocus(QWidget* surface) {
     takingFocus_ = false;
 }
 
-void MainWindow::OnPalettePressed(QObject* picture, Qt::MouseButton button) {
+void MainWindow::OnPalettePressed(const PalettePicture& entry, Qt::MouseButton button) {
     const int selection = button == Qt::LeftButton ? 0 : button == Qt::RightButton ? 1 : -1;
-    if (selection < 0 || picture->property("Tag").toString() == QLatin1String("NoSel"))
+    if (selection < 0 || entry.Picture->property("Tag").toString() == QLatin1String("NoSel"))
         return;
-    const QString name = picture->objectName();
-    const CellCode code =
-        static_cast<CellCode>(name.mid(name.lastIndexOf(QLatin1Char('_')) + 1).toInt());
-    SetSelection(selection, code);
+    SetSelection(selection, entry.Code);
 }
 
 void MainWindow::WriteFieldCell(FieldCursor cell, CellCode code) {

@@ -1,7 +1,7 @@
 // The file commands of Form1: load, save, save under a new name, read-only.
-#include "app/shell.h"
 #include "core/problemfile.h"
 #include "editor/mainwindow.h"
+#include "ui/shell.h"
 
 namespace zeka {
 

@@ -8,12 +8,14 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "app/shell.h"
-#include "editor/clickablelabel.h"
-#include "editor/pictures/labelfont.h"
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
+#include "ui/clickablelabel.h"
+#include "ui/counttable.h"
+#include "ui/pictures/labelfont.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
+#include "ui/shell.h"
 
 namespace zeka {
 
@@ -156,6 +158,7 @@ QWidget* MainWindow::BuildSidePanel() {
             picture->setPixmap(Pictures::Image1(code));
             picture->setProperty("Tag", PaletteTag(code));
             picture->setFixedSize(kCellSize);
+            palette_[static_cast<std::size_t>(i * 2 + row)] = {picture, code};
             palette->addWidget(picture, row, i);
         }
     }
@@ -188,43 +191,18 @@ QWidget* MainWindow::BuildSidePanel() {
 }
 
 QWidget* MainWindow::BuildCountTable() {
-    auto* table = new QWidget;
-    auto* grid = new QGridLayout(table);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(2);
-    for (int i = 0; i < 6; ++i) {
-        auto* heading = new QLabel;
-        heading->setObjectName(ControlName(QStringLiteral("Image3"), i));
-        heading->setPixmap(Pictures::Image1(i < 5 ? i + 1 : Cell::Garbage));
-        heading->setAlignment(Qt::AlignCenter);
-        grid->addWidget(heading, 0, i + 1);
-    }
-    grid->addWidget(MakeLabel(QStringLiteral("LabelStatusTotal"), QStringLiteral("計")), 0, 7,
-                    Qt::AlignCenter);
-    const std::array<QString, 3> rowNames{QStringLiteral("LabelStatusErase"),
-                                          QStringLiteral("LabelStatusCErase"),
-                                          QStringLiteral("LabelStatusLeft")};
-    const std::array<QString, 3> rowTexts{QStringLiteral("フィールド"), QStringLiteral("ＮＥＸＴ"),
-                                          QStringLiteral("計")};
-    const int cellWidth =
-        QFontMetrics(LabelFont(kLabelPixels)).horizontalAdvance(QStringLiteral("000"));
-    for (int row = 0; row < 3; ++row) {
-        grid->addWidget(MakeLabel(rowNames[static_cast<std::size_t>(row)],
-                                  rowTexts[static_cast<std::size_t>(row)]),
-                        row + 1, 0);
-        for (int col = 0; col < 7; ++col) {
-            const int index = row * 7 + col;
-            auto* label =
-                MakeLabel(ControlName(QStringLiteral("LabelStatus"), index), QStringLiteral("?"));
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->setMinimumWidth(cellWidth);
-            labelStatus_[static_cast<std::size_t>(index)] = label;
-            grid->addWidget(label, row + 1, col + 1);
-        }
-    }
+    const CountTable table = zeka::BuildCountTable(
+        {.RowTexts = {QStringLiteral("フィールド"), QStringLiteral("ＮＥＸＴ"),
+                      QStringLiteral("計")},
+         .Notes = {},
+         .ColumnSpacing = 10,
+         .WidestNumber = QStringLiteral("000"),
+         .CellText = QStringLiteral("?"),
+         .Boxed = false},
+        [](const QString& name, const QString& text) -> QLabel* { return MakeLabel(name, text); });
+    std::copy(table.Cells.begin(), table.Cells.end(), labelStatus_.begin());
     labelStatus_[12]->setText(QStringLiteral("－"));
-    return table;
+    return table.Table;
 }
 
 void MainWindow::Startup() {
@@ -267,6 +245,17 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::UpdateCaption() {
     setWindowTitle(QString::fromStdString(WindowCaption(state_)));
+}
+
+EditorHeading MainWindow::Heading() const {
+    return {.Geometry = geometry(),
+            .Caption = windowTitle(),
+            .QNum = labelQNum_->text(),
+            .Quest = labelQuest_->text(),
+            .Hint = labelHint_->text(),
+            .Best = labelBest_->text(),
+            .Limit = labelLimit_->text(),
+            .RandomStrip = pictureRandom_->Image()};
 }
 
 ClickableLabel* MainWindow::Label(const QString& objectName) const {

@@ -16,9 +16,10 @@
 #include <QMainWindow>
 #include <array>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
 #include "editor/editorstate.h"
+#include "ui/editorheading.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QKeyEvent;
@@ -104,6 +105,8 @@ class MainWindow : public QMainWindow {
         return pictureNext_[static_cast<std::size_t>(box)];
     }
     PictureSurface* RandomSurface() const { return pictureRandom_; }
+    // Place, caption, problem labels and random-colour strip as shown now.
+    EditorHeading Heading() const;
     ClickableLabel* Label(const QString& objectName) const;
 
   protected:
@@ -125,7 +128,12 @@ class MainWindow : public QMainWindow {
 
     // Editing (fieldediting.cpp, nextediting.cpp).
     void ConnectEditing();
-    void OnPalettePressed(QObject* picture, Qt::MouseButton button);
+    // A picture of the palette and the cell code it selects.
+    struct PalettePicture {
+        ClickableLabel* Picture = nullptr;
+        CellCode Code = Cell::Blank;
+    };
+    void OnPalettePressed(const PalettePicture& entry, Qt::MouseButton button);
     void OnFieldPressed(Qt::MouseButtons buttons, QPoint position);
     void OnFieldMoved(Qt::MouseButtons buttons, QPoint position);
     void OnFieldKey(const QKeyEvent& event);
@@ -154,6 +162,7 @@ class MainWindow : public QMainWindow {
     std::array<PictureSurface*, 2> pictureNext_{};
     PictureSurface* pictureRandom_ = nullptr;
     std::array<PictureSurface*, 2> pictureCurSel_{};
+    std::array<PalettePicture, 10> palette_{};  // the palette (Image1 by cell code)
     PictureSurface* pictureDir_ = nullptr;
     ClickableLabel* labelQNum_ = nullptr;
     ClickableLabel* labelQuest_ = nullptr;

@@ -5,7 +5,7 @@
 
 #include "editor/editinput.h"
 #include "editor/mainwindow.h"
-#include "editor/picturesurface.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 

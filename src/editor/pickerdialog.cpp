@@ -3,30 +3,38 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "core/management.h"
-#include "editor/dialogframe.h"
-#include "editor/digitbox.h"
+#include "ui/dialogframe.h"
+#include "ui/numberbox.h"
 
 namespace zeka {
 
 PickerDialog::PickerDialog(AppState& state, Prompts& /*prompts*/, QWidget* parent)
-    : QDialog(parent, kDialogFlags), state_(state) {
-    setObjectName(QStringLiteral("Form6"));
-    setModal(true);
+    : QDialog(parent), state_(state) {
+    SetUpDialogWindow(*this, QStringLiteral("Form6"), QString());
     labelP_ = new QLabel(this);
     labelP_->setObjectName(QStringLiteral("LabelP"));
     auto* label1 = new QLabel(QStringLiteral("もんだい"), this);
     label1->setObjectName(QStringLiteral("Label1"));
-    text1_ = new DigitBox(QStringLiteral("Text1"), this);
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setFixedWidth(60);
     hScroll1_ = new QScrollBar(Qt::Horizontal, this);
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
-    hScroll1_->setRange(kFirstProblem, kLastProblem);
-    hScroll1_->setPageStep(10);
     hScroll1_->setMinimumWidth(200);
-    auto [ok, cancel] = MakeOkCancel(this);
+    number1_ = new NumberBox(*text1_, *hScroll1_,
+                             {.Minimum = kFirstProblem,
+                              .Maximum = kLastProblem,
+                              .PageStep = 10,
+                              .TakesPastedText = true},
+                             this);
+    const DialogButtons dialogButtons = MakeDialogButtons(*this);
+    QPushButton* ok = dialogButtons.Ok;
+    QPushButton* cancel = dialogButtons.Cancel;
     connect(ok, &QPushButton::clicked, this, &PickerDialog::Ok);
 
     auto* grid = new QGridLayout(this);
@@ -40,7 +48,6 @@ PickerDialog::PickerDialog(AppState& state, Prompts& /*prompts*/, QWidget* paren
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 3, 0, 1, 3);
 
-    MirrorNumber(text1_, hScroll1_);
     text1_->setText(QString::number(state_.CurrentProblem));
     hScroll1_->setValue(state_.CurrentProblem);
     text1_->selectAll();
@@ -51,7 +58,7 @@ void PickerDialog::SetPrompt(const QString& prompt) {
 }
 
 void PickerDialog::Ok() {
-    picked_ = PickerAnswer(BoxNumber(text1_->text()), state_.CurrentProblem);
+    picked_ = PickerAnswer(number1_->Number(), state_.CurrentProblem);
     accept();
 }
 

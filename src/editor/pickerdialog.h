@@ -3,15 +3,16 @@
 
 #include <QDialog>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
+#include "ui/prompts.h"
 
 class QLabel;
+class QLineEdit;
 class QScrollBar;
 
 namespace zeka {
 
-class DigitBox;
+class NumberBox;
 
 class PickerDialog : public QDialog {
     Q_OBJECT
@@ -29,7 +30,8 @@ class PickerDialog : public QDialog {
 
     AppState& state_;
     QLabel* labelP_ = nullptr;
-    DigitBox* text1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    NumberBox* number1_ = nullptr;
     QScrollBar* hScroll1_ = nullptr;
     int picked_ = -1;
 };

@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "editor/dialogframe.h"
-#include "editor/pictures/pictures.h"
+#include "ui/dialogframe.h"
+#include "ui/pictures/pictures.h"
 
 namespace zeka {
 
@@ -49,10 +49,8 @@ QScrollBar* AddSpeedRow(QGridLayout* grid, int row, const QString& name, const Q
 }  // namespace
 
 OptionsDialog::OptionsDialog(GeneralSettings& settings, QWidget* parent)
-    : QDialog(parent, kDialogFlags), settings_(settings) {
-    setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("ZEKオプション"));
-    setModal(true);
+    : QDialog(parent), settings_(settings) {
+    SetUpDialogWindow(*this, QStringLiteral("Form7"), QStringLiteral("ZEKオプション"));
 
     auto* outer = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -80,13 +78,13 @@ OptionsDialog::OptionsDialog(GeneralSettings& settings, QWidget* parent)
     frame->setEnabled(false);
     outer->addWidget(frame);
 
-    auto [ok, cancel] = MakeOkCancel(this);
+    const DialogButtons dialogButtons = MakeDialogButtons(*this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(dialogButtons.Ok);
+    buttons->addWidget(dialogButtons.Cancel);
     outer->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &OptionsDialog::Confirm);
+    connect(dialogButtons.Ok, &QPushButton::clicked, this, &OptionsDialog::Confirm);
 }
 
 void OptionsDialog::Confirm() {

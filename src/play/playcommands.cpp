@@ -7,8 +7,9 @@
 
 namespace zeka {
 
-void RunTestPlay(QWidget& editor, const AppState& state, Prompts& prompts) {
-    PlayWindow window(state, prompts, &editor);
+void RunTestPlay(QWidget& editor, const EditorHeading& heading, const AppState& state,
+                 Prompts& prompts) {
+    PlayWindow window(state, prompts, heading, &editor);
     window.exec();
 }
 
@@ -17,10 +18,13 @@ void RunOptions(QWidget& editor, AppState& state) {
     dialog.exec();
 }
 
-void ConnectPlayCommands(QAction* test, QAction* options, QWidget& editor, AppState& state,
+void ConnectPlayCommands(QAction* test, QAction* options, QWidget& editor,
+                         std::function<EditorHeading()> heading, AppState& state,
                          Prompts& prompts) {
     QObject::connect(test, &QAction::triggered, &editor,
-                     [&editor, &state, &prompts] { RunTestPlay(editor, state, prompts); });
+                     [&editor, heading = std::move(heading), &state, &prompts] {
+                         RunTestPlay(editor, heading(), state, prompts);
+                     });
     QObject::connect(options, &QAction::triggered, &editor,
                      [&editor, &state] { RunOptions(editor, state); });
 }

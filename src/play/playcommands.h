@@ -1,8 +1,11 @@
 // The editor's commands that open the play window and the options dialog.
 #pragma once
 
-#include "app/prompts.h"
+#include <functional>
+
 #include "core/appstate.h"
+#include "ui/editorheading.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QWidget;
@@ -11,14 +14,16 @@ namespace zeka {
 
 // Test play: Form10 over `editor`, shown modally and discarded when it is hidden. The
 // problem set is not changed.
-void RunTestPlay(QWidget& editor, const AppState& state, Prompts& prompts);
+void RunTestPlay(QWidget& editor, const EditorHeading& heading, const AppState& state,
+                 Prompts& prompts);
 
 // Options: Form7 over `editor`; OK stores into state.Settings.General.
 void RunOptions(QWidget& editor, AppState& state);
 
 // Connects `test` (mnuTest; the toolbar key "Test" triggers it too) and `options`
-// (mnuOption) to the two commands.
-void ConnectPlayCommands(QAction* test, QAction* options, QWidget& editor, AppState& state,
-                         Prompts& prompts);
+// (mnuOption) to the two commands; `heading` tells what the main window shows when the
+// play window opens.
+void ConnectPlayCommands(QAction* test, QAction* options, QWidget& editor,
+                         std::function<EditorHeading()> heading, AppState& state, Prompts& prompts);
 
 }  // namespace zeka

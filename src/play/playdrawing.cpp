@@ -2,9 +2,9 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
 #include "play/playwindow.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 

@@ -13,11 +13,14 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
-#include "editor/pictures/labelfont.h"
-#include "editor/pictures/pictures.h"
-#include "editor/picturesurface.h"
 #include "play/playicons.h"
+#include "ui/counttable.h"
+#include "ui/pictures/labelfont.h"
+#include "ui/pictures/pictures.h"
+#include "ui/picturesurface.h"
 
 namespace zeka {
 
@@ -47,16 +50,16 @@ std::uint64_t ClockSeed() {
 
 }  // namespace
 
-PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, QWidget* editor,
-                       PlayWindowOptions options)
-    : QDialog(editor),
+PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, const EditorHeading& heading,
+                       QWidget* parent, PlayWindowOptions options)
+    : QDialog(parent),
       prompts_(prompts),
       options_(options),
       random_(options.Seed.value_or(ClockSeed())) {
     setObjectName(QStringLiteral("Form10"));
     setModal(true);
     BuildControls();
-    CopyEditor(editor);
+    CopyEditor(heading);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -229,63 +232,33 @@ QWidget* PlayWindow::BuildSidePanel() {
 }
 
 QWidget* PlayWindow::BuildCountTable() {
-    auto* table = new QWidget;
-    auto* grid = new QGridLayout(table);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(2);
-    for (int i = 0; i < 6; ++i) {
-        auto* heading = new QLabel;
-        heading->setObjectName(ControlName(QStringLiteral("Image3"), i));
-        heading->setPixmap(Pictures::Image1(i < 5 ? i + 1 : Cell::Garbage));
-        heading->setAlignment(Qt::AlignCenter);
-        grid->addWidget(heading, 0, i + 1);
-    }
-    grid->addWidget(MakeLabel(QStringLiteral("LabelStatusTotal"), QStringLiteral("計")), 0,
-                    kPlayCountColumns, Qt::AlignCenter);
-    const std::array<QString, 3> rowNames{QStringLiteral("LabelStatusErase"),
-                                          QStringLiteral("LabelStatusCErase"),
-                                          QStringLiteral("LabelStatusLeft")};
-    const std::array<QString, 3> rowTexts{QStringLiteral("消した数"), QStringLiteral("今消した数"),
-                                          QStringLiteral("残り")};
-    const std::array<QString, 3> notes{QStringLiteral("（おじゃま以外）"),
-                                       QStringLiteral("（おじゃま以外）"),
-                                       QStringLiteral("（おじゃま含む）")};
-    const int cellWidth =
-        QFontMetrics(LabelFont(kLabelPixels)).horizontalAdvance(QStringLiteral("0000"));
-    for (int row = 0; row < 3; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        grid->addWidget(MakeLabel(rowNames[r], rowTexts[r]), row + 1, 0);
-        for (int col = 0; col < kPlayCountColumns; ++col) {
-            const int index = row * kPlayCountColumns + col;
-            QLabel* label = MakeLabel(ControlName(QStringLiteral("LabelStatus"), index), QString());
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->setFrameShape(QFrame::Box);
-            label->setMinimumWidth(cellWidth);
-            labelStatus_[static_cast<std::size_t>(index)] = label;
-            grid->addWidget(label, row + 1, col + 1);
-        }
-        grid->addWidget(MakeLabel(ControlName(QStringLiteral("LabelStatusC"), row), notes[r]),
-                        row + 1, kPlayCountColumns + 1);
-    }
-    return table;
+    const CountTable table = zeka::BuildCountTable(
+        {.RowTexts = {QStringLiteral("消した数"), QStringLiteral("今消した数"),
+                      QStringLiteral("残り")},
+         .Notes = {QStringLiteral("（おじゃま以外）"), QStringLiteral("（おじゃま以外）"),
+                   QStringLiteral("（おじゃま含む）")},
+         .ColumnSpacing = 4,
+         .WidestNumber = QStringLiteral("0000"),
+         .CellText = QString(),
+         .Boxed = true},
+        [](const QString& name, const QString& text) { return MakeLabel(name, text); });
+    std::copy(table.Cells.begin(), table.Cells.end(), labelStatus_.begin());
+    return table.Table;
 }
 
-void PlayWindow::CopyEditor(QWidget* editor) {
-    setWindowTitle(QString::fromUtf8(kCaptionSuffix));
-    if (editor == nullptr)
-        return;
-    setGeometry(editor->geometry());
-    setWindowTitle(editor->windowTitle() + QString::fromUtf8(kCaptionSuffix));
-    for (const char* name : {"LabelQNum", "LabelQuest", "LabelHint", "LabelBest", "LabelLimit"}) {
-        const QString objectName = QString::fromLatin1(name);
-        const auto* source = editor->findChild<QLabel*>(objectName);
-        if (source != nullptr)
-            findChild<QLabel*>(objectName)->setText(source->text());
-    }
-    if (const auto* strip = editor->findChild<PictureSurface*>(QStringLiteral("PictureRandom"))) {
-        pictureRandom_->DrawPicture(0, 0, strip->Image());
-    }
+void PlayWindow::CopyEditor(const EditorHeading& heading) {
+    if (heading.Geometry.isValid())
+        setGeometry(heading.Geometry);
+    setWindowTitle(heading.Caption + QString::fromUtf8(kCaptionSuffix));
+    const std::pair<const char*, const QString*> labels[] = {{"LabelQNum", &heading.QNum},
+                                                             {"LabelQuest", &heading.Quest},
+                                                             {"LabelHint", &heading.Hint},
+                                                             {"LabelBest", &heading.Best},
+                                                             {"LabelLimit", &heading.Limit}};
+    for (const auto& [name, text] : labels)
+        findChild<QLabel*>(QString::fromLatin1(name))->setText(*text);
+    if (!heading.RandomStrip.isNull())
+        pictureRandom_->DrawPicture(0, 0, heading.RandomStrip);
 }
 
 void PlayWindow::GoCommand() {

@@ -25,10 +25,11 @@
 #include <optional>
 #include <random>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
 #include "engine/playports.h"
 #include "engine/testrun.h"
+#include "ui/editorheading.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QEventLoop;
@@ -62,10 +63,10 @@ class PlayWindow : public QDialog,
     Q_OBJECT
 
   public:
-    // Loads the window: position, size, caption and the copied labels from `editor` (the
-    // main window; may be null in tests), then the run's restart. Show it with exec().
-    PlayWindow(const AppState& state, Prompts& prompts, QWidget* editor = nullptr,
-               PlayWindowOptions options = {});
+    // Loads the window: position, size, caption and the labels copied from the main
+    // window (`heading`), then the run's restart. Show it with exec().
+    PlayWindow(const AppState& state, Prompts& prompts, const EditorHeading& heading = {},
+               QWidget* parent = nullptr, PlayWindowOptions options = {});
     ~PlayWindow() override;
 
     // The commands (menu, toolbar, Command1 and the close box reach them).
@@ -104,7 +105,7 @@ class PlayWindow : public QDialog,
     QWidget* BuildCountTable();
     void BuildMenuAndToolbar();
     void BuildPictureTables();
-    void CopyEditor(QWidget* editor);
+    void CopyEditor(const EditorHeading& heading);
     QAction* AddCommand(const QString& name, const QString& caption);
 
     // playinput.cpp

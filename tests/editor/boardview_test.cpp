@@ -4,7 +4,7 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "editor/pictures/pictures.h"
+#include "ui/pictures/pictures.h"
 #include "windowtest.h"
 
 using zeka::Pictures;

@@ -5,7 +5,7 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "editor/clickablelabel.h"
+#include "ui/clickablelabel.h"
 #include "windowtest.h"
 
 using zeka::MessageAnswer;

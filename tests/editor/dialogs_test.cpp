@@ -6,11 +6,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <memory>
 
 #include "editor/cleardialog.h"
 #include "editor/pickerdialog.h"
-#include "editor/pictures/pictures.h"
 #include "fakeprompts.h"
+#include "ui/pictures/pictures.h"
 
 using zeka::ControlName;
 using zeka::QuestHelpText;
@@ -66,6 +67,45 @@ class DialogsTest : public QObject {
         QCOMPARE(Find<QScrollBar>(&picker, "HScroll1")->value(), bar);
         Find<QPushButton>(&picker, "Command1")->click();
         QCOMPARE(picker.PickedProblem(), picked);
+    }
+
+    // Enter presses the button that has the focus; from a text box it presses OK.
+    void EnterPressesTheFocusedButton_data() {
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("result");
+        for (const bool picker : {true, false}) {
+            const QString box = picker ? QStringLiteral("Text1") : QStringLiteral("TextSetNum");
+            const char* name = picker ? "picker" : "clear condition";
+            QTest::addRow("%s, ｷｬﾝｾﾙ focused", name)
+                << picker << QStringLiteral("Command2") << int(QDialog::Rejected);
+            QTest::addRow("%s, OK focused", name)
+                << picker << QStringLiteral("Command1") << int(QDialog::Accepted);
+            QTest::addRow("%s, number box focused", name)
+                << picker << box << int(QDialog::Accepted);
+        }
+    }
+    void EnterPressesTheFocusedButton() {
+        QFETCH(bool, picker);
+        QFETCH(QString, focused);
+        QFETCH(int, result);
+        zeka::AppState state;
+        state.CurrentProblem = 7;
+        zeka::test::FakePrompts prompts;
+        std::unique_ptr<QDialog> dialog;
+        if (picker)
+            dialog = std::make_unique<zeka::PickerDialog>(state, prompts);
+        else
+            dialog = std::make_unique<zeka::ClearConditionDialog>(state, prompts);
+        dialog->show();
+        QWidget* target = Find<QWidget>(dialog.get(), focused);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(dialog->result(), result);
+        if (picker) {
+            const int picked = static_cast<zeka::PickerDialog&>(*dialog).PickedProblem();
+            QCOMPARE(picked, result == QDialog::Accepted ? 7 : -1);
+        }
     }
 
     void PickerCancelAnswersMinusOne() {

@@ -9,7 +9,7 @@
 
 #include "core/rulepresets.h"
 #include "editingtest.h"
-#include "editor/clickablelabel.h"
+#include "ui/clickablelabel.h"
 
 using zeka::Pictures;
 using zeka::test::Activate;

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "core/problemfile.h"
-#include "editor/clickablelabel.h"
+#include "ui/clickablelabel.h"
 #include "windowtest.h"
 
 using zeka::MessageAnswer;

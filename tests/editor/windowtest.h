@@ -13,8 +13,8 @@
 
 #include "core/appstate.h"
 #include "editor/mainwindow.h"
-#include "editor/picturesurface.h"
 #include "fakeprompts.h"
+#include "ui/picturesurface.h"
 
 namespace zeka::test {
 

@@ -111,19 +111,28 @@ class MovesDialogTest : public QObject {
         QVERIFY(problem == before);  // nothing else written
     }
 
-    void TypedTextKeepsItsDigitsWhileScrollBarFollows() {
+    void TypedTextOutOfRangeShowsTheCorrectedValue() {
         Problem problem = WithCounts(5, 9);
         MovesDialog dialog(problem);
         dialog.show();
         auto& box = Child<QLineEdit>(dialog, "TextSetLimit");
+        auto& scroll = Child<QScrollBar>(dialog, "VScrollSetLimit");
         Retype(box, QStringLiteral("123456"));
-        QCOMPARE(box.text(), QStringLiteral("123456"));
-        QCOMPARE(Child<QScrollBar>(dialog, "VScrollSetLimit").value(), 255);
+        QCOMPARE(box.text(), QStringLiteral("255"));
+        QCOMPARE(scroll.value(), 255);
+        Retype(box, QStringLiteral("0"));
+        QCOMPARE(box.text(), QStringLiteral("1"));
+        QCOMPARE(scroll.value(), 1);
+        Retype(box, QStringLiteral("0"));  // the scroll bar is already at 1
+        QCOMPARE(box.text(), QStringLiteral("1"));
+        Retype(box, QStringLiteral("145"));
+        QCOMPARE(box.text(), QStringLiteral("145"));
+        QCOMPARE(scroll.value(), 145);
         QTest::keyClick(&box, Qt::Key_Backspace);
-        QCOMPARE(box.text(), QStringLiteral("12345"));
+        QCOMPARE(box.text(), QStringLiteral("14"));
         QTest::keyClick(&box, Qt::Key_Home);
         QTest::keyClick(&box, Qt::Key_Delete);
-        QCOMPARE(box.text(), QStringLiteral("2345"));  // editing keys still work
+        QCOMPARE(box.text(), QStringLiteral("4"));  // editing keys still work
     }
 
     void PastedTextWithOtherCharactersIsRefused() {

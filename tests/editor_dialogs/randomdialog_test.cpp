@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "dialogtest.h"
-#include "editor/dialogs/dialogframe.h"
 #include "editor/dialogs/randomdialog.h"
+#include "ui/dialogframe.h"
 
 using namespace zeka;
 using zeka::test::Child;

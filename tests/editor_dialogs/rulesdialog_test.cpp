@@ -9,8 +9,8 @@
 
 #include "core/rulepresets.h"
 #include "dialogtest.h"
-#include "editor/dialogs/dialogframe.h"
 #include "editor/dialogs/rulesdialog.h"
+#include "ui/dialogframe.h"
 
 using namespace zeka;
 using zeka::test::Child;
@@ -190,7 +190,7 @@ class RulesDialogTest : public QObject {
         box.selectAll();
         QTest::keyClick(&box, Qt::Key_Backspace);
         QTest::keyClicks(&box, QStringLiteral("2.5"));
-        QCOMPARE(box.text(), QStringLiteral("25"));
+        QCOMPARE(box.text(), QStringLiteral("16"));  // 25 typed, the corrected value shown
         QCOMPARE(Child<QScrollBar>(dialog, "VScrollSetNextView").value(), 16);
         Click(dialog, "Command1");
         QCOMPARE(rules.NextView, 16);

@@ -30,14 +30,14 @@ void ExportCommandsTest::APictureThatCannotBeWrittenShowsTheErrorBoxAfterThePage
     options.TextFileName = Path(dir, "page.html");
     // A folder stands where the red picture would go.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zk_red.png")));
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     ExportHtmlWithProgress(state, options, prompts, nullptr);
 
     QVERIFY(!ReadAll(options.TextFileName).empty());
     QCOMPARE(prompts.Messages.size(), std::size_t{1});
     QVERIFY(prompts.Messages[0].Text.startsWith(QStringLiteral("エラーコード ")));
     QVERIFY(prompts.Messages[0].Text.contains(QStringLiteral("zk_red.png")));
-    QVERIFY(!prompts.Messages[0].ProgressVisible);
+    QVERIFY(!prompts.Messages[0].VisibleWindows.contains(QStringLiteral("Form12")));
 
     // With the box off nothing but the page is written.
     QTemporaryDir plain;
@@ -49,7 +49,7 @@ void ExportCommandsTest::APictureThatCannotBeWrittenShowsTheErrorBoxAfterThePage
 
 void ExportCommandsTest::MenuItemsAndToolbarKeysOpenTheDialogsModally() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     MainWindow window(state, prompts);
     ConnectExportDialogs(*window.Action(QStringLiteral("mnuTextOut")),
                          *window.Action(QStringLiteral("mnuhtmlOut")), window, state, prompts);

@@ -1,5 +1,5 @@
-// What the export dialog tests share: scripted prompts, the hand-made fixtures of the
-// export tests, and the named controls (whole-file reads from testsupport.h).
+// What the export dialog tests share: scripted prompts (fakeprompts.h), the hand-made fixtures of
+// the export tests, and the named controls (whole-file reads from testsupport.h).
 #pragma once
 
 #include <QApplication>
@@ -14,48 +14,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
 #include "core/problemfile.h"
 #include "core/settings.h"
 #include "dialogtest.h"
-#include "editor/dialogs/dialogframe.h"
+#include "fakeprompts.h"
 #include "testsupport.h"
+#include "ui/dialogframe.h"
+#include "ui/prompts.h"
 
 namespace zeka::test {
-
-// Answers every message with OK and every save-file dialog with `SaveAnswer`, and keeps
-// what was asked. A message also notes whether a progress window was on the screen.
-class ScriptedPrompts : public Prompts {
-  public:
-    struct ShownMessage {
-        QString Text;
-        QString Caption;
-        bool ProgressVisible = false;
-    };
-    std::vector<ShownMessage> Messages;
-    std::vector<FileDialogRequest> SaveRequests;
-    FileDialogResult SaveAnswer;
-
-    MessageAnswer Message(const QString& text, const QString& caption, MessageButtons,
-                          bool) override {
-        bool progress = false;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("Form12") && widget->isVisible())
-                progress = true;
-        }
-        Messages.push_back({text, caption, progress});
-        return MessageAnswer::Ok;
-    }
-    FileDialogResult OpenFile(const FileDialogRequest&) override {
-        qFatal("the export dialogs open no file");
-    }
-    FileDialogResult SaveFile(const FileDialogRequest& request) override {
-        SaveRequests.push_back(request);
-        return SaveAnswer;
-    }
-    QString Input(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // A file of the zeka-cli export fixtures: small.zeq (problem 1 drawn, the rest blank),
 // options.cfg (export options, some out of range) and the hand-written exports of both.
@@ -83,8 +51,8 @@ inline QLineEdit& Entry(const QWidget& dialog, const char* array, int index) {
 }
 
 inline QRadioButton& Option(const QWidget& dialog, const char* array, int index) {
-    return Child<QRadioButton>(dialog,
-                               ControlName(QString::fromLatin1(array), index).toLatin1().constData());
+    return Child<QRadioButton>(
+        dialog, ControlName(QString::fromLatin1(array), index).toLatin1().constData());
 }
 
 // A control's objectName and the caption it must show.

@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "core/sjis.h"
-#include "editor/pictures/pictures.h"
+#include "ui/pictures/pictures.h"
 #include "export/dialogs/htmlexportdialog.h"
 #include "export/dialogs/textexportdialog.h"
 #include "export/pageimages.h"
@@ -106,7 +106,7 @@ class HtmlExportDialogTest : public QObject {
 
 void HtmlExportDialogTest::FrameTabsAndCaptions() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     HtmlExportDialog dialog(state, prompts);
     VerifyExportDialogFrame(dialog, "Form9", QStringLiteral("html出力"));
 
@@ -187,7 +187,7 @@ void HtmlExportDialogTest::FillingFromTheSettingsFileAppliesTheLoadRules() {
     // kind 1, size 4 and colour "Red" for kind 2, row flags 1 and 15 and CheckSep 0.
     AppState state;
     LoadFixtureState(state);
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     {
         HtmlExportDialog dialog(state, prompts);
         QCOMPARE(Combo(dialog, "ComboSize", 0).currentText(), QStringLiteral("中（標準）"));
@@ -225,7 +225,7 @@ void HtmlExportDialogTest::FillingFromTheSettingsFileAppliesTheLoadRules() {
 
 void HtmlExportDialogTest::CancelKeepsTheEditsAndAFreeColourText() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     {
         HtmlExportDialog dialog(state, prompts);
         dialog.show();
@@ -272,7 +272,7 @@ void HtmlExportDialogTest::ColourIsKeptExactlyAsTyped() {
     // Neither completed to a listed name nor matched to one in another case, whether the
     // box is left with Tab or the dialog ends with Enter in it.
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     HtmlExportDialog dialog(state, prompts);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
@@ -298,7 +298,7 @@ void HtmlExportDialogTest::ColourIsKeptExactlyAsTyped() {
 
 void HtmlExportDialogTest::ExportWithoutAFileNameShowsTheErrorBoxAfterTheProgressWindow() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     ProgressSpy spy;
     HtmlExportDialog dialog(state, prompts);
     dialog.show();
@@ -310,7 +310,7 @@ void HtmlExportDialogTest::ExportWithoutAFileNameShowsTheErrorBoxAfterTheProgres
     QCOMPARE(prompts.Messages.size(), std::size_t{1});
     QCOMPARE(prompts.Messages[0].Caption, QStringLiteral("エラー"));
     QVERIFY(prompts.Messages[0].Text.startsWith(QStringLiteral("エラーコード ")));
-    QVERIFY(!prompts.Messages[0].ProgressVisible);
+    QVERIFY(!prompts.Messages[0].VisibleWindows.contains(QStringLiteral("Form12")));
     QVERIFY(!AnyVisible("Form12"));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(state.Settings.Html.TextP[0], std::string("blank.gif"));
@@ -322,7 +322,7 @@ void HtmlExportDialogTest::ExportClosesTheDialogFirstAndWritesTheHandWrittenPage
     LoadFixtureState(state);
     QTemporaryDir dir;
     const std::string out = Path(dir, "out.html");
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     ProgressSpy spy;
     HtmlExportDialog dialog(state, prompts);
     dialog.show();
@@ -343,7 +343,7 @@ void HtmlExportDialogTest::ExportClosesTheDialogFirstAndWritesTheHandWrittenPage
 void HtmlExportDialogTest::ProgressShowsEachBlockOfEight() {
     AppState state;
     QTemporaryDir dir;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     ProgressSpy spy;
     HtmlExportDialog dialog(state, prompts);
     dialog.show();
@@ -376,7 +376,7 @@ void HtmlExportDialogTest::OptionsSurviveQuitAndRestart() {
     const std::string cfg = Path(dir, "ZEKA.CFG");
     const QString longName =
         QStringLiteral("/a/") + QString(60, QLatin1Char('x')) + QStringLiteral(".htm");
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     {
         AppState state;
         DefaultSettings(state.Rules, state.Settings);
@@ -426,7 +426,7 @@ void HtmlExportDialogTest::DefaultPicturesStartOnOnlyWithoutImageNames() {
         {false, false, false},
         {true, true, true},
     };
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     for (const auto& c : cases) {
         AppState state;
         if (c.TypedNames)
@@ -467,7 +467,7 @@ void HtmlExportDialogTest::DefaultPicturesAreNamedWrittenAndLeftAloneNextTime() 
     DefaultSettings(startingRules, state.Settings);
     QTemporaryDir dir;
     const std::string out = Path(dir, "page.html");
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     {
         HtmlExportDialog dialog(state, prompts);
         dialog.show();

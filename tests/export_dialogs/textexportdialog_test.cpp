@@ -28,7 +28,7 @@ class TextExportDialogTest : public QObject {
 
 void TextExportDialogTest::FrameAndCaptions() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     TextExportDialog dialog(state, prompts);
     VerifyExportDialogFrame(dialog, "Form8", QStringLiteral("テキスト出力"));
 
@@ -87,7 +87,7 @@ void TextExportDialogTest::FillingAppliesTheLoadRulesAndWritesThemBack() {
     stored.CheckLG[14] = 1;       // row 15: CheckLG_0
     stored.TextQ = {-5, 300};
     stored.TextFileName = "out dir/a.txt";
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     TextExportDialog dialog(state, prompts);
 
     QCOMPARE(Entry(dialog, "TextP", 1).text(), QStringLiteral("赤"));
@@ -119,7 +119,7 @@ void TextExportDialogTest::FillingAppliesTheLoadRulesAndWritesThemBack() {
 
 void TextExportDialogTest::DisplayTextsHoldTwoBytesOfShiftJis() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     TextExportDialog dialog(state, prompts);
     const struct {
         const char* Name;
@@ -152,7 +152,7 @@ void TextExportDialogTest::DisplayTextsHoldTwoBytesOfShiftJis() {
 
 void TextExportDialogTest::CancelAndEscapeKeepTheEditsForTheNextOpening() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     for (const bool escape : {false, true}) {
         state.Settings.Text = {};
         {
@@ -198,7 +198,7 @@ void TextExportDialogTest::CancelAndEscapeKeepTheEditsForTheNextOpening() {
 
 void TextExportDialogTest::ExportWithoutAFileNameShowsTheErrorBoxAndKeepsTheOptions() {
     AppState state;
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     TextExportDialog dialog(state, prompts);
     dialog.show();
     Retype(Entry(dialog, "TextP", 1), QStringLiteral("赤"));
@@ -221,7 +221,7 @@ void TextExportDialogTest::ExportWritesTheHandWrittenFile() {
     LoadFixtureState(state);
     QTemporaryDir dir;
     const std::string out = Path(dir, "out.txt");
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     TextExportDialog dialog(state, prompts);
     dialog.show();
     Retype(Child<QLineEdit>(dialog, "TextFileName"), QString::fromStdString(out));
@@ -235,7 +235,7 @@ void TextExportDialogTest::ExportWritesTheHandWrittenFile() {
 }
 
 void TextExportDialogTest::DefaultTextsFillOnlyTheEmptyBoxes() {
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     {
         AppState state;
         DefaultSettings(state.Rules, state.Settings);
@@ -277,11 +277,11 @@ void TextExportDialogTest::DefaultTextsFillOnlyTheEmptyBoxes() {
 void TextExportDialogTest::BrowseProposesTheNameAndTakesTheChosenPath() {
     AppState state;
     state.Settings.Text.TextFileName = "old.txt";
-    ScriptedPrompts prompts;
+    FakePrompts prompts;
     TextExportDialog dialog(state, prompts);
     QLineEdit& name = Child<QLineEdit>(dialog, "TextFileName");
 
-    prompts.SaveAnswer = {FileDialogOutcome::Cancelled, {}, false, 0, {}};
+    prompts.FileAnswers.push_back({FileDialogOutcome::Cancelled, {}, false, 0, {}});
     Click(dialog, "Command3");
     QCOMPARE(name.text(), QStringLiteral("old.txt"));
     QCOMPARE(prompts.SaveRequests.at(0).Title, QStringLiteral("ファイル名の指定"));
@@ -290,15 +290,15 @@ void TextExportDialogTest::BrowseProposesTheNameAndTakesTheChosenPath() {
     QCOMPARE(prompts.SaveRequests.at(0).ProposedName, QStringLiteral("old.txt"));
     QVERIFY(!prompts.SaveRequests.at(0).ReadOnlyBox);
 
-    prompts.SaveAnswer = {
-        FileDialogOutcome::Failed, {}, false, 76, QStringLiteral("パスが見つかりません。")};
+    prompts.FileAnswers.push_back(
+        {FileDialogOutcome::Failed, {}, false, 76, QStringLiteral("パスが見つかりません。")});
     Click(dialog, "Command3");
     QCOMPARE(name.text(), QStringLiteral("old.txt"));
     QCOMPARE(prompts.Messages.size(), std::size_t{1});
     QCOMPARE(prompts.Messages[0].Text, QStringLiteral("エラーコード 76\rパスが見つかりません。"));
 
-    prompts.SaveAnswer = {
-        FileDialogOutcome::Accepted, QStringLiteral("/tmp/new.txt"), false, 0, {}};
+    prompts.FileAnswers.push_back(
+        {FileDialogOutcome::Accepted, QStringLiteral("/tmp/new.txt"), false, 0, {}});
     Click(dialog, "Command3");
     QCOMPARE(name.text(), QStringLiteral("/tmp/new.txt"));
     QCOMPARE(state.Settings.Text.TextFileName, std::string("old.txt"));  // stored on closing

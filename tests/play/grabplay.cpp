@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     editor.Window->PutQuest();
     editor.Window->show();
 
-    zeka::PlayWindow window(editor.State, editor.Prompts, editor.Window.get());
+    zeka::PlayWindow window(editor.State, editor.Prompts, editor.Window->Heading(),
+                            editor.Window.get());
     window.show();
     auto* field = window.findChild<QWidget*>(QStringLiteral("PictureField"));
     QTimer::singleShot(300, &app, [&] {

@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "editor/pictures/pictures.h"
 #include "play/optionsdialog.h"
 #include "play/playcommands.h"
+#include "ui/pictures/pictures.h"
 #include "windowtest.h"
 
 using zeka::GeneralSettings;
@@ -100,9 +100,10 @@ class OptionsDialogTest : public QObject {
 
     void OptionCommandOpensTheDialogModally() {
         zeka::test::Editor editor;
-        zeka::ConnectPlayCommands(editor.Window->Action(QStringLiteral("mnuTest")),
-                                  editor.Window->Action(QStringLiteral("mnuOption")),
-                                  *editor.Window, editor.State, editor.Prompts);
+        zeka::ConnectPlayCommands(
+            editor.Window->Action(QStringLiteral("mnuTest")),
+            editor.Window->Action(QStringLiteral("mnuOption")), *editor.Window,
+            [&] { return editor.Window->Heading(); }, editor.State, editor.Prompts);
         QCOMPARE(editor.Window->Action(QStringLiteral("mnuOption"))->shortcut(),
                  QKeySequence(Qt::SHIFT | Qt::Key_F6));
         editor.State.Settings.General.HScrollSpeed = 10;

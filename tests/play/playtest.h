@@ -7,9 +7,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "editor/picturesurface.h"
 #include "fieldpicture.h"
 #include "play/playwindow.h"
+#include "ui/picturesurface.h"
 #include "windowtest.h"
 
 namespace zeka::test {
@@ -40,8 +40,8 @@ struct PlayFixture {
     // Opens the play window (shown, not modal: the test drives it). `pauseScale` 0 switches
     // the pauses off.
     PlayWindow& Open(double pauseScale = 0.0) {
-        Window = std::make_unique<PlayWindow>(Ed.State, Ed.Prompts, Ed.Window.get(),
-                                              PlayWindowOptions{pauseScale, 7});
+        Window = std::make_unique<PlayWindow>(Ed.State, Ed.Prompts, Ed.Window->Heading(),
+                                              Ed.Window.get(), PlayWindowOptions{pauseScale, 7});
         Window->show();
         return *Window;
     }

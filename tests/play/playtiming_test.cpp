@@ -63,9 +63,10 @@ class PlayTimingTest : public QObject {
         zeka::Problem& problem = play.Ed.State.Current();
         problem.QuestType = 3;
         problem.QuestNum = 2;
-        zeka::ConnectPlayCommands(play.Ed.Window->Action(QStringLiteral("mnuTest")),
-                                  play.Ed.Window->Action(QStringLiteral("mnuOption")),
-                                  *play.Ed.Window, play.Ed.State, play.Ed.Prompts);
+        zeka::ConnectPlayCommands(
+            play.Ed.Window->Action(QStringLiteral("mnuTest")),
+            play.Ed.Window->Action(QStringLiteral("mnuOption")), *play.Ed.Window,
+            [&] { return play.Ed.Window->Heading(); }, play.Ed.State, play.Ed.Prompts);
         const zeka::ProblemSet before = play.Ed.State.Problems;
 
         // The real command: the window is modal and is destroyed when exec returns.

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "editor/pictures/pictures.h"
 #include "play/playcommands.h"
 #include "play/playkeys.h"
 #include "playtest.h"
+#include "ui/pictures/pictures.h"
 
 using zeka::CellCode;
 using zeka::Pictures;
@@ -411,9 +411,10 @@ class PlayWindowTest : public QObject {
 
     void TestCommandAndToolbarOpenTheWindowModally() {
         PlayFixture play(kStuckField, {"RB"});
-        zeka::ConnectPlayCommands(play.Ed.Window->Action(QStringLiteral("mnuTest")),
-                                  play.Ed.Window->Action(QStringLiteral("mnuOption")),
-                                  *play.Ed.Window, play.Ed.State, play.Ed.Prompts);
+        zeka::ConnectPlayCommands(
+            play.Ed.Window->Action(QStringLiteral("mnuTest")),
+            play.Ed.Window->Action(QStringLiteral("mnuOption")), *play.Ed.Window,
+            [&] { return play.Ed.Window->Heading(); }, play.Ed.State, play.Ed.Prompts);
         const zeka::ProblemSet before = play.Ed.State.Problems;
         for (const bool fromToolbar : {false, true}) {
             QString caption;

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/moves.h"
-#include "editor/dialogs/dialogframe.h"
-#include "editor/dialogs/numberbox.h"
+#include "ui/dialogframe.h"
+#include "ui/numberbox.h"
 
 namespace zeka {
 namespace {
@@ -44,8 +44,9 @@ MovesDialog::MovesDialog(Problem& problem, QWidget* parent) : QDialog(parent), p
     auto* scrollBest = MakeScroll(QStringLiteral("VScrollSetBest"), this);
     textLimit_ = MakeText(QStringLiteral("TextSetLimit"), this);
     auto* scrollLimit = MakeScroll(QStringLiteral("VScrollSetLimit"), this);
-    best_ = new NumberBox(*textBest_, *scrollBest, kMinMoves, kMaxMoves, this);
-    limit_ = new NumberBox(*textLimit_, *scrollLimit, kMinMoves, kMaxMoves, this);
+    const NumberBoxOptions range{.Minimum = kMinMoves, .Maximum = kMaxMoves};
+    best_ = new NumberBox(*textBest_, *scrollBest, range, this);
+    limit_ = new NumberBox(*textLimit_, *scrollLimit, range, this);
 
     auto* counts = new QGridLayout;
     counts->addWidget(MakeLabel(QStringLiteral("LabelSetBest1"), QStringLiteral("最短"), this), 0,

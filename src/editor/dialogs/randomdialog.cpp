@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editor/dialogs/dialogframe.h"
+#include "ui/dialogframe.h"
 
 namespace zeka {
 

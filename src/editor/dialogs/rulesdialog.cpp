@@ -12,8 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "editor/dialogs/dialogframe.h"
-#include "editor/dialogs/numberbox.h"
+#include "ui/dialogframe.h"
+#include "ui/numberbox.h"
 
 namespace zeka {
 namespace {
@@ -79,7 +79,8 @@ RulesDialog::RulesDialog(RuleSet& rules, QWidget* parent) : QDialog(parent), rul
         textNextView_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     auto* scrollNextView = new QScrollBar(Qt::Vertical, this);
     scrollNextView->setObjectName(QStringLiteral("VScrollSetNextView"));
-    nextView_ = new NumberBox(*textNextView_, *scrollNextView, 0, kMaxNextView, this);
+    nextView_ = new NumberBox(*textNextView_, *scrollNextView,
+                              {.Minimum = 0, .Maximum = kMaxNextView}, this);
     auto* nextViewLayout = new QHBoxLayout;
     nextViewLayout->addWidget(MakeLabel(QStringLiteral("LabelSetNextView1"),
                                         QStringLiteral("ランダムＮＥＸＴぬぺの表示"), this));

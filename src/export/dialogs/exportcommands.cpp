@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QWidget>
 
-#include "app/shell.h"
 #include "export/dialogs/htmlexportdialog.h"
 #include "export/dialogs/progresswindow.h"
 #include "export/dialogs/textexportdialog.h"
 #include "export/htmlexport.h"
 #include "export/pageimages.h"
+#include "ui/shell.h"
 
 namespace zeka {
 

@@ -2,9 +2,9 @@
 // run with its progress window Form12.
 #pragma once
 
-#include "app/prompts.h"
 #include "core/appstate.h"
 #include "core/settings.h"
+#include "ui/prompts.h"
 
 class QAction;
 class QWidget;

@@ -12,10 +12,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/shell.h"
 #include "core/sjis.h"
-#include "editor/dialogs/dialogframe.h"
 #include "export/exportcommon.h"
+#include "ui/dialogframe.h"
+#include "ui/shell.h"
 
 namespace zeka {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/prompts.h"
 #include "core/settings.h"
+#include "ui/prompts.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -8,10 +8,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "editor/dialogs/dialogframe.h"
 #include "export/dialogs/exportcommands.h"
 #include "export/htmlexport.h"
 #include "export/pageimages.h"
+#include "ui/dialogframe.h"
 
 namespace zeka {
 namespace {

@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editor/dialogs/dialogframe.h"
 #include "export/dialogs/htmlexportdialog.h"
 #include "export/htmlexport.h"
+#include "ui/dialogframe.h"
 
 namespace zeka {
 namespace {

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/shell.h"
-#include "editor/dialogs/dialogframe.h"
 #include "export/defaulttexts.h"
 #include "export/textexport.h"
+#include "ui/dialogframe.h"
+#include "ui/shell.h"
 
 namespace zeka {
 namespace {

@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <array>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
 #include "export/dialogs/exportcontrols.h"
+#include "ui/prompts.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,13 +1,16 @@
 // Prompts answered from a script: each call takes the next scripted answer of its kind
-// and is recorded, so that a test can check texts, captions and buttons.
+// and is recorded, so that a test can check texts, captions, buttons and which windows
+// were on the screen behind a message.
 #pragma once
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <deque>
 #include <vector>
 
-#include "app/prompts.h"
+#include "ui/prompts.h"
 
 namespace zeka::test {
 
@@ -16,6 +19,7 @@ struct RecordedMessage {
     QString Caption;
     MessageButtons Buttons;
     bool Information;
+    QStringList VisibleWindows;  // objectNames of the top-level windows shown meanwhile
 };
 
 class FakePrompts : public Prompts {
@@ -31,7 +35,12 @@ class FakePrompts : public Prompts {
 
     MessageAnswer Message(const QString& text, const QString& caption, MessageButtons buttons,
                           bool information) override {
-        Messages.push_back({text, caption, buttons, information});
+        QStringList visible;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible())
+                visible << widget->objectName();
+        }
+        Messages.push_back({text, caption, buttons, information, visible});
         if (MessageAnswers.empty()) {
             return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
         }

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/qtprompts.h"
-#include "app/shell.h"
 #include "core/settings.h"
 #include "fakeprompts.h"
+#include "ui/qtprompts.h"
+#include "ui/shell.h"
 #include "windowtest.h"
 
 using zeka::MessageAnswer;

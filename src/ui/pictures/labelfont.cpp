@@ -1,4 +1,4 @@
-#include "editor/pictures/labelfont.h"
+#include "ui/pictures/labelfont.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include "ui/controlname.h"  // pictures of control arrays are found by name
+
 namespace zeka {
 
 inline constexpr int kCellPixels = 16;        // a cell picture is 16 x 16
@@ -15,10 +17,6 @@ inline constexpr int kImage1Count = 18;       // codes 0..17
 inline constexpr int kImage1BCount = 16;      // codes 0..15
 inline constexpr int kDirectionPictures = 9;  // ImageListDir 1..9, 32 x 32
 inline constexpr int kDirectionPixels = 32;
-
-// Objects of control arrays are named by the control's name, an underscore and the
-// index: PictureNext(0) is "PictureNext_0", LabelStatus(12) is "LabelStatus_12".
-QString ControlName(const QString& name, int index);
 
 class Pictures {
   public:

@@ -1,4 +1,4 @@
-#include "editor/clickablelabel.h"
+#include "ui/clickablelabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "editor/dialogs/dialogframe.h"
+#include "ui/dialogframe.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -17,8 +17,10 @@ DialogButtons MakeDialogButtons(QDialog& dialog) {
     buttons.Ok = new QPushButton(QStringLiteral("OK"), &dialog);
     buttons.Ok->setObjectName(QStringLiteral("Command1"));
     buttons.Ok->setDefault(true);
+    buttons.Ok->setAutoDefault(true);
     buttons.Cancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), &dialog);
     buttons.Cancel->setObjectName(QStringLiteral("Command2"));
+    buttons.Cancel->setAutoDefault(true);
     QObject::connect(buttons.Cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     return buttons;
 }

@@ -1,4 +1,4 @@
-#include "editor/picturesurface.h"
+#include "ui/picturesurface.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "editor/pictures/pictures.h"
+#include "ui/pictures/pictures.h"
 
 #include <QFile>
 #include <QHash>
@@ -32,10 +32,6 @@ QPixmap LoadOnCyan(int code) {
 }
 
 }  // namespace
-
-QString ControlName(const QString& name, int index) {
-    return name + QLatin1Char('_') + QString::number(index);
-}
 
 const QPixmap& Pictures::Image1(int code) {
     static const std::array<QPixmap, kImage1Count> pictures = [] {

@@ -1,5 +1,6 @@
-// What every small dialog of the editor shares: a modal window without a close box, an
-// "OK" button that is the default (Enter) and a "ｷｬﾝｾﾙ" button that cancels (Esc).
+// What every small dialog shares: a modal window without a close box, an "OK" button and
+// a "ｷｬﾝｾﾙ" button that cancels (Esc). Enter presses the button that has the focus; with
+// no button focused it presses OK, the default.
 //
 // Controls carry their documented names as objectName. Members of a control array get the
 // name, an underscore and the index: OptionLine14(2) is "OptionLine14_2", Check1(0)
@@ -9,7 +10,7 @@
 #include <QtCore/qnamespace.h>
 #include <QString>
 
-#include "editor/pictures/pictures.h"  // ControlName: objectNames of control arrays
+#include "ui/controlname.h"
 
 class QDialog;
 class QPushButton;
@@ -24,7 +25,8 @@ inline constexpr Qt::WindowFlags kDialogWindowFlags =
 // Modal, with a title bar that has no close button.
 void SetUpDialogWindow(QDialog& dialog, const QString& objectName, const QString& caption);
 
-// "OK" (`Command1`, default) and "ｷｬﾝｾﾙ" (`Command2`). Cancel rejects the dialog; OK is
+// "OK" (`Command1`, default) and "ｷｬﾝｾﾙ" (`Command2`), both pressed by Enter while they
+// have the focus. Cancel rejects the dialog; OK is
 // left for the dialog to connect, since it stores before it accepts. Esc rejects through
 // QDialog's own key handling.
 struct DialogButtons {

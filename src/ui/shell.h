@@ -3,8 +3,8 @@
 
 #include <QString>
 
-#include "app/prompts.h"
 #include "core/appstate.h"
+#include "ui/prompts.h"
 
 namespace zeka {
 

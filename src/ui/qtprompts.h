@@ -1,7 +1,7 @@
 // Prompts shown with Qt's message boxes, file dialogs and input dialog.
 #pragma once
 
-#include "app/prompts.h"
+#include "ui/prompts.h"
 
 class QWidget;
 
