@@ -17,11 +17,11 @@
 #include <optional>
 
 #include "core/sjis.h"
-#include "ui/pictures/pictures.h"
 #include "export/dialogs/htmlexportdialog.h"
 #include "export/dialogs/textexportdialog.h"
 #include "export/pageimages.h"
 #include "exportdialogtest.h"
+#include "ui/pictures/pictures.h"
 
 using namespace zeka;
 using namespace zeka::test;
