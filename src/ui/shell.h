@@ -8,19 +8,25 @@
 
 namespace zeka {
 
-// "エラーコード " + number, a carriage return, the description; caption "エラー".
+// "エラーコード " + number, a carriage return, the description; caption "エラー". The C
+// library's own description of a common failure is shown in Japanese (ErrorDescription).
 void ShowErrorBox(Prompts& prompts, int number, const QString& description);
+
+// The description the error box shows: for a failure the user is likely to meet (no such
+// file, no permission, a folder, a full disk, ...) whose description is the C library's
+// text for its number, a Japanese one; otherwise the description as it is, so that a
+// description of the program's own (an empty file name, a file too short) is kept.
+QString ErrorDescription(int number, const QString& description);
 void ShowHelp(Prompts& prompts);
 void ShowVersion(Prompts& prompts);
 
-// Reads ZEKA.CFG from the working directory into the rules and settings, then the
-// options kept beside it in ZEKA.OPT; a ZEKA.CFG with a wrong magic, or a right magic
-// but too short, shows "cfgファイル形式が違いますぅ；＿；".
+// Reads ZEKA.CFG from the working directory into the rules and settings; a file with a
+// wrong magic, or a right magic but too short, shows "cfgファイル形式が違いますぅ；＿；".
 void ReadStartupSettings(Prompts& prompts, AppState& state);
 
-// The quit question. OK writes ZEKA.CFG (and ZEKA.OPT) into the working directory and
-// returns true (also when writing fails: the error box is shown and quitting goes on).
-// Cancel writes nothing and returns false.
+// The quit question. OK writes ZEKA.CFG into the working directory and returns true
+// (also when writing fails: the error box is shown and quitting goes on). Cancel
+// writes nothing and returns false.
 bool ConfirmQuit(Prompts& prompts, const AppState& state);
 
 }  // namespace zeka
