@@ -11,28 +11,52 @@
 #include "cli/arguments.h"
 #include "core/numbers.h"
 #include "core/settings.h"
+#include "export/defaulttexts.h"
 #include "export/htmlexport.h"
+#include "export/pageimages.h"
 #include "export/textexport.h"
 
 namespace zeka::cli {
 namespace {
 
 constexpr char kUsageFormat[] =
-    "usage: zeka-cli %s IN.ZEQ OUT [--settings CFG] [--from A] [--to B]\n\n"
+    "usage: zeka-cli %s IN.ZEQ OUT [--settings CFG] [--from A] [--to B] [%s]\n\n"
     "Writes problems A to B of IN.ZEQ as %s into OUT, byte for byte as the\n"
     "editor's export does, with the export options of the settings file CFG\n"
     "(default: ZEKA.CFG in the working directory; a missing file means the\n"
     "starting options). Without --from/--to the range stored in CFG is used.\n"
-    "The range is corrected as in the editor: A into 1..100, B into A..100.\n\n"
+    "The range is corrected as in the editor: A into 1..100, B into A..100.\n"
+    "%s\n"
     "exit codes: 0 written, 1 bad usage, 2 a file refused, unreadable or\n"
     "unwritable (OUT is then left as it was)\n";
 
 constexpr std::string_view kOptions[] = {"--settings", "--from", "--to"};
 
+// What one export command is called, writes, and which switch of its own it takes.
+struct ExportCommand {
+    const char* Name;
+    const char* What;
+    std::string_view Switch;
+    const char* SwitchHelp;
+};
+
+constexpr ExportCommand kExportText = {
+    "export-text", "text", "--default-texts",
+    "--default-texts fills every empty display text with the program's own\n"
+    "full-width character (赤 青 黄 緑 紫, ・ for an empty cell, ■ for the walls, ...).\n"};
+constexpr ExportCommand kExportHtml = {
+    "export-html", "an HTML page", "--with-images",
+    "--with-images gives every empty image name the program's own file name\n"
+    "(zk_red.png, ...) and writes those pictures that the page names into OUT's\n"
+    "folder, drawn as the editor draws its cells; a file is rewritten only when its\n"
+    "bytes differ, and a name taken from CFG is never written.\n"};
+
 // The usage text of one of the two commands.
-std::string ExportUsage(const char* command, const char* what) {
-    std::string text(sizeof kUsageFormat + 64, '\0');
-    const int length = std::snprintf(text.data(), text.size(), kUsageFormat, command, what);
+std::string ExportUsage(const ExportCommand& command) {
+    std::string text(sizeof kUsageFormat + 1024, '\0');
+    const int length =
+        std::snprintf(text.data(), text.size(), kUsageFormat, command.Name,
+                      std::string(command.Switch).c_str(), command.What, command.SwitchHelp);
     text.resize(static_cast<std::size_t>(std::max(length, 0)));
     return text;
 }
@@ -43,6 +67,7 @@ struct ExportArgs {
     std::string SettingsPath = kSettingsFileName;
     std::optional<int> From;
     std::optional<int> To;
+    bool Switch = false;  // the command's own switch: --default-texts or --with-images
 };
 
 // Reads the command line; returns the exit code when the command ends there.
@@ -53,6 +78,7 @@ std::optional<int> ParseExportArgs(const CommandSpec& command, const Args& args,
         return exit;
     parsed.Input = read.Plain[0];
     parsed.Output = read.Plain[1];
+    parsed.Switch = !command.Flags.empty() && read.Has(command.Flags[0]);
     if (auto settings = read.Value("--settings"))
         parsed.SettingsPath = *settings;
     for (const std::string_view option : {"--from", "--to"}) {
@@ -99,14 +125,19 @@ void ApplyRangeAndOutput(const ExportArgs& args, Options& options) {
 
 // Parses the arguments and loads the state; returns the exit code when the command ends
 // there, or nothing when the export should run.
-std::optional<int> Prepare(const char* command, const char* what, const Args& rawArgs,
-                           ExportArgs& args, LoadedState& state) {
-    const std::string usage = ExportUsage(command, what);
-    const CommandSpec spec{
-        .Name = command, .Usage = usage.c_str(), .Options = kOptions, .MinPlain = 2, .MaxPlain = 2};
+std::optional<int> Prepare(const ExportCommand& command, const Args& rawArgs, ExportArgs& args,
+                           LoadedState& state) {
+    const std::string usage = ExportUsage(command);
+    const std::string_view flags[] = {command.Switch};
+    const CommandSpec spec{.Name = command.Name,
+                           .Usage = usage.c_str(),
+                           .Options = kOptions,
+                           .MinPlain = 2,
+                           .MaxPlain = 2,
+                           .Flags = flags};
     if (auto exit = ParseExportArgs(spec, rawArgs, args))
         return exit;
-    if (!Load(command, args, state))
+    if (!Load(command.Name, args, state))
         return kExitFile;
     return std::nullopt;
 }
@@ -114,28 +145,32 @@ std::optional<int> Prepare(const char* command, const char* what, const Args& ra
 }  // namespace
 
 int RunExportText(const Args& rawArgs) {
-    constexpr char kCommand[] = "export-text";
+    const char* const kCommand = kExportText.Name;
     ExportArgs args;
     LoadedState state;
-    if (auto exit = Prepare(kCommand, "text", rawArgs, args, state))
+    if (auto exit = Prepare(kExportText, rawArgs, args, state))
         return *exit;
     TextExportSettings options = state.Options.Text;
     ApplyTextExportLoadRules(options);
     ApplyRangeAndOutput(args, options);
+    if (args.Switch)
+        FillDefaultTexts(options);
     if (auto error = RunTextExport(state.Data->Problems, state.Data->Rules, options))
         return ReportWriteError(kCommand, args.Output, *error);
     return kExitOk;
 }
 
 int RunExportHtml(const Args& rawArgs) {
-    constexpr char kCommand[] = "export-html";
+    const char* const kCommand = kExportHtml.Name;
     ExportArgs args;
     LoadedState state;
-    if (auto exit = Prepare(kCommand, "an HTML page", rawArgs, args, state))
+    if (auto exit = Prepare(kExportHtml, rawArgs, args, state))
         return *exit;
     HtmlExportSettings options = state.Options.Html;
     ApplyHtmlExportLoadRules(options);
     ApplyRangeAndOutput(args, options);
+    if (args.Switch)
+        FillDefaultImageNames(options);
     ExportProgress progress;
     const bool showProgress = ::isatty(STDERR_FILENO) != 0;
     if (showProgress) {
@@ -151,6 +186,12 @@ int RunExportHtml(const Args& rawArgs) {
         std::fputc('\n', stderr);
     if (error)
         return ReportWriteError(kCommand, args.Output, *error);
+    if (args.Switch) {
+        const PagePicturesResult pictures =
+            WritePagePictures(state.Data->Problems, state.Data->Rules, options);
+        if (pictures.Error)
+            return ReportWriteError(kCommand, pictures.FailedPath, *pictures.Error);
+    }
     return kExitOk;
 }
 

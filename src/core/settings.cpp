@@ -253,6 +253,23 @@ void StoreFullNames(const Settings& settings, KeyValues& companion) {
     });
 }
 
+// Where the companion file keeps the "標準の画像を書き出す" choice: "1" or "0", absent while
+// the user has not decided.
+constexpr char kDefaultImagesKey[] = "Html.CheckDefaultImages";
+
+void RestoreCompanionOptions(const KeyValues& companion, Settings& settings) {
+    const auto choice = companion.find(kDefaultImagesKey);
+    if (choice != companion.end() && (choice->second == "1" || choice->second == "0"))
+        settings.Html.CheckDefaultImages = choice->second == "1";
+}
+
+void StoreCompanionOptions(const Settings& settings, KeyValues& companion) {
+    if (settings.Html.CheckDefaultImages)
+        companion[kDefaultImagesKey] = std::string(*settings.Html.CheckDefaultImages ? "1" : "0");
+    else
+        companion.erase(kDefaultImagesKey);
+}
+
 }  // namespace
 
 std::string SettingsCompanionPath(const std::string& settingsPath) {
@@ -302,8 +319,10 @@ SettingsReadStatus ReadSettings(const std::string& path, RuleSet& rules, Setting
     }
     const SettingsReadStatus status = DecodeSettings(bytes, rules, settings);
     if (status == SettingsReadStatus::Loaded) {
-        if (const auto companion = ReadKeyValueFile(SettingsCompanionPath(path)))
+        if (const auto companion = ReadKeyValueFile(SettingsCompanionPath(path))) {
             RestoreFullNames(bytes, *companion, settings);
+            RestoreCompanionOptions(*companion, settings);
+        }
     }
     return status;
 }
@@ -330,6 +349,7 @@ std::optional<FileError> WriteSettings(const std::string& path, const RuleSet& r
     const std::optional<KeyValues> previous = ReadKeyValueFile(companionPath);
     KeyValues companion = previous.value_or(KeyValues{});
     StoreFullNames(settings, companion);
+    StoreCompanionOptions(settings, companion);
     // No file is made while there is nothing to keep in it.
     if (!previous && companion.empty())
         return std::nullopt;

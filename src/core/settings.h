@@ -62,6 +62,9 @@ struct HtmlExportSettings {
     Array<std::int16_t, kHtmlTextKinds> CheckBold{};
     Array<std::int16_t, kHtmlTextKinds> CheckItalic{};
     Array<std::int16_t, kHtmlTextKinds> CheckULine{};
+    // "標準の画像を書き出す": nothing until the user has decided. Kept in the companion
+    // file, not in ZEKA.CFG.
+    std::optional<bool> CheckDefaultImages;
     bool operator==(const HtmlExportSettings&) const = default;
 };
 

@@ -42,10 +42,12 @@ CellCode ShownCell(const Problem& problem, int rowNumber, int column) {
     return problem.Field[static_cast<std::size_t>(FieldIndex(kFloorRow - rowNumber, column))];
 }
 
+int DisplayEntryIndex(int code) {
+    return code < 0 || code >= kDisplayTexts ? Cell::Blank : code;
+}
+
 const std::string& DisplayEntry(const Array<std::string, kDisplayTexts>& textP, int code) {
-    if (code < 0 || code >= kDisplayTexts)
-        code = Cell::Blank;
-    return textP[static_cast<std::size_t>(code)];
+    return textP[static_cast<std::size_t>(DisplayEntryIndex(code))];
 }
 
 std::string LimitText(const Problem& problem) {

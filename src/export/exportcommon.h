@@ -34,6 +34,7 @@ int ListedPairs(const Problem& problem);
 CellCode ShownCell(const Problem& problem, int rowNumber, int column);
 // The entry of TextP that names `code`; a code outside 0..17 (a damaged file) uses
 // entry 0, the blank, so that the drawing keeps its shape.
+int DisplayEntryIndex(int code);
 const std::string& DisplayEntry(const Array<std::string, kDisplayTexts>& textP, int code);
 // The "制限" value: Limit and "手", or "なし" when Limit is greater than 254.
 std::string LimitText(const Problem& problem);

@@ -280,6 +280,38 @@ TEST(SettingsCompanion, FullNamesSurviveWriteAndRead) {
     EXPECT_EQ(read, shorter);
 }
 
+TEST(SettingsCompanion, DefaultPicturesChoiceIsKeptOnceDecided) {
+    test::TempDir dir;
+    const std::string cfg = dir.File("ZEKA.CFG");
+    const std::string companion = SettingsCompanionPath(cfg);
+    RuleSet rules;
+    Settings s;
+    DefaultSettings(rules, s);
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    EXPECT_FALSE(std::filesystem::exists(companion));  // nothing decided, nothing to keep
+
+    s.Html.CheckDefaultImages = false;
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    EXPECT_EQ(ReadKeyValueFile(companion)->at("Html.CheckDefaultImages"), "0");
+    Settings read;
+    ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+    EXPECT_EQ(read, s);
+
+    for (const char* value : {"yes", "", "2"}) {
+        test::WriteAll(companion, FormatKeyValues({{"Html.CheckDefaultImages", value}}));
+        ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+        EXPECT_EQ(read.Html.CheckDefaultImages, std::nullopt) << value;
+    }
+
+    test::WriteAll(companion,
+                   FormatKeyValues({{"Html.CheckDefaultImages", "1"}, {"Other.Option", "7"}}));
+    ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+    EXPECT_EQ(read.Html.CheckDefaultImages, std::optional<bool>(true));
+    s.Html.CheckDefaultImages.reset();
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    EXPECT_EQ(*ReadKeyValueFile(companion), (KeyValues{{"Other.Option", "7"}}));
+}
+
 TEST(SettingsCompanion, ASettingsFileChangedSinceWins) {
     test::TempDir dir;
     const std::string cfg = dir.File("ZEKA.CFG");
