@@ -163,7 +163,11 @@ class PlayTimingTest : public QObject {
         PlayFixture play(kTwoLinkField, {"RB"});
         play.Open(1.0);
         play.Click(Qt::Key_Return);
-        QTimer::singleShot(5, play.Window.get(), [&] { play.Window->close(); });
+        // Closed at the collapse's first pause, however slowly the build draws.
+        play.DuringPause = [&](int) {
+            if (play.Window->isVisible())
+                play.Window->close();
+        };
         play.Action("mnuRetry")->trigger();
         QVERIFY(!play.Window->isVisible());
         QCOMPARE(play.Run().State(), RunState::Closed);
