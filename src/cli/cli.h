@@ -17,6 +17,7 @@ int RunNew(const Args& args);
 int RunResave(const Args& args);
 int RunInfo(const Args& args);
 int RunPlay(const Args& args);
+int RunSolve(const Args& args);
 int RunExportText(const Args& args);
 int RunExportHtml(const Args& args);
 

@@ -17,6 +17,7 @@ constexpr Subcommand kSubcommands[] = {
     {"resave", "read a problem file and write it again", zeka::cli::RunResave},
     {"info", "describe a problem file or one of its problems", zeka::cli::RunInfo},
     {"play", "test-play a problem with a key script", zeka::cli::RunPlay},
+    {"solve", "find every solution of a problem, the shortest first", zeka::cli::RunSolve},
     {"export-text", "export a range of problems as text", zeka::cli::RunExportText},
     {"export-html", "export a range of problems as an HTML page", zeka::cli::RunExportHtml},
 };

@@ -1,0 +1,481 @@
+#include "solver/fastfield.h"
+
+#include <algorithm>
+#include <bit>
+#include <iterator>
+
+namespace zeka::solver {
+
+namespace {
+
+constexpr int kThreshold = 4;
+constexpr int kConnectKind = 11;
+constexpr int kHiddenRowsEnd = kFirstVisibleRow;  // rows below this are hidden
+
+// Rows first..last of columns first..lastColumn.
+constexpr Board Rect(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+    Board board = 0;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            board |= CellBit(row, column);
+    }
+    return board;
+}
+
+constexpr Board kPlayArea = Rect(0, kLastVisibleRow, kFirstPlayColumn, kLastPlayColumn);
+constexpr Board kVisibleArea =
+    Rect(kHiddenRowsEnd, kLastVisibleRow, kFirstPlayColumn, kLastPlayColumn);
+// The erase step's removal pass covers the floor row too.
+constexpr Board kPlayColumns = Rect(0, kFloorRow, kFirstPlayColumn, kLastPlayColumn);
+constexpr Board kSpawnCells =
+    CellBit(kPairSpawnRow, kPairSpawnColumn) | CellBit(kPairSpawnRow - 1, kPairSpawnColumn);
+
+// Codes that form groups with equal neighbours: the colours and the codes without a role
+// of their own (6, 7, 11, 12); garbage-like codes, iron and walls never do.
+constexpr int kGroupCodes[] = {1, 2, 3, 4, 5, 6, 7, 11, 12};
+
+constexpr std::size_t Ix(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+constexpr bool FormsGroups(int code) {
+    return std::find(std::begin(kGroupCodes), std::end(kGroupCodes), code) != std::end(kGroupCodes);
+}
+
+constexpr bool IsColourCode(int code) {
+    return code >= Cell::Red && code <= Cell::Purple;
+}
+
+Board LowestBit(Board board) {
+    return board & (~board + 1);
+}
+
+Board Spread(Board board) {
+    return board | (board << 1) | (board >> 1) | (board << kBoardColumnBits) |
+           (board >> kBoardColumnBits);
+}
+
+// The cells of `within` connected to `seed` through side neighbours.
+Board Flood(Board seed, Board within) {
+    Board group = seed;
+    for (;;) {
+        const Board next = Spread(group) & within;
+        if (next == group)
+            return group;
+        group = next;
+    }
+}
+
+// The step counters, which start at 0 in every landing and after every erase step.
+struct StepCounters {
+    CountRow StepErased{};
+    int ColourFlags = 0;  // bit code - 1: a group of that colour is erased in this step
+    int PlacesAtOnce = 0;
+};
+
+class Landing {
+  public:
+    Landing(FastField& field, CarriedCounters& counters, const JudgeRules& rules)
+        : field_(field),
+          counters_(counters),
+          rules_(rules),
+          scanArea_(rules.InvErase ? kPlayArea : kVisibleArea) {}
+
+    LandingResult Resolve(bool first, int moveCount, Board settledExcept) {
+        if (first) {
+            if (rules_.Float && Scan())
+                EraseStep();
+            Gravity();
+        }
+        if (settledExcept != 0) {
+            if (ScanAround(settledExcept))
+                EraseStep();
+            else
+                return Judge(moveCount);
+        }
+        while (Scan())
+            EraseStep();
+        return Judge(moveCount);
+    }
+
+  private:
+    bool MayReplace() const {
+        return verdict_ == Judgement::Undecided ||
+               (verdict_ == Judgement::Exceeded && !rules_.Over);
+    }
+
+    static Judgement Compare(int value, int number) {
+        if (value == number)
+            return Judgement::Met;
+        return value > number ? Judgement::Exceeded : Judgement::Undecided;
+    }
+    static Judgement MetWhen(bool condition) {
+        return condition ? Judgement::Met : Judgement::Undecided;
+    }
+    static bool IsColourNumber(int number) { return number >= 1 && number <= kGarbageSlot; }
+
+    // Codes 6, 7, 11, 12 and 13 (only from a file): none of them in most fields, and none
+    // comes in during a landing.
+    bool Unusual() {
+        if (!unusualKnown_) {
+            const std::array<Board, kPlaneCount>& p = field_.Plane;
+            unusual_ =
+                ((p[2] & p[1] & ~p[3]) | (p[3] & ~p[2] & p[1] & p[0]) | (p[3] & p[2] & ~p[1])) != 0;
+            unusualKnown_ = true;
+        }
+        return unusual_;
+    }
+
+    // What a group found by a scan counts for; true when it is erased.
+    bool CountGroup(Board group, int code) {
+        const int size = PopCount(group);
+        if (rules_.QuestType == kConnectKind && size == rules_.QuestNum)
+            counters_.ConnectHit = kTrue;
+        if (size > counters_.MaxGroup)
+            counters_.MaxGroup = static_cast<std::int16_t>(size);
+        if (size < kThreshold)
+            return false;
+        if (IsColourCode(code))
+            step_.ColourFlags |= 1 << (code - 1);
+        ++step_.PlacesAtOnce;
+        erase_ |= group;
+        return true;
+    }
+
+    // ScanGroups. Returns true when a group of four or more was found (erase_ holds them).
+    bool Scan() {
+        erase_ = 0;
+        bool found = false;
+        // Without kind 11 or a request for exact counters no group size below four matters
+        // but to MaxGroup, which nothing judges: lone blobs need no fill then.
+        const bool everySize = rules_.FullCounters || rules_.QuestType == kConnectKind;
+        const bool unusual = Unusual();
+        for (int code : kGroupCodes) {
+            if (!unusual && code > Cell::Purple)
+                break;
+            const Board cells = field_.Holding(code) & scanArea_;
+            Board todo = cells;
+            if (!everySize) {
+                todo &= (cells << 1) | (cells >> 1) | (cells << kBoardColumnBits) |
+                        (cells >> kBoardColumnBits);
+            }
+            while (todo != 0) {
+                const Board group = Flood(LowestBit(todo), cells);
+                todo &= ~group;
+                found = CountGroup(group, code) || found;
+            }
+        }
+        return found;
+    }
+
+    // ScanGroups on a field whose other groups an earlier scan has counted: only the groups
+    // of the `seeds` cells can have changed.
+    bool ScanAround(Board seeds) {
+        erase_ = 0;
+        bool found = false;
+        Board counted = 0;
+        for (Board rest = seeds & scanArea_; rest != 0;) {
+            const Board cell = LowestBit(rest);
+            rest &= ~cell;
+            if ((cell & counted) != 0)
+                continue;
+            const auto low = static_cast<std::uint64_t>(cell);
+            const int bit = low != 0
+                                ? std::countr_zero(low)
+                                : 64 + std::countr_zero(static_cast<std::uint64_t>(cell >> 64));
+            const int code = field_.At(bit % kBoardColumnBits, bit / kBoardColumnBits);
+            if (!FormsGroups(code))
+                continue;
+            const Board group = Flood(cell, field_.Holding(code) & scanArea_);
+            counted |= group;
+            found = CountGroup(group, code) || found;
+        }
+        return found;
+    }
+
+    void EraseStep() {
+        const Board groups = erase_;
+        // Each erased blob reaches its four neighbours once: garbage and hit hard blobs
+        // reached at least once are erased, hard blobs reached twice too, once turns them
+        // into garbage.
+        const Board reach[] = {groups << 1, groups >> 1, groups << kBoardColumnBits,
+                               groups >> kBoardColumnBits};
+        Board once = 0;
+        Board twice = 0;
+        for (Board r : reach) {
+            twice |= once & r;
+            once |= r;
+        }
+        once &= scanArea_;
+        twice &= scanArea_;
+        const Board hard = field_.Holding(Cell::Hard);
+        const bool unusual = Unusual();
+        const Board hardHit = unusual ? field_.Holding(Cell::HardHit) & kPlayColumns : 0;
+        const Board garbageErased = (field_.Holding(Cell::Garbage) | hardHit) & once;
+        const Board hardErased = hard & twice;
+        const Board hardToGarbage = hard & once & ~twice;
+
+        CountRow& erased = step_.StepErased;
+        erased[kGarbageSlot] = static_cast<std::int16_t>(PopCount(garbageErased | hardErased));
+        for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
+            erased[Ix(colour)] =
+                static_cast<std::int16_t>(PopCount(groups & field_.Holding(colour)));
+            erased[kTotalSlot] = static_cast<std::int16_t>(erased[kTotalSlot] + erased[Ix(colour)]);
+        }
+        for (int slot = 0; slot < kCountSlots; ++slot)
+            counters_.Erased[Ix(slot)] =
+                static_cast<std::int16_t>(counters_.Erased[Ix(slot)] + erased[Ix(slot)]);
+
+        // Removal: every Erasing cell of the playing columns becomes blank, every HardHit
+        // cell garbage (a hard blob hit once, or one from the problem left unhit).
+        const Board erasing = unusual ? field_.Holding(Cell::Erasing) & kPlayColumns : 0;
+        const Board toBlank = groups | garbageErased | hardErased | erasing;
+        const Board toGarbage = (hardToGarbage | hardHit) & ~toBlank;
+        for (Board& plane : field_.Plane)
+            plane &= ~(toBlank | toGarbage);
+        field_.Plane[3] |= toGarbage;  // Garbage is 8
+
+        ++chain_;
+        Gravity();
+        JudgeStep();
+        step_ = StepCounters{};
+        counters_.MaxGroup = 0;
+        counters_.ConnectHit = kFalse;
+    }
+
+    // ApplyGravity: in every playing column, what stands between two walls (or above the
+    // lowest wall) drops onto the wall below it, keeping its order.
+    void Gravity() {
+        const std::array<Board, kPlaneCount>& plane = field_.Plane;
+        const Board occupied = field_.Occupied();
+        const Board walls = plane[3] & plane[2] & plane[1];  // codes 14 and 15
+        const Board moving = occupied & ~walls & kPlayArea & (~occupied >> 1);
+        if (moving == 0)
+            return;
+        constexpr unsigned kLane = 0xffff;
+        for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+            const int shift = column * kBoardColumnBits;
+            if ((static_cast<unsigned>(moving >> shift) & kLane) == 0)
+                continue;
+            const unsigned wallLane = static_cast<unsigned>(walls >> shift) & kLane;
+            const unsigned occupiedLane = static_cast<unsigned>(occupied >> shift) & kLane;
+            std::array<unsigned, kPlaneCount> lanes{};
+            std::array<unsigned, kPlaneCount> settled{};
+            for (std::size_t p = 0; p < kPlaneCount; ++p)
+                lanes[p] = static_cast<unsigned>(plane[p] >> shift) & kLane;
+            int write = kFieldRows - 1;
+            for (int row = kFieldRows - 1; row >= 0; --row) {
+                const unsigned bit = 1u << row;
+                if ((wallLane & bit) != 0) {
+                    for (std::size_t p = 0; p < kPlaneCount; ++p)
+                        settled[p] |= lanes[p] & bit;
+                    write = row - 1;
+                } else if ((occupiedLane & bit) != 0) {
+                    for (std::size_t p = 0; p < kPlaneCount; ++p) {
+                        if ((lanes[p] & bit) != 0)
+                            settled[p] |= 1u << write;
+                    }
+                    --write;
+                }
+            }
+            for (std::size_t p = 0; p < kPlaneCount; ++p) {
+                field_.Plane[p] =
+                    (field_.Plane[p] & ~(Board{kLane} << shift)) | (Board{settled[p]} << shift);
+            }
+        }
+    }
+
+    void JudgeStep() {
+        if (!MayReplace())
+            return;
+        switch (rules_.QuestType) {
+            case 2:
+                verdict_ = Compare(step_.StepErased[kTotalSlot], rules_.QuestNum);
+                break;
+            case 5:
+                verdict_ = Compare(std::popcount(static_cast<unsigned>(step_.ColourFlags)),
+                                   rules_.QuestNum);
+                break;
+            case 10:
+                verdict_ = Compare(step_.PlacesAtOnce, rules_.QuestNum);
+                break;
+            case kConnectKind:
+                verdict_ = MetWhen(counters_.ConnectHit != 0);
+                break;
+            default:
+                verdict_ = Judgement::Undecided;
+                break;
+        }
+    }
+
+    CountRow Remaining() const {
+        const Board counted = rules_.InvCount ? kPlayArea : kVisibleArea;
+        CountRow remaining{};
+        remaining[kGarbageSlot] = static_cast<std::int16_t>(
+            PopCount((field_.Holding(Cell::Garbage) | field_.Holding(Cell::Hard) |
+                      field_.Holding(Cell::HardHit)) &
+                     counted));
+        remaining[kTotalSlot] = remaining[kGarbageSlot];
+        for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
+            remaining[Ix(colour)] =
+                static_cast<std::int16_t>(PopCount(field_.Holding(colour) & counted));
+            remaining[kTotalSlot] =
+                static_cast<std::int16_t>(remaining[kTotalSlot] + remaining[Ix(colour)]);
+        }
+        return remaining;
+    }
+
+    // JudgeLanding, then Decide.
+    LandingResult Judge(int moveCount) {
+        LandingResult result;
+        result.Chain = chain_;
+        const int kind = rules_.QuestType;
+        if (rules_.FullCounters || kind == 1 || kind == 6 || kind == 8 || kind == 9)
+            result.Remaining = Remaining();
+        const CountRow& remaining = result.Remaining;
+        const int number = rules_.QuestNum;
+        const int colour = rules_.QuestCol;
+        if (MayReplace()) {
+            switch (rules_.QuestType) {
+                case 0:
+                    verdict_ = MetWhen(moveCount * 2 == number);
+                    break;
+                case 1: {
+                    bool allGone = true;
+                    for (int bit = 0; bit < kGarbageSlot; ++bit) {
+                        if ((colour & (1 << bit)) != 0 && remaining[Ix(bit + 1)] != 0)
+                            allGone = false;
+                    }
+                    verdict_ = MetWhen(allGone);
+                    break;
+                }
+                case 3:
+                    verdict_ = Compare(chain_, number);
+                    break;
+                case 4:
+                    verdict_ = Compare(counters_.Erased[kTotalSlot], number);
+                    break;
+                case 6:
+                    verdict_ = MetWhen(remaining[kTotalSlot] == 0);
+                    break;
+                case 7:
+                    verdict_ = IsColourNumber(colour)
+                                   ? Compare(counters_.Erased[Ix(colour)], number)
+                                   : Judgement::Undecided;
+                    break;
+                case 8:
+                    verdict_ = MetWhen(remaining[kTotalSlot] == number);
+                    break;
+                case 9:
+                    verdict_ = MetWhen(IsColourNumber(colour) && remaining[Ix(colour)] == number);
+                    break;
+                default:
+                    verdict_ = Judgement::Undecided;
+                    break;
+            }
+        }
+        result.Verdict = verdict_;
+        const bool cleared =
+            verdict_ == Judgement::Met || (verdict_ == Judgement::Exceeded && rules_.Over);
+        const bool blocked = (field_.Occupied() & kSpawnCells) != 0;
+        if (cleared && !(blocked && rules_.BatanQ)) {
+            result.Outcome = LandingOutcome::Success;
+        } else if ((verdict_ == Judgement::Exceeded &&
+                    (rules_.QuestType == 4 || rules_.QuestType == 7)) ||
+                   (rules_.NextLimit && moveCount >= rules_.Limit) || blocked) {
+            result.Outcome = LandingOutcome::Failure;
+        } else {
+            result.Outcome = LandingOutcome::Continue;
+        }
+        return result;
+    }
+
+    FastField& field_;
+    CarriedCounters& counters_;
+    const JudgeRules& rules_;
+    const Board scanArea_;
+    StepCounters step_;
+    Board erase_ = 0;
+    Judgement verdict_ = Judgement::Undecided;
+    int chain_ = 0;
+    bool unusual_ = false;
+    bool unusualKnown_ = false;
+};
+
+}  // namespace
+
+CellCode FastField::At(int row, int column) const {
+    const int bit = BitOf(row, column);
+    int code = 0;
+    for (std::size_t p = 0; p < kPlaneCount; ++p)
+        code |= static_cast<int>((Plane[p] >> bit) & 1) << p;
+    return static_cast<CellCode>(code);
+}
+
+void FastField::Set(int row, int column, CellCode code) {
+    const Board bit = CellBit(row, column);
+    for (std::size_t p = 0; p < kPlaneCount; ++p) {
+        if ((code >> p) & 1)
+            Plane[p] |= bit;
+        else
+            Plane[p] &= ~bit;
+    }
+}
+
+Board FastField::Holding(int code) const {
+    Board cells = ~Board{0};
+    for (std::size_t p = 0; p < kPlaneCount; ++p)
+        cells &= ((code >> p) & 1) ? Plane[p] : ~Plane[p];
+    return cells;
+}
+
+bool FitsPlanes(const PlayGrid& grid) {
+    for (const auto& row : grid) {
+        for (CellCode code : row) {
+            if (code < 0 || code > kLargestPlaneCode)
+                return false;
+        }
+    }
+    return true;
+}
+
+FastField ToFastField(const PlayGrid& grid) {
+    FastField field;
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int column = 0; column < kFieldColumns; ++column)
+            field.Set(row, column, grid[Ix(row)][Ix(column)]);
+    }
+    return field;
+}
+
+PlayGrid ToPlayGrid(const FastField& field) {
+    PlayGrid grid{};
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int column = 0; column < kFieldColumns; ++column)
+            grid[Ix(row)][Ix(column)] = field.At(row, column);
+    }
+    return grid;
+}
+
+JudgeRules MakeJudgeRules(const Problem& problem, const RuleSet& rules) {
+    JudgeRules judge;
+    judge.QuestType = problem.QuestType;
+    judge.QuestCol = problem.QuestCol;
+    judge.QuestNum = problem.QuestNum;
+    judge.Limit = problem.Limit;
+    judge.Over = rules.Over != 0;
+    judge.InvErase = rules.InvErase != 0;
+    judge.Float = rules.Float != 0;
+    judge.BatanQ = rules.BatanQ != 0;
+    judge.NextLimit = rules.NextLimit != 0;
+    judge.InvCount = rules.InvCount != 0;
+    return judge;
+}
+
+LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
+                          bool first, int moveCount, Board settledExcept) {
+    Landing landing(field, counters, rules);
+    return landing.Resolve(first, moveCount, settledExcept);
+}
+
+}  // namespace zeka::solver

@@ -1,0 +1,102 @@
+// A compact model of the play field and of what happens after a placement: the field as
+// four bit planes of 128 cells (one bit of the cell code each), and the settling, erasing,
+// counting and judging of a landing done with whole-board bit operations.
+//
+// It gives exactly the field, counters and judgement that TestRun::ResolvePlacement,
+// JudgeLanding and Decide give for every field whose codes are 0..15 (the test suite
+// compares the two on random positions). Bit (column * 16 + row) of a board is one cell.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/model.h"
+#include "engine/playtypes.h"
+
+namespace zeka::solver {
+
+__extension__ typedef unsigned __int128 Board;
+
+inline constexpr int kBoardColumnBits = 16;
+inline constexpr int kPlaneCount = 4;
+inline constexpr CellCode kLargestPlaneCode = 15;
+
+inline constexpr int BitOf(int row, int column) {
+    return column * kBoardColumnBits + row;
+}
+inline constexpr Board CellBit(int row, int column) {
+    return Board{1} << BitOf(row, column);
+}
+// Counted in registers: without a processor-specific build, std::popcount calls a library
+// routine.
+inline int PopCount64(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+inline int PopCount(Board board) {
+    return PopCount64(static_cast<std::uint64_t>(board)) +
+           PopCount64(static_cast<std::uint64_t>(board >> 64));
+}
+
+// The field: plane p holds bit p of every cell's code.
+struct FastField {
+    std::array<Board, kPlaneCount> Plane{};
+
+    bool operator==(const FastField&) const = default;
+    CellCode At(int row, int column) const;
+    void Set(int row, int column, CellCode code);
+    Board Holding(int code) const;  // the cells whose code is `code`
+    Board Occupied() const { return Plane[0] | Plane[1] | Plane[2] | Plane[3]; }
+};
+
+// True when every cell code can be held by the planes (0..15).
+bool FitsPlanes(const PlayGrid& grid);
+FastField ToFastField(const PlayGrid& grid);
+PlayGrid ToPlayGrid(const FastField& field);
+
+// The counters a landing carries over from the one before: Erased, and MaxGroup and
+// ConnectHit, which only an erase step clears. Everything else starts at 0 in a landing.
+struct CarriedCounters {
+    CountRow Erased{};
+    std::int16_t MaxGroup = 0;
+    std::int16_t ConnectHit = 0;
+    bool operator==(const CarriedCounters&) const = default;
+};
+
+// The problem and rules as the judgement reads them.
+struct JudgeRules {
+    int QuestType = 0;
+    int QuestCol = 0;
+    int QuestNum = 0;
+    int Limit = 0;
+    bool Over = false;
+    bool InvErase = false;
+    bool Float = false;
+    bool BatanQ = false;
+    bool NextLimit = false;
+    bool InvCount = false;
+    // Remaining (LandingResult) and MaxGroup are worked out only as far as the judgement
+    // of the problem's kind needs them, unless this is set.
+    bool FullCounters = false;
+};
+JudgeRules MakeJudgeRules(const Problem& problem, const RuleSet& rules);
+
+// How a landing ended.
+struct LandingResult {
+    LandingOutcome Outcome = LandingOutcome::Continue;
+    Judgement Verdict = Judgement::Undecided;
+    int Chain = 0;         // ChainCount as JudgeLanding found it
+    CountRow Remaining{};  // as Decide saw it (see JudgeRules::FullCounters)
+};
+
+// Resolves the placed field as ResolvePlacement(first), then JudgeLanding and Decide with
+// `moveCount`. `settledExcept`: when not 0, the field before the placement had been left
+// by a chain (no group of four in the scanned rows, its groups already counted into
+// MaxGroup and ConnectHit) and these are the cells placed since; the first scan then only
+// looks at the groups that touch them, which gives the same counters.
+LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
+                          bool first, int moveCount, Board settledExcept);
+
+}  // namespace zeka::solver

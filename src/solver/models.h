@@ -1,0 +1,120 @@
+// The two ways the search plays a placement and keeps a position: the bit-board model,
+// and a TestRun for fields the planes cannot hold (and for measuring). Each gives the
+// search the same operations: the start, the occupied cells (for the pair explorer), the
+// field as a grid, placing a pair, resolving the landing and the position's table key.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "core/model.h"
+#include "engine/playtypes.h"
+#include "solver/engineresolver.h"
+#include "solver/fastfield.h"
+#include "solver/pairexplorer.h"
+#include "solver/search.h"
+#include "solver/table.h"
+
+namespace zeka::solver {
+
+inline std::size_t Index(int value) {
+    return static_cast<std::size_t>(value);
+}
+
+// What of the carried counters a later judgement reads: Erased for the totals of kinds 4
+// and 7, ConnectHit for kind 11. Positions that differ only elsewhere have the same future.
+inline std::uint64_t JudgedCounters(const CarriedCounters& counters, const JudgeRules& judge) {
+    switch (judge.QuestType) {
+        case 4:
+            return static_cast<std::uint16_t>(counters.Erased[kTotalSlot]);
+        case 7:
+            if (judge.QuestCol < 1 || judge.QuestCol > kGarbageSlot)
+                return 0;
+            return static_cast<std::uint16_t>(counters.Erased[Index(judge.QuestCol)]);
+        case 11:
+            return counters.ConnectHit != 0 ? 1 : 0;
+        default:
+            return 0;
+    }
+}
+
+struct FastState {
+    FastField Field;
+    CarriedCounters Counters;
+};
+
+class FastModel {
+  public:
+    using State = FastState;
+    FastModel(const SearchSetup&, const JudgeRules& judge) : judge_(judge) {}
+
+    State Start(const PlayGrid& grid) const { return State{ToFastField(grid), {}}; }
+    Board Occupancy(const State& state) const { return state.Field.Occupied(); }
+    PlayGrid Grid(const State& state) const { return ToPlayGrid(state.Field); }
+    bool SameField(const State& a, const State& b) const { return a.Field == b.Field; }
+    void Place(State& state, const PairLanding& at, CellCode pivot, CellCode second) {
+        state.Field.Set(at.PivotRow, at.PivotColumn, pivot);
+        state.Field.Set(at.SecondRow, at.SecondColumn, at.SecondVanished ? Cell::Blank : second);
+    }
+    LandingResult Resolve(State& state, bool first, int moveCount, Board placed) {
+        return ResolveFast(state.Field, state.Counters, judge_, first, moveCount,
+                           first ? 0 : placed);
+    }
+    TableKey Key(const State& state, std::uint64_t meta) const {
+        std::array<std::uint64_t, 2 * kPlaneCount> words{};
+        for (std::size_t p = 0; p < kPlaneCount; ++p) {
+            words[2 * p] = static_cast<std::uint64_t>(state.Field.Plane[p]);
+            words[2 * p + 1] = static_cast<std::uint64_t>(state.Field.Plane[p] >> 64);
+        }
+        return HashWords(words.data(), words.size(),
+                         meta ^ (JudgedCounters(state.Counters, judge_) << 32));
+    }
+
+  private:
+    const JudgeRules& judge_;
+};
+
+struct GridState {
+    PlayGrid Field{};
+    CarriedCounters Counters;
+};
+
+class EngineModel {
+  public:
+    using State = GridState;
+    EngineModel(const SearchSetup& setup, const JudgeRules& judge)
+        : judge_(judge), resolver_(setup.TheProblem, setup.Rules) {}
+
+    State Start(const PlayGrid& grid) const { return State{grid, {}}; }
+    Board Occupancy(const State& state) const {
+        Board occupied = 0;
+        for (int row = 0; row < kFieldRows; ++row) {
+            for (int column = 0; column < kFieldColumns; ++column) {
+                if (state.Field[Index(row)][Index(column)] != Cell::Blank)
+                    occupied |= CellBit(row, column);
+            }
+        }
+        return occupied;
+    }
+    PlayGrid Grid(const State& state) const { return state.Field; }
+    bool SameField(const State& a, const State& b) const { return a.Field == b.Field; }
+    void Place(State& state, const PairLanding& at, CellCode pivot, CellCode second) {
+        resolver_.Place(state.Field, at, pivot, second);
+    }
+    LandingResult Resolve(State& state, bool first, int moveCount, Board) {
+        return resolver_.Resolve(state.Field, state.Counters, first, moveCount);
+    }
+    TableKey Key(const State& state, std::uint64_t meta) const {
+        std::array<std::uint64_t, sizeof(PlayGrid) / sizeof(std::uint64_t)> words{};
+        std::memcpy(words.data(), &state.Field, sizeof(PlayGrid));
+        return HashWords(words.data(), words.size(),
+                         meta ^ (JudgedCounters(state.Counters, judge_) << 32));
+    }
+
+  private:
+    const JudgeRules& judge_;
+    EngineResolver resolver_;
+};
+
+}  // namespace zeka::solver

@@ -1,0 +1,102 @@
+// Where a pair can come to rest: every state the pair reaches from where it enters by the
+// keys of the test run and single falls of the fall timer, played with the engine's own
+// pair code (TestRun::MovePair, TurnPair, CanShift, PlacePair) on a scratch TestRun.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+#include "engine/playtypes.h"
+#include "engine/quietports.h"
+#include "engine/testrun.h"
+
+namespace zeka::solver {
+
+// One way a pair lands: where its fall was refused and where the blobs came to rest.
+struct PairLanding {
+    std::int8_t X = 0;  // pivot, where the fall was refused
+    std::int8_t Y = 0;
+    std::int8_t DX = 0;  // second blob's offset
+    std::int8_t DY = 0;
+    std::int8_t PivotRow = 0;  // after PlacePair
+    std::int8_t PivotColumn = 0;
+    std::int8_t SecondRow = 0;
+    std::int8_t SecondColumn = 0;
+    bool SecondVanished = false;  // Line14
+    std::uint8_t KeyCount = 0;    // tokens of the shortest way there, the final ! included
+};
+
+// Order of the orientations: second blob above, right, below, left.
+int OrientationIndex(int dx, int dy);
+
+// A landing with the shortest key script that reaches it (ending in '!').
+struct PairRoute {
+    PairLanding Landing;
+    std::string Keys;
+};
+
+class PairExplorer {
+  public:
+    PairExplorer(const Problem& problem, const RuleSet& rules);
+
+    // Every landing reachable from the spawn with QuickTurnPending clear, one for each pair
+    // of resting cells, ordered by pivot column, orientation, then row. Which landings are
+    // reachable does not depend on QuickTurnPending, only the keys needed do.
+    void Landings(const PlayGrid& field, std::vector<PairLanding>& out);
+
+    // Every landing state reachable with the given QuickTurnPending, with its shortest
+    // script, in the same order (not merged by resting cells).
+    void Routes(const PlayGrid& field, bool quickTurnPending, std::vector<PairRoute>& out);
+
+  private:
+    struct State {
+        std::int8_t X, Y, DX, DY;
+        bool Pending;
+    };
+    class MarkView : public QuietView {
+      public:
+        void DrawCell(int column, int row, CellCode) override {
+            LastColumn = column;
+            LastRow = row;
+        }
+        int LastColumn = 0;
+        int LastRow = 0;
+    };
+
+    struct RestingState {
+        State At;
+        int Keys;           // tokens of the script, the final '!' included (when asked for)
+        std::size_t Start;  // the state the script reaches before its '!'
+    };
+
+    static std::size_t Index(const State& state);
+    void Put(const State& state);
+    State Take() const;
+    void Explore(const PlayGrid& field, bool quickTurnPending, bool withRoutes);
+    PairLanding Rest(const State& state);
+    std::string RouteTo(std::size_t index) const;
+    // The resting states of the last exploration, one for each place, in order.
+    void Resting(bool withKeys, std::vector<RestingState>& out) const;
+
+    MarkView view_;
+    FixedAnswers answers_{false};
+    ManualTimer timer_;
+    SeededRandom random_{0};
+    TestRun run_;
+
+    static constexpr int kStates = kFieldRows * kFieldColumns * 4 * 2;
+    std::vector<std::uint32_t> seen_ = std::vector<std::uint32_t>(kStates, 0);
+    std::vector<std::uint32_t> rests_ = std::vector<std::uint32_t>(kStates, 0);
+    std::vector<State> stateOf_ = std::vector<State>(kStates);
+    std::uint32_t stamp_ = 0;
+    std::vector<int> parent_ = std::vector<int>(kStates, -1);
+    std::vector<char> action_ = std::vector<char>(kStates, 0);
+    std::vector<std::uint8_t> depth_ = std::vector<std::uint8_t>(kStates, 0);
+    std::vector<State> queue_;
+    std::vector<std::size_t> resting_;  // indexes of states whose fall is refused
+    std::vector<RestingState> restingScratch_;
+};
+
+}  // namespace zeka::solver

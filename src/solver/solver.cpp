@@ -1,0 +1,264 @@
+// Solve: the pairs the seed gives, the search, and the replay of every solution through a
+// real TestRun, which also finds each move's keys.
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/quietports.h"
+#include "engine/testrun.h"
+#include "solver/engineresolver.h"
+#include "solver/pairexplorer.h"
+#include "solver/search.h"
+
+namespace zeka {
+
+namespace {
+
+using solver::EngineResolver;
+using solver::PairExplorer;
+using solver::PairRoute;
+using solver::PathStep;
+
+constexpr int kMaxFallsPerLanding = 64;  // a pair lands within 16 falls; this only bounds '!'
+
+// The pairs of moves 1..count as a run with `seed` brings them in: the draws of random
+// colours do not depend on where the pairs are put.
+std::vector<std::pair<CellCode, CellCode>> PairsOfRun(const Problem& problem, const RuleSet& rules,
+                                                      std::uint64_t seed, int count) {
+    QuietView view;
+    FixedAnswers answers(false);
+    ManualTimer timer;
+    SeededRandom random(seed);
+    TestRun run(problem, rules, 0, PlayPorts{view, answers, timer, random, nullptr});
+    run.Load();
+    std::vector<std::pair<CellCode, CellCode>> pairs;
+    for (int move = 0; move < count; ++move) {
+        if (move == 0)
+            run.Go();
+        else
+            run.TakeNextPair();
+        pairs.emplace_back(run.Pair.PivotColour, run.Pair.SecondColour);
+    }
+    return pairs;
+}
+
+// Records the landings of a run.
+class LandingLog : public PlayTrace {
+  public:
+    void LandingDecided(const TestRun& run, int chain, LandingOutcome outcome) override {
+        Landings.push_back(ScriptLanding{run.MoveCount, chain, outcome, run.PlayField});
+    }
+    std::vector<ScriptLanding> Landings;
+};
+
+// A TestRun as `zeka-cli play` drives it: started, every question answered No.
+class ScriptRun {
+  public:
+    ScriptRun(const Problem& problem, const RuleSet& rules, std::uint64_t seed)
+        : random_(seed),
+          run_(problem, rules, 0, PlayPorts{view_, answers_, timer_, random_, &log_}) {
+        run_.Load();
+        run_.Go();
+    }
+
+    TestRun& Run() { return run_; }
+    const std::vector<ScriptLanding>& Landings() const { return log_.Landings; }
+
+    void Play(char token) {
+        if (run_.State() == RunState::Closed)
+            return;
+        switch (token) {
+            case 'L':
+                Press(PlayKey::Left);
+                break;
+            case 'R':
+                Press(PlayKey::Right);
+                break;
+            case 'D':
+                Press(PlayKey::Down);
+                break;
+            case 'X':
+                Press(PlayKey::X);
+                break;
+            case 'Z':
+                Press(PlayKey::Z);
+                break;
+            case '.':
+                run_.AutoFall();
+                break;
+            case '!': {
+                const std::size_t landings = log_.Landings.size();
+                for (int fall = 0; fall < kMaxFallsPerLanding && log_.Landings.size() == landings &&
+                                   run_.State() != RunState::Closed;
+                     ++fall) {
+                    run_.AutoFall();
+                }
+                break;
+            }
+            case 'E':
+                run_.End();
+                break;
+            default:
+                break;
+        }
+    }
+
+  private:
+    void Press(PlayKey key) {
+        run_.KeyDown(key);
+        run_.KeyUp(key);
+    }
+
+    QuietView view_;
+    FixedAnswers answers_{false};
+    ManualTimer timer_;
+    SeededRandom random_;
+    LandingLog log_;
+    TestRun run_;
+};
+
+// Plays the moves of a path through a real TestRun, choosing for each the shortest keys
+// that leave the field the search placed; fills `solution` and returns false when the run
+// does not go as the search says.
+bool ReplayPath(const Problem& problem, const RuleSet& rules, std::uint64_t seed,
+                const std::vector<PathStep>& steps, Solution& solution) {
+    ScriptRun script(problem, rules, seed);
+    PairExplorer explorer(problem, rules);
+    EngineResolver placer(problem, rules);
+    std::vector<PairRoute> routes;
+    solution = Solution{};
+    for (std::size_t move = 0; move < steps.size(); ++move) {
+        const PathStep& step = steps[move];
+        TestRun& run = script.Run();
+        if (run.State() == RunState::Closed)
+            return false;
+        explorer.Routes(run.PlayField, run.QuickTurnPending, routes);
+        const PairRoute* best = nullptr;
+        for (const PairRoute& route : routes) {
+            PlayGrid placed = run.PlayField;
+            placer.Place(placed, route.Landing, run.Pair.PivotColour, run.Pair.SecondColour);
+            if (placed == step.Placed &&
+                (best == nullptr || route.Landing.KeyCount < best->Landing.KeyCount))
+                best = &route;
+        }
+        if (best == nullptr)
+            return false;
+        SolvedMove solved;
+        solved.Keys = best->Keys;
+        solved.PivotColour = run.Pair.PivotColour;
+        solved.SecondColour = run.Pair.SecondColour;
+        solved.Column = best->Landing.X;
+        solved.Row = best->Landing.Y;
+        solved.DX = best->Landing.DX;
+        solved.DY = best->Landing.DY;
+        solved.PivotRow = best->Landing.PivotRow;
+        solved.PivotColumn = best->Landing.PivotColumn;
+        solved.SecondRow = best->Landing.SecondRow;
+        solved.SecondColumn = best->Landing.SecondColumn;
+        solved.SecondVanished = best->Landing.SecondVanished;
+        solved.FieldAfterPlacement = step.Placed;
+        for (char token : best->Keys)
+            script.Play(token);
+        if (script.Landings().size() != move + 1)
+            return false;
+        const ScriptLanding& landing = script.Landings().back();
+        if (landing.Field != step.AfterChain || landing.Outcome != step.Outcome ||
+            landing.Chain != step.Chain)
+            return false;
+        solved.FieldAfterChain = landing.Field;
+        solved.Chain = landing.Chain;
+        solved.Outcome = landing.Outcome;
+        if (!solution.Keys.empty())
+            solution.Keys += ' ';
+        solution.Keys += solved.Keys;
+        solution.Moves.push_back(std::move(solved));
+    }
+    // The script as a whole, from a fresh run: it must succeed at its last landing only.
+    const std::vector<ScriptLanding> landings = PlayScript(problem, rules, seed, solution.Keys);
+    if (landings.size() != steps.size() || landings.empty() ||
+        landings.back().Outcome != LandingOutcome::Success)
+        return false;
+    return std::all_of(landings.begin(), landings.end() - 1, [](const ScriptLanding& landing) {
+        return landing.Outcome == LandingOutcome::Continue;
+    });
+}
+
+}  // namespace
+
+const char* SolveStatusName(SolveStatus status) {
+    switch (status) {
+        case SolveStatus::Solved:
+            return "solved";
+        case SolveStatus::Unsolvable:
+            return "unsolvable";
+        default:
+            return "incomplete";
+    }
+}
+
+int SolveMoveLimit(const Problem& problem, const RuleSet& rules, int maxMoves) {
+    const int cap = maxMoves > 0 ? std::min(maxMoves, kMaxSolveMoves) : kMaxSolveMoves;
+    const int limit = std::clamp<int>(problem.Limit, 0, kMaxSolveMoves);
+    if (maxMoves <= 0)
+        return limit;
+    return rules.NextLimit != 0 ? std::min(limit, cap) : cap;
+}
+
+SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptions& options) {
+    const auto started = std::chrono::steady_clock::now();
+    SolveResult result;
+    result.MaxMoves = SolveMoveLimit(problem, rules, options.MaxMoves);
+
+    solver::SearchSetup setup{problem, rules, options, result.MaxMoves,
+                              PairsOfRun(problem, rules, options.Seed, result.MaxMoves)};
+    const solver::SearchOutcome outcome = solver::RunSearch(setup);
+
+    result.Count = outcome.Count;
+    result.Searched = outcome.Searched;
+    result.Stopped = outcome.Stopped;
+    for (int length = 1; length <= result.MaxMoves; ++length) {
+        if (((outcome.Lengths >> (length - 1)) & 1) != 0) {
+            result.Shortest = length;
+            break;
+        }
+    }
+    const auto elapsedMs = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - started)
+            .count();
+    };
+    for (std::size_t i = 0; i < outcome.Paths.size(); ++i) {
+        // Replaying a long list takes its time too: the same stops apply.
+        const bool cancelled = options.Cancel != nullptr && options.Cancel->load();
+        if (cancelled || (options.TimeLimitMs > 0 && elapsedMs() >= options.TimeLimitMs)) {
+            if (result.Stopped == SolveStop::None)
+                result.Stopped = cancelled ? SolveStop::Cancelled : SolveStop::TimeLimit;
+            break;
+        }
+        Solution solution;
+        if (ReplayPath(problem, rules, options.Seed, outcome.Steps[i], solution))
+            result.Solutions.push_back(std::move(solution));
+        else
+            ++result.Rejected;
+    }
+    if (result.Stopped == SolveStop::None || result.Stopped == SolveStop::FirstFound)
+        result.Status = result.Count > 0 ? SolveStatus::Solved : SolveStatus::Unsolvable;
+    else
+        result.Status = SolveStatus::Incomplete;
+    result.ElapsedMs = elapsedMs();
+    return result;
+}
+
+std::vector<ScriptLanding> PlayScript(const Problem& problem, const RuleSet& rules,
+                                      std::uint64_t seed, std::string_view keys) {
+    ScriptRun script(problem, rules, seed);
+    for (char token : keys) {
+        if (script.Run().State() == RunState::Closed)
+            break;
+        script.Play(token);
+    }
+    return script.Landings();
+}
+
+}  // namespace zeka

@@ -1,0 +1,118 @@
+// The bit-board model against the engine: random fields with every cell code, random rules
+// and conditions, random placements; after every landing both must hold the same field,
+// counters and judgement.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+#include "randomproblems.h"
+#include "solver/engineresolver.h"
+#include "solver/fastfield.h"
+#include "solver/pairexplorer.h"
+
+#ifndef ZEKA_SOLVER_DIFF_POSITIONS
+#define ZEKA_SOLVER_DIFF_POSITIONS 100000
+#endif
+
+namespace zeka::solver {
+namespace {
+
+constexpr int kPositions = ZEKA_SOLVER_DIFF_POSITIONS;
+constexpr int kLandingsPerPosition = 4;
+
+std::string Describe(const PlayGrid& grid) {
+    std::string text;
+    for (const auto& row : grid) {
+        for (CellCode code : row)
+            text += "0123456789abcdef"[code & 0xF];
+        text += '\n';
+    }
+    return text;
+}
+
+TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) {
+    Chance chance(20261213);
+    std::vector<PairLanding> landings;
+    int compared = 0;
+    int chains = 0;
+    for (int position = 0; position < kPositions; ++position) {
+        const Problem problem = RandomProblem(chance);
+        const RuleSet rules = RandomRules(chance);
+        JudgeRules judge = MakeJudgeRules(problem, rules);
+        judge.FullCounters = true;
+        // The search's own setting: MaxGroup and Remaining only as far as judged.
+        const JudgeRules searchJudge = MakeJudgeRules(problem, rules);
+        PairExplorer explorer(problem, rules);
+        EngineResolver engine(problem, rules);
+
+        PlayGrid grid{};
+        for (std::size_t cell = 0; cell < problem.Field.size(); ++cell)
+            grid[cell / kFieldColumns][cell % kFieldColumns] = problem.Field[cell];
+        FastField fast = ToFastField(grid);
+        FastField searched = fast;
+        CarriedCounters engineCounters;
+        engineCounters.Erased[kTotalSlot] = static_cast<std::int16_t>(chance.Upto(10));
+        engineCounters.Erased[kGarbageSlot] = static_cast<std::int16_t>(chance.Upto(3));
+        engineCounters.MaxGroup = static_cast<std::int16_t>(chance.Upto(5));
+        engineCounters.ConnectHit = chance.OneIn(8) ? kTrue : kFalse;
+        CarriedCounters fastCounters = engineCounters;
+        CarriedCounters searchedCounters = engineCounters;
+        int moveCount = 1 + (chance.OneIn(3) ? chance.Upto(5) : 0);
+        Board placedSinceChain = 0;
+
+        for (int landing = 0; landing < kLandingsPerPosition; ++landing) {
+            explorer.Landings(grid, landings);
+            ASSERT_FALSE(landings.empty());
+            const PairLanding& at = landings[static_cast<std::size_t>(
+                chance.Upto(static_cast<int>(landings.size()) - 1))];
+            const CellCode pivot =
+                static_cast<CellCode>(chance.OneIn(10) ? chance.Upto(15) : 1 + chance.Upto(4));
+            const CellCode second =
+                static_cast<CellCode>(chance.OneIn(10) ? chance.Upto(15) : 1 + chance.Upto(4));
+
+            engine.Place(grid, at, pivot, second);
+            fast.Set(at.PivotRow, at.PivotColumn, pivot);
+            fast.Set(at.SecondRow, at.SecondColumn, at.SecondVanished ? Cell::Blank : second);
+            searched = fast;
+            placedSinceChain =
+                CellBit(at.PivotRow, at.PivotColumn) | CellBit(at.SecondRow, at.SecondColumn);
+            ASSERT_EQ(Describe(ToPlayGrid(fast)), Describe(grid)) << "placement " << position;
+
+            const bool first = moveCount == 1;
+            const LandingResult expected = engine.Resolve(grid, engineCounters, first, moveCount);
+            const Board settled = landing == 0 ? 0 : placedSinceChain;
+            const LandingResult actual =
+                ResolveFast(fast, fastCounters, judge, first, moveCount, settled);
+            const LandingResult quick =
+                ResolveFast(searched, searchedCounters, searchJudge, first, moveCount, settled);
+            ++compared;
+            chains += expected.Chain > 0 ? 1 : 0;
+            const std::string where = "position " + std::to_string(position) + " landing " +
+                                      std::to_string(landing) + " kind " +
+                                      std::to_string(problem.QuestType);
+            ASSERT_EQ(Describe(ToPlayGrid(fast)), Describe(grid)) << where;
+            ASSERT_EQ(fastCounters, engineCounters) << where;
+            ASSERT_EQ(actual.Chain, expected.Chain) << where;
+            ASSERT_EQ(actual.Remaining, expected.Remaining) << where;
+            ASSERT_EQ(actual.Verdict, expected.Verdict) << where;
+            ASSERT_EQ(actual.Outcome, expected.Outcome) << where;
+            ASSERT_EQ(searched, fast) << where;
+            ASSERT_EQ(searchedCounters.Erased, engineCounters.Erased) << where;
+            ASSERT_EQ(searchedCounters.ConnectHit, engineCounters.ConnectHit) << where;
+            ASSERT_EQ(quick.Chain, expected.Chain) << where;
+            ASSERT_EQ(quick.Verdict, expected.Verdict) << where;
+            ASSERT_EQ(quick.Outcome, expected.Outcome) << where;
+            if (expected.Outcome != LandingOutcome::Continue)
+                break;
+            ++moveCount;
+        }
+    }
+    // The random fields must really exercise the chain code.
+    EXPECT_GT(chains, compared / 20);
+}
+
+}  // namespace
+}  // namespace zeka::solver
