@@ -12,8 +12,9 @@
 //                                                    nothing erased or repeated on the way
 // Each problem's solutions were checked with `zeka-cli play`.
 //
-// Prints one line per problem, then "solver: N positions/s", "solver-exact: N positions/s"
-// and "solver-speedup: F" (wall-clock rates, measured in this run). Positions differ in
+// Prints "solver: N positions/s", "solver-exact: N positions/s" and "solver-speedup: F"
+// (wall-clock rates, measured in this run); a line per problem searched goes to standard
+// error. Positions differ in
 // cost: those with erasures cost several times more than problem 8's.
 #include <chrono>
 #include <cstdio>
@@ -50,13 +51,12 @@ bool Measure(const char* label, int number, const Problem& problem, const RuleSe
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     tally.Positions += static_cast<double>(result.Searched);
     tally.Seconds += seconds;
-    std::printf(
-        "%s problem %d: %d moves, %s, shortest %d, %llu solutions, %llu positions, "
-        "%.0f ms (processor %.0f ms)\n",
-        label, number, result.MaxMoves, SolveStatusName(result.Status), result.Shortest.value_or(0),
-        static_cast<unsigned long long>(result.Count),
-        static_cast<unsigned long long>(result.Searched), seconds * 1000, cpu * 1000);
-    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "%s problem %d: %d moves, %s, shortest %d, %llu solutions, %llu positions, "
+                 "%.0f ms (processor %.0f ms)\n",
+                 label, number, result.MaxMoves, SolveStatusName(result.Status),
+                 result.Shortest.value_or(0), static_cast<unsigned long long>(result.Count),
+                 static_cast<unsigned long long>(result.Searched), seconds * 1000, cpu * 1000);
     return result.Status != SolveStatus::Incomplete && result.Rejected == 0;
 }
 
