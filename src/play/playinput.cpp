@@ -101,9 +101,22 @@ void PlayWindow::DeliverKey(PendingKey key) {
 }
 
 void PlayWindow::OnTimer1() {
-    if (Busy())
+    if (Busy() || fallsScripted_)
         return;
     RunEngine([this] { run_->TimerTick(); });
+}
+
+void PlayWindow::ScriptedKey(PlayKey key) {
+    TakeKey({true, key});
+    TakeKey({false, key});
+}
+
+bool PlayWindow::ScriptedFall() {
+    if (Busy() || run_->State() != RunState::Falling || !run_->Started)
+        return false;
+    const bool lands = !run_->CanShift(0, 1);
+    RunEngine([this] { run_->AutoFall(); });
+    return lands;
 }
 
 void PlayWindow::Pause(int milliseconds) {

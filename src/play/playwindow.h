@@ -74,6 +74,14 @@ class PlayWindow : public QDialog,
     void GiveUpCommand();
     void EndCommand();
 
+    // A key script drives the run (ScriptedPlay): while falls are scripted, Timer1's ticks
+    // leave the pair alone and ScriptedFall moves it instead.
+    void SetFallsScripted(bool scripted) { fallsScripted_ = scripted; }
+    // A press and release of `key`, taken as the keyboard's are.
+    void ScriptedKey(PlayKey key);
+    // One fall of the pair, as a tick of Timer1 makes it. Returns whether it landed the pair.
+    bool ScriptedFall();
+
     const TestRun& Run() const { return *run_; }
     // Whether a call into the run is in progress (a landing, the collapse, a question).
     bool Busy() const { return busy_ > 0; }
@@ -141,6 +149,7 @@ class PlayWindow : public QDialog,
     std::unique_ptr<TestRun> run_;
 
     int busy_ = 0;
+    bool fallsScripted_ = false;
     std::deque<PendingKey> pending_;
     std::optional<HeldRelease> heldRelease_;
     QTimer* releaseTimer_ = nullptr;
