@@ -29,6 +29,11 @@ void ScriptedPlay::Step() {
         timer_->start(pace_.FallMs);
         return;
     }
+    // The pair in play is not the script's next one: the run was given up or restarted.
+    if (window_.Run().MoveCount != landings_ + 1) {
+        Finish();
+        return;
+    }
     int wait = pace_.KeyMs;
     switch (script_[next_]) {
         case 'L':
@@ -56,6 +61,7 @@ void ScriptedPlay::Step() {
                 timer_->start(pace_.FallMs);
                 return;
             }
+            ++landings_;
             break;
         default:
             wait = 0;  // blanks and anything else only separate

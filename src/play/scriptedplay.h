@@ -25,8 +25,9 @@ class ScriptedPlay : public QObject {
   public:
     ScriptedPlay(PlayWindow& window, std::string script, ScriptPace pace = {});
 
-    // Starts the test and the script. When the script is played out (or the run ends),
-    // the pair falls by Timer1 again and the keyboard is the user's.
+    // Starts the test and the script. When the script is played out, or the run leaves
+    // it (ended, given up, restarted), the pair falls by Timer1 again and the keyboard is
+    // the user's.
     void Begin();
     bool Finished() const { return finished_; }
 
@@ -38,6 +39,7 @@ class ScriptedPlay : public QObject {
     std::string script_;
     ScriptPace pace_;
     std::size_t next_ = 0;
+    int landings_ = 0;  // pairs the script has landed
     bool finished_ = false;
     QTimer* timer_ = nullptr;
 };

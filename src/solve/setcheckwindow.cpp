@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/fileio.h"
@@ -23,6 +24,7 @@ const QColor kUnsolvableColour(0xff, 0xd0, 0xd0);
 const QColor kAnotherColour(0xff, 0xf0, 0xb0);
 // The check only needs to see whether a second shortest solution exists.
 constexpr int kCheckListedSolutions = 2;
+constexpr int kClockMs = 100;  // the elapsed time's refresh
 
 QPushButton* MakeButton(const QString& name, const QString& text) {
     auto* button = new QPushButton(text);
@@ -56,6 +58,10 @@ SetCheckWindow::SetCheckWindow(const ProblemSet& problems, const RuleSet& rules,
     BuildControls();
     checking_ = true;
     clock_.start();
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setInterval(kClockMs);
+    connect(clockTimer_, &QTimer::timeout, this, &SetCheckWindow::ShowCount);
+    clockTimer_->start();
     StartNext();
 }
 
@@ -179,6 +185,8 @@ void SetCheckWindow::StopCommand() {
 
 void SetCheckWindow::EndCheck() {
     checking_ = false;
+    if (clockTimer_ != nullptr)
+        clockTimer_->stop();
     commandStop_->setEnabled(false);
     commandSave_->setEnabled(true);
     ShowCount();

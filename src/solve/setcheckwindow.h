@@ -22,6 +22,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 
 namespace zeka {
 
@@ -74,6 +75,7 @@ class SetCheckWindow : public QDialog {
     bool stopping_ = false;
     SolveJob* job_ = nullptr;
     QElapsedTimer clock_;
+    QTimer* clockTimer_ = nullptr;
 
     QProgressBar* progress_ = nullptr;
     QLabel* labelProgress_ = nullptr;

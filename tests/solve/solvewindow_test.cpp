@@ -1,5 +1,6 @@
 // The solve window: the answers and the list it shows for small problems, 中止 during a
 // long search, the seed of random blobs, and a listed solution watched in the play window.
+#include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,7 +148,9 @@ class SolveWindowTest : public QObject {
         clock.start();
         QTest::mouseClick(opened.Control<QPushButton>("CommandStop"), Qt::LeftButton);
         const qint64 stopMs = clock.elapsed();
-        QVERIFY2(stopMs < 100, qPrintable(QStringLiteral("中止 took %1 ms").arg(stopMs)));
+        qInfo("中止 returned after %lld ms", static_cast<long long>(stopMs));
+        QVERIFY2(stopMs < ZEKA_STOP_LIMIT_MS,
+                 qPrintable(QStringLiteral("中止 took %1 ms").arg(stopMs)));
         QVERIFY(!opened.Window->Searching());
         QVERIFY(opened.Window->Result());
         const SolveResult& result = *opened.Window->Result();
@@ -234,6 +237,27 @@ class SolveWindowTest : public QObject {
         QCOMPARE(question.Caption, QStringLiteral("やった！"));
         QVERIFY(question.VisibleWindows.contains(QStringLiteral("Form10")));
         QCOMPARE(EncodeProblemFile(editor.State.Rules, editor.State.Problems), before);
+    }
+
+    void EndCommandOfThePlayWindowStopsTheReplay() {
+        Editor editor;
+        editor.State.Current() = FourWays();
+        const SolveResult solved = Solve(editor.State.Current(), editor.State.Rules, {});
+        QVERIFY(!solved.Solutions.empty());
+        bool ended = false;
+        WhenModal([&ended](QDialog* window) {
+            QCOMPARE(window->objectName(), QStringLiteral("Form10"));
+            // The script is still going at this pace when the end command comes.
+            QTimer::singleShot(100, window, [window, &ended] {
+                window->findChild<QAction*>(QStringLiteral("mnuEnd"))->trigger();
+                ended = true;
+            });
+        });
+        RunScriptedPlay(*editor.Window, editor.Window->Heading(), editor.State, editor.Prompts,
+                        solved.Solutions.front().Keys, PlayWindowOptions{0.0, 1},
+                        ScriptPace{200, 200});
+        QVERIFY(ended);
+        QVERIFY(editor.Prompts.Messages.empty());  // no question: the run never landed
     }
 };
 
