@@ -12,9 +12,8 @@ constexpr int kPlayingColumns = kFieldColumns - 2;  // columns 1..6
 constexpr int kStripRows = 2;
 constexpr QSize kMoveSize{kPlayingColumns * kStripCellPixels, kStripRows* kStripCellPixels};
 
-QRect StripCell(QPoint origin, int column, int row) {
-    return {origin.x() + (column - 1) * kStripCellPixels, origin.y() + row * kStripCellPixels,
-            kStripCellPixels, kStripCellPixels};
+QPoint StripCell(QPoint origin, int column, int row) {
+    return {origin.x() + (column - 1) * kStripCellPixels, origin.y() + row * kStripCellPixels};
 }
 
 void DrawMove(QPainter& painter, QPoint origin, const SolvedMove& move) {

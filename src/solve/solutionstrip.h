@@ -8,8 +8,8 @@
 
 namespace zeka {
 
-inline constexpr int kStripCellPixels = 8;  // cell pictures drawn at half size
-inline constexpr int kStripGap = 4;         // between two moves
+inline constexpr int kStripCellPixels = 16;  // cell pictures at their own size
+inline constexpr int kStripGap = 6;          // between two moves
 
 // The strip of one move.
 QPixmap MoveStrip(const SolvedMove& move);

@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -45,14 +44,8 @@ struct Opened {
     QTableWidget* Grid() const { return Control<QTableWidget>("GridSolutions"); }
 };
 
-// A cell picture at the strip's half size.
-QImage HalfCell(CellCode code) {
-    QPixmap cell(8, 8);
-    cell.fill(Qt::white);
-    QPainter painter(&cell);
-    painter.drawPixmap(QRect(0, 0, 8, 8), Pictures::Image1(code));
-    painter.end();
-    return Normalised(cell);
+QImage CellImage(CellCode code) {
+    return Normalised(Pictures::Image1(code));
 }
 
 Problem ProblemNumbered(int which) {
@@ -121,7 +114,7 @@ class SolveWindowTest : public QObject {
             QCOMPARE(opened.Grid()->item(row, 2)->text(), chain);
             const auto strip =
                 opened.Grid()->item(row, 1)->data(Qt::DecorationRole).value<QPixmap>();
-            QCOMPARE(strip.size(), QSize(48, 16));  // one move: six columns, two rows
+            QCOMPARE(strip.size(), QSize(96, 32));  // one move: six columns, two rows
         }
     }
 
@@ -131,10 +124,10 @@ class SolveWindowTest : public QObject {
         QVERIFY(opened.WaitForResult());
         const QImage strip =
             Normalised(opened.Grid()->item(0, 1)->data(Qt::DecorationRole).value<QPixmap>());
-        QCOMPARE(strip.copy(24, 8, 8, 8), HalfCell(Cell::Red));
-        QCOMPARE(strip.copy(24, 0, 8, 8), HalfCell(Cell::Blue));
-        QVERIFY(strip.copy(16, 8, 8, 8) != HalfCell(Cell::Red));  // nothing beside it
-        QVERIFY(strip.copy(32, 0, 8, 8) != HalfCell(Cell::Blue));
+        QCOMPARE(strip.copy(48, 16, 16, 16), CellImage(Cell::Red));
+        QCOMPARE(strip.copy(48, 0, 16, 16), CellImage(Cell::Blue));
+        QVERIFY(strip.copy(32, 16, 16, 16) != CellImage(Cell::Red));  // nothing beside it
+        QVERIFY(strip.copy(64, 0, 16, 16) != CellImage(Cell::Blue));
     }
 
     void StopEndsALongSearchAtOnceAndKeepsWhatItFound() {
