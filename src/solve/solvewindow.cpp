@@ -247,7 +247,10 @@ void SolveWindow::ShowResult(const SolveResult& result) {
     labelVerdict_->setText(VerdictText(result));
     labelShortest_->setText(result.Shortest ? QStringLiteral("最短 %1手").arg(*result.Shortest)
                                             : QStringLiteral("最短 ―"));
-    labelCount_->setText(QStringLiteral("解の数 %1").arg(result.Count));
+    QString count = QStringLiteral("解の数 %1").arg(result.Count);
+    if (result.Count > result.Solutions.size())
+        count += QStringLiteral("（%1件を表示）").arg(result.Solutions.size());
+    labelCount_->setText(count);
     labelAnother_->setVisible(HasAnotherShortest(result));
     FillSolutions(result);
     emit SearchFinished();

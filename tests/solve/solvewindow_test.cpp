@@ -118,6 +118,15 @@ class SolveWindowTest : public QObject {
         }
     }
 
+    void CountSaysWhenTheListIsShorter() {
+        SolveOptions options;
+        options.MaxSolutions = 2;
+        const Opened opened(FourWays(), {}, options);
+        QVERIFY(opened.WaitForResult());
+        QCOMPARE(opened.Text("LabelCount"), QStringLiteral("解の数 4（2件を表示）"));
+        QCOMPARE(opened.Grid()->rowCount(), 2);
+    }
+
     void StripShowsThePairWhereItLanded() {
         // The blue-over-red pair stands on column 4: red below, blue above it.
         const Opened opened(OnlyOneWay());
