@@ -35,6 +35,8 @@ void PlayWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void PlayWindow::KeyEvent(QKeyEvent* event, bool down) {
     event->accept();
+    if (scripted_)
+        return;
     // A held key repeats as further key-downs; the releases that some platforms report
     // between the repeats are not the key being let go.
     if (!down && event->isAutoRepeat())
@@ -101,7 +103,7 @@ void PlayWindow::DeliverKey(PendingKey key) {
 }
 
 void PlayWindow::OnTimer1() {
-    if (Busy() || fallsScripted_)
+    if (Busy() || scripted_)
         return;
     RunEngine([this] { run_->TimerTick(); });
 }

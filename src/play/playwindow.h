@@ -74,9 +74,10 @@ class PlayWindow : public QDialog,
     void GiveUpCommand();
     void EndCommand();
 
-    // A key script drives the run (ScriptedPlay): while falls are scripted, Timer1's ticks
-    // leave the pair alone and ScriptedFall moves it instead.
-    void SetFallsScripted(bool scripted) { fallsScripted_ = scripted; }
+    // A key script drives the run (ScriptedPlay): meanwhile Timer1's ticks and the keyboard
+    // leave the pair alone, and ScriptedKey and ScriptedFall move it instead. The commands
+    // (menu, toolbar, close box) stay the user's.
+    void SetScripted(bool scripted) { scripted_ = scripted; }
     // A press and release of `key`, taken as the keyboard's are.
     void ScriptedKey(PlayKey key);
     // One fall of the pair, as a tick of Timer1 makes it. Returns whether it landed the pair.
@@ -149,7 +150,7 @@ class PlayWindow : public QDialog,
     std::unique_ptr<TestRun> run_;
 
     int busy_ = 0;
-    bool fallsScripted_ = false;
+    bool scripted_ = false;
     std::deque<PendingKey> pending_;
     std::optional<HeldRelease> heldRelease_;
     QTimer* releaseTimer_ = nullptr;

@@ -13,7 +13,7 @@ ScriptedPlay::ScriptedPlay(PlayWindow& window, std::string script, ScriptPace pa
 }
 
 void ScriptedPlay::Begin() {
-    window_.SetFallsScripted(true);
+    window_.SetScripted(true);
     window_.GoCommand();
     timer_->start(pace_.KeyMs);
 }
@@ -80,7 +80,7 @@ void ScriptedPlay::Finish() {
         return;
     finished_ = true;
     timer_->stop();
-    window_.SetFallsScripted(false);
+    window_.SetScripted(false);
 }
 
 void RunScriptedPlay(QWidget& editor, const EditorHeading& heading, const AppState& state,

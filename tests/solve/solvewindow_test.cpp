@@ -247,9 +247,21 @@ class SolveWindowTest : public QObject {
         const SolveResult solved = Solve(editor.State.Current(), editor.State.Rules, {});
         QVERIFY(!solved.Solutions.empty());
         bool ended = false;
-        WhenModal([&ended](QDialog* window) {
+        int column = -1;
+        WhenModal([&ended, &column](QDialog* window) {
             QCOMPARE(window->objectName(), QStringLiteral("Form10"));
-            // The script is still going at this pace when the end command comes.
+            // The script is still going at this pace when the end command comes; the
+            // keyboard does not move the pair meanwhile.
+            auto* play = static_cast<PlayWindow*>(window);
+            QTimer::singleShot(60, window, [play, &column] {
+                column = play->Run().Pair.X;
+                QTest::keyClick(play->findChild<PictureSurface*>(QStringLiteral("PictureField")),
+                                Qt::Key_Right);
+                QTest::keyClick(play->findChild<PictureSurface*>(QStringLiteral("PictureField")),
+                                Qt::Key_Right);
+                if (play->Run().Pair.X != column)
+                    column = -2;
+            });
             QTimer::singleShot(100, window, [window, &ended] {
                 window->findChild<QAction*>(QStringLiteral("mnuEnd"))->trigger();
                 ended = true;
@@ -259,6 +271,7 @@ class SolveWindowTest : public QObject {
                         solved.Solutions.front().Keys, PlayWindowOptions{0.0, 1},
                         ScriptPace{200, 200});
         QVERIFY(ended);
+        QVERIFY(column >= 1);  // the pair was in play and stayed where the script had it
         QVERIFY(editor.Prompts.Messages.empty());  // no question: the run never landed
     }
 };
