@@ -59,7 +59,7 @@ class TranspositionTable {
         return static_cast<std::size_t>(key.A) & (buckets_ - 1);
     }
 
-    Slot* slots_ = nullptr;  // zero-filled by the allocator, so untouched pages cost nothing
+    Slot* slots_ = nullptr;    // zero-filled by the allocator, so untouched pages cost nothing
     std::size_t buckets_ = 0;  // a power of two
     std::unique_ptr<std::mutex[]> locks_;
 };

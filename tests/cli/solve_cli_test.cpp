@@ -27,8 +27,8 @@ class SolveCliTest : public testing::Test {
     // A pair in a shaft between iron columns over three reds: only a quick turn erases
     // four. It also lifts the pair far enough to leave its blue blob on an iron column.
     void Shaft(Problem& problem) {
-        PaintField(problem, {".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..",
-                             ".I.I..", ".I.I..", ".I.I..", ".IRI..", ".IRI..", ".IRI.."});
+        PaintField(problem, {".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..",
+                             ".I.I..", ".I.I..", ".IRI..", ".IRI..", ".IRI.."});
         SetNextPairs(problem, {"RB"});
         problem.QuestType = 4;
         problem.QuestNum = 4;
