@@ -2,11 +2,12 @@
 BUILD_DIR   ?= build
 ASAN_DIR    ?= build-asan
 BENCH_DIR   ?= build-bench
+BENCH_GUI_DIR ?= build-bench-gui
 FUZZ_DIR    ?= build-fuzz
 JOBS        ?= $(shell nproc)
 FUZZ_SECONDS ?= 120
 
-.PHONY: run test build deps asan-test bench fuzz clean
+.PHONY: run test build deps install-check asan-test bench fuzz clean
 
 deps:
 	./scripts/install-deps.sh
@@ -21,6 +22,15 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Installs into a staging folder and validates what a package would ship: the desktop
+# entry, the AppStream metainfo (also composed into a catalogue), the MIME type, the
+# manual pages and the programs' --version.
+STAGE_DIR ?= $(BUILD_DIR)/stage
+install-check: build
+	rm -rf $(STAGE_DIR)
+	DESTDIR=$(CURDIR)/$(STAGE_DIR) cmake --install $(BUILD_DIR) --prefix /usr
+	./scripts/check-install.sh $(STAGE_DIR)
+
 asan-test: deps
 	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEKA_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
@@ -34,7 +44,11 @@ bench:
 	./scripts/install-deps.sh libbenchmark-dev
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKA_BENCH=ON -DZEKA_GUI=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
+	@# The play window's animation needs the GUI: a second tree, building only that bench.
+	cmake -S . -B $(BENCH_GUI_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKA_BENCH=ON -DZEKA_GUI=ON
+	cmake --build $(BENCH_GUI_DIR) -j $(JOBS) --target bench_play
 	@for b in $(BENCH_DIR)/bin/bench_*; do echo "== $$b"; $$b; done
+	@echo "== $(BENCH_GUI_DIR)/bin/bench_play"; QT_QPA_PLATFORM=offscreen $(BENCH_GUI_DIR)/bin/bench_play
 
 fuzz:
 	./scripts/install-deps.sh clang libclang-rt-14-dev
@@ -45,4 +59,4 @@ fuzz:
 	    $$f -max_total_time=$(FUZZ_SECONDS) $(FUZZ_DIR)/corpus/$$(basename $$f) || exit 1; done
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(BENCH_GUI_DIR) $(FUZZ_DIR)

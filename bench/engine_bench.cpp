@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "chainproblems.h"
 #include "core/model.h"
 #include "engine/quietports.h"
 #include "engine/testrun.h"
@@ -14,39 +15,10 @@
 namespace {
 
 using namespace zeka;
+using zeka::bench::ChainProblem;
 
 constexpr int kMaxChain = 6;
 constexpr int kPlainLandingsPerRun = 5;
-constexpr CellCode kColours[] = {Cell::Red, Cell::Blue, Cell::Yellow, Cell::Green, Cell::Purple};
-
-CellCode ColourOfLink(int link) {
-    return kColours[(link - 1) % 5];
-}
-
-// Column 1 holds three blobs of the first colour; the first pair (pivot of that colour,
-// second of the next) completes it. Column j = 2..links holds three blobs of colour j at
-// the bottom with a blob of colour j + 1 on top (none on the last), which falls beside
-// the next column once column j is erased: one link per column.
-Problem ChainProblem(int links) {
-    ProblemSet set;
-    InitProblemSet(set);
-    Problem problem = set[kFirstProblem];
-    problem.QuestType = 3;
-    problem.QuestNum = 99;  // never met: the run goes on
-    if (links > 0) {
-        for (int column = 1; column <= links; ++column) {
-            for (int row = 12; row <= 14; ++row) {
-                problem.Field[FieldIndex(row, column)] = ColourOfLink(column);
-            }
-            if (column > 1 && column < links) {
-                problem.Field[FieldIndex(11, column)] = ColourOfLink(column + 1);
-            }
-        }
-        problem.Next[0] = ColourOfLink(2);   // upper: the second blob
-        problem.Next[16] = ColourOfLink(1);  // lower: the pivot
-    }
-    return problem;
-}
 
 struct Corpus {
     std::vector<Problem> Problems;

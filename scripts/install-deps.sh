@@ -2,7 +2,10 @@
 # Installs the Debian packages that ZEKA needs and that are missing.
 # Usage: scripts/install-deps.sh [extra packages...]
 set -eu
-wanted="g++ cmake ninja-build make qt6-base-dev libgtest-dev fonts-ipafont-gothic $*"
+# Qt's Japanese translation for its dialogs; the validators of the install check.
+wanted="g++ cmake ninja-build make qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev
+fonts-ipafont-gothic desktop-file-utils appstream appstream-compose shared-mime-info man-db
+$*"
 missing=""
 for pkg in $wanted; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,12 +29,12 @@ void PrintUsage(std::FILE* out) {
     for (const Subcommand& command : kSubcommands) {
         std::fprintf(out, "  %-12s %s\n", command.Name, command.Summary);
     }
-    std::fprintf(out, "\n'zeka-cli COMMAND --help' describes one command.\n");
+    std::fprintf(out,
+                 "\n'zeka-cli COMMAND --help' describes one command;\n"
+                 "'zeka-cli --version' prints the version.\n");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Dispatch(int argc, char** argv) {
     if (argc < 2) {
         PrintUsage(stderr);
         return zeka::cli::kExitUsage;
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     if (name == "--help" || name == "-h") {
         PrintUsage(stdout);
+        return zeka::cli::kExitOk;
+    }
+    if (name == "--version" || name == "-v") {
+        std::printf("zeka-cli %s\n", ZEKA_VERSION);
         return zeka::cli::kExitOk;
     }
     for (const Subcommand& command : kSubcommands) {
@@ -50,4 +56,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zeka-cli: unknown command '%s'\n", name.c_str());
     PrintUsage(stderr);
     return zeka::cli::kExitUsage;
+}
+
+// Output that did not arrive (a full disk, a closed stream) is a failure like any
+// other write: a message on standard error, if that still works, and exit 2.
+int CheckOutput(int code) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        const int number = errno;
+        std::fprintf(stderr, "zeka-cli: cannot write standard output%s%s\n", number ? ": " : "",
+                     number ? std::strerror(number) : "");
+        code = zeka::cli::kExitFile;
+    }
+    if (std::fflush(stderr) != 0 || std::ferror(stderr) != 0)
+        code = zeka::cli::kExitFile;
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with EFBIG and is reported like any other
+    // failed write, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    return CheckOutput(Dispatch(argc, argv));
 }

@@ -1,7 +1,9 @@
 #include "core/problemfile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
 
 namespace zeka {
 namespace {
@@ -19,7 +21,8 @@ constexpr std::size_t kLimitOffset = 5;
 constexpr std::size_t kNextOffset = 12;
 constexpr std::size_t kFieldOffset = 28;
 constexpr std::size_t kHintOffset = 80;
-constexpr int kBytesPerRow = kFieldColumns / 2;
+// Rows 2..14 lie one after the other in Field.
+constexpr int kFirstStoredCell = FieldIndex(kFirstEditableRow, 0);
 
 std::size_t RecordOffset(int problem) {
     return kProblemFileHeaderSize + static_cast<std::size_t>(problem - 1) * kProblemRecordSize;
@@ -28,11 +31,64 @@ std::size_t RecordOffset(int problem) {
 char ClampByte(int value) {
     return static_cast<char>(std::clamp(value, 0, 255));
 }
+
 int ClampNibble(int value) {
     return std::clamp(value, 0, 15);
 }
 char PackNibbles(int high, int low) {
     return static_cast<char>(ClampNibble(high) * 16 + ClampNibble(low));
+}
+
+// Stored codes go four bytes at a time: one row of the field (cells 2k and 2k + 1 in
+// byte k), or four pairs of next blobs (upper blob in the high nibble). Each step copies
+// its bytes and codes in and out whole, so that the loops touch memory once per array.
+// The steps are plain arrays read by constant index, which costs no call per element
+// even where the library's accessors are not inlined (as in the fuzzing build).
+constexpr int kStepBytes = 4;
+constexpr int kStoredRows = kFloorRow - kFirstEditableRow;
+struct StepBytes {
+    std::uint8_t At[kStepBytes];
+};
+struct PackedStep {
+    char At[kStepBytes];
+};
+struct FourCodes {
+    CellCode At[kStepBytes];
+};
+struct RowCodes {
+    CellCode At[kFieldColumns];
+};
+static_assert(kFieldColumns == 2 * kStepBytes && kNextPairs % kStepBytes == 0);
+
+template <typename Value>
+Value Load(const void* from) {
+    Value value;
+    std::memcpy(&value, from, sizeof value);
+    return value;
+}
+template <typename Value>
+void Store(void* to, const Value& value) {
+    std::memcpy(to, &value, sizeof value);
+}
+
+constexpr CellCode High(std::uint8_t byte) {
+    return static_cast<CellCode>(byte >> 4);
+}
+constexpr CellCode Low(std::uint8_t byte) {
+    return static_cast<CellCode>(byte & 0x0F);
+}
+
+// Byte k packs high[k] and low[k]. Codes are nearly always 0..15 already, so one test
+// covers all eight and only codes out of range are clamped one by one.
+PackedStep PackStep(const FourCodes& high, const FourCodes& low) {
+    const auto& h = high.At;
+    const auto& l = low.At;
+    if (((h[0] | h[1] | h[2] | h[3] | l[0] | l[1] | l[2] | l[3]) & ~0x0F) == 0) {
+        return {{static_cast<char>(h[0] * 16 + l[0]), static_cast<char>(h[1] * 16 + l[1]),
+                 static_cast<char>(h[2] * 16 + l[2]), static_cast<char>(h[3] * 16 + l[3])}};
+    }
+    return {{PackNibbles(h[0], l[0]), PackNibbles(h[1], l[1]), PackNibbles(h[2], l[2]),
+             PackNibbles(h[3], l[3])}};
 }
 
 void EncodeRecord(const Problem& p, char* record) {
@@ -47,15 +103,17 @@ void EncodeRecord(const Problem& p, char* record) {
     record[kRandomOffset] = static_cast<char>(randomBits);
     record[kBestOffset] = ClampByte(p.Best);
     record[kLimitOffset] = ClampByte(p.Limit);
-    for (int pair = 0; pair < kNextPairs; ++pair) {
-        record[kNextOffset + pair] = PackNibbles(p.Next[pair], p.Next[pair + kNextPairs]);
+    const CellCode* next = p.Next.data();
+    for (int pair = 0; pair < kNextPairs; pair += kStepBytes) {
+        Store(record + kNextOffset + pair,
+              PackStep(Load<FourCodes>(next + pair), Load<FourCodes>(next + pair + kNextPairs)));
     }
-    for (int row = kFirstEditableRow; row < kFloorRow; ++row) {
-        for (int j = 0; j < kBytesPerRow; ++j) {
-            const std::size_t at = kFieldOffset + (row - kFirstEditableRow) * kBytesPerRow + j;
-            record[at] =
-                PackNibbles(p.Field[FieldIndex(row, 2 * j)], p.Field[FieldIndex(row, 2 * j + 1)]);
-        }
+    const CellCode* cells = p.Field.data() + kFirstStoredCell;
+    for (int row = 0; row < kStoredRows; ++row) {
+        const RowCodes codes = Load<RowCodes>(cells + row * kFieldColumns);
+        const auto& c = codes.At;
+        Store(record + kFieldOffset + row * kStepBytes,
+              PackStep({{c[0], c[2], c[4], c[6]}}, {{c[1], c[3], c[5], c[7]}}));
     }
     std::copy(p.Hint.begin(), p.Hint.end(), record + kHintOffset);
 }
@@ -69,18 +127,20 @@ void DecodeRecord(const std::uint8_t* record, Problem& p) {
     }
     p.Best = record[kBestOffset];
     p.Limit = record[kLimitOffset];
-    for (int pair = 0; pair < kNextPairs; ++pair) {
-        const std::uint8_t byte = record[kNextOffset + pair];
-        p.Next[pair] = static_cast<CellCode>(byte >> 4);
-        p.Next[pair + kNextPairs] = static_cast<CellCode>(byte & 0x0F);
+    CellCode* next = p.Next.data();
+    for (int pair = 0; pair < kNextPairs; pair += kStepBytes) {
+        const StepBytes bytes = Load<StepBytes>(record + kNextOffset + pair);
+        const auto& b = bytes.At;
+        Store(next + pair, FourCodes{{High(b[0]), High(b[1]), High(b[2]), High(b[3])}});
+        Store(next + pair + kNextPairs, FourCodes{{Low(b[0]), Low(b[1]), Low(b[2]), Low(b[3])}});
     }
-    for (int row = kFirstEditableRow; row < kFloorRow; ++row) {
-        for (int j = 0; j < kBytesPerRow; ++j) {
-            const std::uint8_t byte =
-                record[kFieldOffset + (row - kFirstEditableRow) * kBytesPerRow + j];
-            p.Field[FieldIndex(row, 2 * j)] = static_cast<CellCode>(byte >> 4);
-            p.Field[FieldIndex(row, 2 * j + 1)] = static_cast<CellCode>(byte & 0x0F);
-        }
+    CellCode* cells = p.Field.data() + kFirstStoredCell;
+    for (int row = 0; row < kStoredRows; ++row) {
+        const StepBytes bytes = Load<StepBytes>(record + kFieldOffset + row * kStepBytes);
+        const auto& b = bytes.At;
+        Store(cells + row * kFieldColumns,
+              RowCodes{{High(b[0]), Low(b[0]), High(b[1]), Low(b[1]), High(b[2]), Low(b[2]),
+                        High(b[3]), Low(b[3])}});
     }
     std::copy(record + kHintOffset, record + kHintOffset + kHintBytes, p.Hint.begin());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/keyvalues.h"
 #include "core/sjis.h"
 
 namespace zeka {
@@ -200,7 +201,62 @@ void DecodeHtmlExport(const Reader& in, HtmlExportSettings& html) {
     html.TextLGImg = in.Text(kLGImgOffset, kHtmlTextWidth);
 }
 
+// Calls `visit(key, offset, width, name)` for every name the settings file holds in a
+// field of its own: the output files and the HTML page's image names. `key` names the
+// name in the companion file.
+template <typename SettingsType, typename Visit>
+void ForEachName(SettingsType& settings, Visit&& visit) {
+    visit(std::string("Text.TextFileName"), kTextFileNameOffset, kTextFileNameWidth,
+          settings.Text.TextFileName);
+    visit(std::string("Html.TextFileName"), kHtmlFileNameOffset, kHtmlFileNameWidth,
+          settings.Html.TextFileName);
+    for (std::size_t i = 0; i < settings.Html.TextP.size(); ++i) {
+        visit("Html.TextP." + std::to_string(i), kHtmlTextPOffset + i * kHtmlTextWidth,
+              kHtmlTextWidth, settings.Html.TextP[i]);
+    }
+    for (std::size_t i = 0; i < settings.Html.TextFC.size(); ++i) {
+        visit("Html.TextFC." + std::to_string(i), kHtmlTextFCOffset + i * kHtmlTextWidth,
+              kHtmlTextWidth, settings.Html.TextFC[i]);
+    }
+    visit(std::string("Html.TextCGImg"), kCGImgOffset, kHtmlTextWidth, settings.Html.TextCGImg);
+    visit(std::string("Html.TextLGImg"), kLGImgOffset, kHtmlTextWidth, settings.Html.TextLGImg);
+}
+
+// Puts back the full names of `companion` into settings read from `bytes`. A full name is
+// taken only where its field, written from it, gives exactly the bytes the file holds: a
+// settings file changed since (by hand or by another program) keeps its own names.
+void RestoreFullNames(std::string_view bytes, const KeyValues& companion, Settings& settings) {
+    ForEachName(settings, [&](const std::string& key, std::size_t offset, std::size_t width,
+                              std::string& name) {
+        const auto full = companion.find(key);
+        if (full != companion.end() &&
+            ToShiftJisField(full->second, width) == bytes.substr(offset, width)) {
+            name = full->second;
+        }
+    });
+}
+
+// Records in `companion` every name that its field cannot give back as it is, and drops
+// the entries of names that it can. Other entries stay.
+void StoreFullNames(const Settings& settings, KeyValues& companion) {
+    ForEachName(settings, [&](const std::string& key, std::size_t, std::size_t width,
+                              const std::string& name) {
+        const std::string field = ToShiftJisField(name, width);
+        const std::string readBack = BytesToText(
+            std::span(reinterpret_cast<const std::uint8_t*>(field.data()), field.size()));
+        if (readBack == name) {
+            companion.erase(key);
+        } else {
+            companion[key] = name;
+        }
+    });
+}
+
 }  // namespace
+
+std::string SettingsCompanionPath(const std::string& settingsPath) {
+    return settingsPath + kSettingsCompanionSuffix;
+}
 
 void DefaultSettings(RuleSet& rules, Settings& settings) {
     DefaultRules(rules);
@@ -243,7 +299,12 @@ SettingsReadStatus ReadSettings(const std::string& path, RuleSet& rules, Setting
         DefaultSettings(rules, settings);
         return SettingsReadStatus::Missing;
     }
-    return DecodeSettings(bytes, rules, settings);
+    const SettingsReadStatus status = DecodeSettings(bytes, rules, settings);
+    if (status == SettingsReadStatus::Loaded) {
+        if (const auto companion = ReadKeyValueFile(SettingsCompanionPath(path)))
+            RestoreFullNames(bytes, *companion, settings);
+    }
+    return status;
 }
 
 std::string EncodeSettings(const RuleSet& rules, const Settings& settings) {
@@ -262,7 +323,16 @@ std::string EncodeSettings(const RuleSet& rules, const Settings& settings) {
 
 std::optional<FileError> WriteSettings(const std::string& path, const RuleSet& rules,
                                        const Settings& settings) {
-    return WriteFileAtomically(path, EncodeSettings(rules, settings));
+    if (auto error = WriteFileAtomically(path, EncodeSettings(rules, settings)))
+        return error;
+    const std::string companionPath = SettingsCompanionPath(path);
+    const std::optional<KeyValues> previous = ReadKeyValueFile(companionPath);
+    KeyValues companion = previous.value_or(KeyValues{});
+    StoreFullNames(settings, companion);
+    // No file is made while there is nothing to keep in it.
+    if (!previous && companion.empty())
+        return std::nullopt;
+    return WriteKeyValueFile(companionPath, companion);
 }
 
 }  // namespace zeka

@@ -13,6 +13,11 @@
 namespace zeka {
 
 inline constexpr char kSettingsFileName[] = "ZEKA.CFG";
+// The companion file beside a settings file ("ZEKA.CFG.txt" beside ZEKA.CFG): plain UTF-8
+// `key=value` lines with what the fixed fields cannot hold, such as names longer than
+// their field.
+inline constexpr char kSettingsCompanionSuffix[] = ".txt";
+std::string SettingsCompanionPath(const std::string& settingsPath);
 inline constexpr std::size_t kSettingsFileSize = 656;
 inline constexpr int kDisplayTexts = 18;    // TextP(0..17), one per cell code 0..17
 inline constexpr int kFrameTexts = 5;       // TextFC(0..4)
@@ -92,13 +97,18 @@ SettingsReadStatus DecodeSettings(std::string_view bytes, RuleSet& rules, Settin
 
 // Reads the settings file at `path` into `rules` and `settings`. Unless the status is
 // Loaded, `rules` gets DefaultRules, the general settings 3, 10, 100 and the export
-// settings their starting values.
+// settings their starting values. When it is Loaded, the names the companion file holds
+// in full replace the cut ones, each only if cutting it gives exactly the bytes of its
+// field (so a settings file written by anything else keeps its names); a missing,
+// unreadable or malformed companion file is ignored.
 SettingsReadStatus ReadSettings(const std::string& path, RuleSet& rules, Settings& settings);
 
 // The 656 bytes of the settings file. Numbers outside 0..255 are clamped into the byte.
 std::string EncodeSettings(const RuleSet& rules, const Settings& settings);
 
-// Writes the settings file safely (temporary file and rename).
+// Writes the settings file safely (temporary file and rename), then its companion file
+// with every name the file cannot hold as it is (other entries there are kept). A
+// companion file is made only when there is something to keep in it.
 std::optional<FileError> WriteSettings(const std::string& path, const RuleSet& rules,
                                        const Settings& settings);
 

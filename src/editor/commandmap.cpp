@@ -6,6 +6,7 @@
 
 #include "core/transforms.h"
 #include "editor/mainwindow.h"
+#include "editor/shortcutmenu.h"
 #include "ui/clickablelabel.h"
 #include "ui/pictures/pictures.h"
 #include "ui/picturesurface.h"
@@ -19,6 +20,7 @@ struct MenuItem {
     const char* Name;
     const char* Caption;  // "-" for a separator
     QKeySequence Shortcut;
+    QKeySequence Extra = {};  // a second key beside the first, also shown in the menu
 };
 
 QAction* AddItem(QMenu* menu, const MenuItem& item) {
@@ -29,14 +31,19 @@ QAction* AddItem(QMenu* menu, const MenuItem& item) {
     }
     QAction* action = menu->addAction(QString::fromUtf8(item.Caption));
     action->setObjectName(QString::fromUtf8(item.Name));
-    if (!item.Shortcut.isEmpty())
-        action->setShortcut(item.Shortcut);
+    QList<QKeySequence> keys;
+    for (const QKeySequence& key : {item.Shortcut, item.Extra}) {
+        if (!key.isEmpty())
+            keys << key;
+    }
+    action->setShortcuts(keys);
     return action;
 }
 
 QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption,
                std::initializer_list<MenuItem> items) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    auto* menu = new ShortcutMenu(QString::fromUtf8(caption), bar);
+    bar->addMenu(menu);
     menu->setObjectName(QString::fromUtf8(name));
     menu->menuAction()->setObjectName(QString::fromUtf8(name));
     for (const MenuItem& item : items)
@@ -46,6 +53,12 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption,
 
 QKeySequence Shift(Qt::Key key) {
     return QKeySequence(Qt::SHIFT | key);
+}
+
+// Keys that desktop programs share: they are not on the field's key table, and a
+// letter with Ctrl that is (Ctrl+O) still reaches the field.
+QKeySequence Ctrl(Qt::Key key) {
+    return QKeySequence(Qt::CTRL | key);
 }
 
 struct ToolbarEntry {
@@ -81,7 +94,7 @@ constexpr std::array<ToolbarEntry, 1> kAddedToolbar{{
 
 void AddToolbarButton(QToolBar* toolbar, const ToolbarEntry& entry) {
     const QString key = QString::fromUtf8(entry.Key);
-    QAction* button = toolbar->addAction(QIcon(Pictures::ToolbarPicture(key)), key);
+    QAction* button = toolbar->addAction(PixelArtIcon(Pictures::ToolbarPicture(key)), key);
     button->setObjectName(QStringLiteral("Toolbar1_") + key);
     button->setProperty("Key", key);
     button->setToolTip(QString::fromUtf8(entry.ToolTip));
@@ -112,8 +125,9 @@ void MainWindow::BuildMenus() {
     AddMenu(bar, "mnuFileItem", "ファイル(&F)",
             {{"mnuNewFile", "全もんだいの初期化(&N)", {}},
              {"mnuLoadFile", "ロード(&O)...", Shift(Qt::Key_F5)},
-             {"mnuSaveFile", "上書きセーブ(&S)", Shift(Qt::Key_F4)},
-             {"mnuRenameSave", "名前をつけてセーブ(&A)...", {}},
+             {"mnuSaveFile", "上書きセーブ(&S)", Shift(Qt::Key_F4), Ctrl(Qt::Key_S)},
+             {"mnuRenameSave", "名前をつけてセーブ(&A)...",
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
              {"mnuReadOnly", "リードオンリー(&R)", {}},
              {"mnuSep11", "-", {}},
              {"mnuTextOut", "テキスト出力(&T)...", {}},
@@ -121,7 +135,7 @@ void MainWindow::BuildMenus() {
              {"mnuSep12", "-", {}},
              {"mnuSelQuest", "もんだい選択(&Q)...", QKeySequence(Qt::Key_F2)},
              {"mnuSep13", "-", {}},
-             {"mnuEndItem", "おしまい(&X)", {}}});
+             {"mnuEndItem", "おしまい(&X)", Ctrl(Qt::Key_Q)}});
     Action(QStringLiteral("mnuReadOnly"))->setCheckable(true);
 
     mnuEditItem_ = AddMenu(bar, "mnuEditItem", "エディット(&E)",
@@ -133,6 +147,7 @@ void MainWindow::BuildMenus() {
                             {"mnuSetHint", "ヒント(&H)...", QKeySequence(Qt::Key_F9)},
                             {"mnuSep21", "-", {}},
                             {"mnuRevField", "フィールド反転(&M)", {}}});
+    AddHistoryItems();
     QMenu* shift = mnuEditItem_->addMenu(QStringLiteral("フィールドシフト(&S)"));
     shift->setObjectName(QStringLiteral("mnuShiftField"));
     shift->menuAction()->setObjectName(QStringLiteral("mnuShiftField"));
@@ -218,6 +233,7 @@ void MainWindow::ApplyReadOnly() {
         if (!item->isSeparator())
             item->setEnabled(editable);
     }
+    UpdateHistoryItems();
     Action(QStringLiteral("mnuSaveFile"))->setEnabled(editable);
     Action(QStringLiteral("mnuRenameSave"))->setEnabled(editable);
     for (int position = 1; position <= kToolbarPositions; ++position) {
@@ -261,17 +277,23 @@ void MainWindow::ConnectCommands() {
     on("mnuSetRandomNupe", [this] { SetRandomNupeCommand(); });
     on("mnuSetTe", [this] { SetTeCommand(); });
     on("mnuSetHint", [this] { SetHintCommand(); });
-    on("mnuRevField", [this] { TransformCommand(RevField); });
-    on("mnuUpField", [this] { TransformCommand(UpField); });
-    on("mnuDownField", [this] { TransformCommand(DownField); });
-    on("mnuLeftField", [this] { TransformCommand(LeftField); });
-    on("mnuRightField", [this] { TransformCommand(RightField); });
+    on("mnuRevField", [this] { TransformCommand(RevField, QStringLiteral("フィールド反転")); });
+    on("mnuUpField", [this] { TransformCommand(UpField, QStringLiteral("上シフト")); });
+    on("mnuDownField", [this] { TransformCommand(DownField, QStringLiteral("下シフト")); });
+    on("mnuLeftField", [this] { TransformCommand(LeftField, QStringLiteral("左シフト")); });
+    on("mnuRightField", [this] { TransformCommand(RightField, QStringLiteral("右シフト")); });
+    on("mnuUndo", [this] { UndoCommand(); });
+    on("mnuRedo", [this] { RedoCommand(); });
     on("mnuSetRule", [this] { SetRuleCommand(); });
     on("mnuTrace", [] {});  // the trace command shows nothing and changes nothing
     on("mnuHelp", [this] { ShowHelp(prompts_); });
     on("mnuVersion", [this] { ShowVersion(prompts_); });
     // mnuTest, mnuOption, mnuTextOut and mnuhtmlOut are connected by the application
     // to the play window, the options dialog and the export dialogs.
+    // Any command ends a run of typed codes, so that the next code is a step of its own.
+    for (QAction* action : menuBar()->findChildren<QAction*>())
+        connect(action, &QAction::triggered, this, [this] { history_.BreakTyping(); });
+    connect(toolbar1_, &QToolBar::actionTriggered, this, [this] { history_.BreakTyping(); });
 
     // The label clicks (left button) work in read-only mode too.
     const auto onClick = [this](ClickableLabel* label, void (MainWindow::*command)()) {

@@ -34,13 +34,13 @@ void MainWindow::SetNextNupeCommand() {
 
 void MainWindow::SetRandomNupeCommand() {
     RandomDialog dialog(state_.Current(), this);
-    dialog.exec();
+    history_.Record(QStringLiteral("ランダムぬぺ"), StepRedraw::Cells, [&] { dialog.exec(); });
     PutRandom();
 }
 
 void MainWindow::SetTeCommand() {
     MovesDialog dialog(state_.Current(), this);
-    dialog.exec();
+    history_.Record(QStringLiteral("手数"), StepRedraw::Te, [&] { dialog.exec(); });
     PutTe();
 }
 
@@ -51,17 +51,18 @@ void MainWindow::SetHintCommand() {
                                           QString::fromStdString(BytesToText(problem.Hint)));
     if (answer.isEmpty())
         return;
-    problem.Hint = StoreHint(problem.Hint, answer.toStdString());
+    history_.Record(QStringLiteral("ヒント"), StepRedraw::Hint,
+                    [&] { problem.Hint = StoreHint(problem.Hint, answer.toStdString()); });
     PutHint();
 }
 
 void MainWindow::SetRuleCommand() {
     RulesDialog dialog(state_.Rules, this);
-    dialog.exec();
+    history_.Record(QStringLiteral("ルール"), StepRedraw::Nothing, [&] { dialog.exec(); });
 }
 
-void MainWindow::TransformCommand(void (*transform)(Problem&)) {
-    transform(state_.Current());
+void MainWindow::TransformCommand(void (*transform)(Problem&), const QString& stepName) {
+    history_.Record(stepName, StepRedraw::Full, [&] { transform(state_.Current()); });
     PutQuest();
 }
 

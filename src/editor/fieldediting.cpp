@@ -10,6 +10,13 @@
 
 namespace zeka {
 
+namespace {
+
+const QString kFieldStroke = QStringLiteral("フィールドの塗り");
+const QString kFieldTyping = QStringLiteral("フィールドの入力");
+
+}  // namespace
+
 void MainWindow::ConnectEditing() {
     for (const PalettePicture& entry : palette_) {
         connect(entry.Picture, &ClickableLabel::Pressed, this,
@@ -40,10 +47,14 @@ void MainWindow::ConnectEditing() {
         connect(surface, &PictureSurface::KeyPressed, this,
                 [this](QKeyEvent* event) { OnNextKey(*event); });
     }
-    // A release over the field or a next box ends a drag.
+    // A release over the field or a next box ends a drag, and the drag's undo step.
+    // Leaving an editor ends a run of typed codes.
     for (PictureSurface* surface : {pictureField_, pictureNext_[0], pictureNext_[1]}) {
-        connect(surface, &PictureSurface::MouseReleased, this,
-                [this] { editor_.MouseDrag = false; });
+        connect(surface, &PictureSurface::MouseReleased, this, [this] {
+            editor_.MouseDrag = false;
+            history_.Close();
+        });
+        connect(surface, &PictureSurface::FocusLost, this, [this] { history_.BreakTyping(); });
     }
 
     connect(
@@ -80,6 +91,7 @@ void MainWindow::WriteFieldCell(FieldCursor cell, CellCode code) {
 void MainWindow::OnFieldPressed(Qt::MouseButtons buttons, QPoint position) {
     if (state_.ReadOnly)
         return;
+    history_.Open(kFieldStroke, StepRedraw::Cells);
     ShowFieldCursor(false);
     TakeFocus(pictureField_);
     const FieldCursor cell = FieldCellAt(position.x(), position.y());
@@ -102,8 +114,11 @@ void MainWindow::OnFieldMoved(Qt::MouseButtons buttons, QPoint position) {
     if (!InPlayingArea(cell.Column, cell.Row))
         return;
     const int value = ButtonValueOf(buttons);
-    if (editor_.MouseDrag && PaintsWith(value))
+    if (editor_.MouseDrag && PaintsWith(value)) {
+        if (!history_.IsOpen())
+            history_.Open(kFieldStroke, StepRedraw::Cells);
         WriteFieldCell(cell, editor_.CurSel[static_cast<std::size_t>(value - 1)]);
+    }
     editor_.SetFieldCursor(cell);
     ShowFieldCursor(true);
 }
@@ -115,7 +130,9 @@ void MainWindow::OnFieldKey(const QKeyEvent& event) {
     const FieldKeyAction action = FieldKey(VirtualKeyOf(event));
     switch (action.Kind) {
         case FieldKeyKind::Write:
+            history_.Open(kFieldTyping, StepRedraw::Cells, StepMerge::FieldTyping);
             WriteFieldCell(editor_.FieldCursorPlace(), action.Code);
+            history_.Close();
             editor_.SetFieldCursor(
                 AdvanceFieldCursor(editor_.FieldCursorPlace(), editor_.InputDir, editor_.DirSign));
             break;

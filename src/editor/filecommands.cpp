@@ -1,4 +1,8 @@
 // The file commands of Form1: load, save, save under a new name, read-only.
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+
 #include "core/problemfile.h"
 #include "editor/mainwindow.h"
 #include "ui/shell.h"
@@ -21,22 +25,58 @@ bool Accepted(Prompts& prompts, const FileDialogResult& result) {
     return result.Outcome == FileDialogOutcome::Accepted;
 }
 
+// The one local problem file that a drag carries, or an empty text.
+QString DroppedProblemFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    const QString path = urls.constFirst().toLocalFile();
+    return QFileInfo(path).suffix().compare(QLatin1String("ZEQ"), Qt::CaseInsensitive) == 0
+               ? path
+               : QString();
+}
+
 }  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedProblemFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = DroppedProblemFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Loaded once the drop is over: the load may ask questions, and the program that
+    // started the drag should not wait for them.
+    QMetaObject::invokeMethod(
+        this, [this, path] { LoadFile(path, false); }, Qt::QueuedConnection);
+}
 
 void MainWindow::LoadFileCommand() {
     FileDialogRequest request;
     request.Title = QStringLiteral("ロードするよ");
     request.Filter = kProblemFilter;
     request.ReadOnlyBox = true;
+    // The folder of the set in hand, where its neighbours most likely are.
+    if (!state_.FilePath.empty())
+        request.Folder = QFileInfo(QString::fromStdString(state_.FilePath)).absolutePath();
     const FileDialogResult chosen = prompts_.OpenFile(request);
     if (!Accepted(prompts_, chosen))
         return;
+    LoadFile(chosen.Path, chosen.ReadOnly);
+}
 
+void MainWindow::LoadFile(const QString& path, bool readOnly) {
     const std::string previousPath = state_.FilePath;
-    state_.FilePath = chosen.Path.toStdString();
+    state_.FilePath = QFileInfo(path).absoluteFilePath().toStdString();
     const ProblemFileResult read = ReadProblemFile(state_.FilePath, state_.Rules, state_.Problems);
     switch (read.Status) {
         case ProblemFileStatus::Loaded:
+            history_.Clear();
             state_.TraceEnabled = true;
             UpdateTrace();
             break;
@@ -52,7 +92,7 @@ void MainWindow::LoadFileCommand() {
             return;
     }
     UpdateCaption();
-    state_.ReadOnly = chosen.ReadOnly;
+    state_.ReadOnly = readOnly;
     ApplyReadOnly();
     PutQuest();
 }

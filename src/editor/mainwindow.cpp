@@ -40,6 +40,8 @@ QString PaletteTag(CellCode code) {
 
 ClickableLabel* MakeLabel(const QString& name, const QString& text, bool bold = false) {
     auto* label = new ClickableLabel(name, text);
+    // Labels show problem texts (a hint from a shared file) as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     QFont font = LabelFont(kLabelPixels);
     font.setBold(bold);
     label->setFont(font);
@@ -49,10 +51,16 @@ ClickableLabel* MakeLabel(const QString& name, const QString& text, bool bold = 
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), state_(state), prompts_(prompts) {
+    : QMainWindow(parent),
+      state_(state),
+      prompts_(prompts),
+      history_(state, [this](const StateChange& change, StepRedraw redraw, bool currentMoved) {
+          ShowRestored(change, redraw, currentMoved);
+      }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("まっさら - ZEKA"));
     setWindowIcon(Pictures::ApplicationIcon());
+    setAcceptDrops(true);
     BuildMenus();
     BuildToolbar();
     setCentralWidget(BuildBoard());
@@ -217,6 +225,7 @@ void MainWindow::Startup() {
     PutQNum();
 
     editor_ = EditorState{};
+    history_.Clear();
     SetSelection(0, editor_.CurSel[0]);
     SetSelection(1, editor_.CurSel[1]);
 

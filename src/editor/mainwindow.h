@@ -10,7 +10,8 @@
 // Put... routines and cursors), commandmap.cpp (menus, toolbar, read-only enabling),
 // filecommands.cpp and problemcommands.cpp (the commands), fieldediting.cpp (palette,
 // mouse and keys on the field), nextediting.cpp (next pairs and random colours) and
-// editcommands.cpp (the Edit-menu commands: focus, dialogs, hint, transforms, rules).
+// editcommands.cpp (the Edit-menu commands: focus, dialogs, hint, transforms, rules) and
+// historycommands.cpp (undo and redo, and how a restored step is shown).
 #pragma once
 
 #include <QMainWindow>
@@ -18,10 +19,13 @@
 
 #include "core/appstate.h"
 #include "editor/editorstate.h"
+#include "editor/undohistory.h"
 #include "ui/editorheading.h"
 #include "ui/prompts.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -69,6 +73,9 @@ class MainWindow : public QMainWindow {
 
     // Commands.
     void LoadFileCommand();
+    // Steps of the load command after its dialog: reads `path` (made absolute) into the
+    // rules and the problem set, or shows why it was refused and keeps everything.
+    void LoadFile(const QString& path, bool readOnly);
     void SaveFileCommand(bool fromToolbar);
     void RenameSaveCommand();
     void ReadOnlyCommand();
@@ -88,8 +95,11 @@ class MainWindow : public QMainWindow {
     void SetTeCommand();          // F7 and the LabelBest/LabelLimit clicks: Form3, then PutTe
     void SetHintCommand();        // F9 and the LabelHint click: the hint input
     void SetRuleCommand();        // Shift+F8: Form4
-    // Mirror or shift the current field, then PutQuest.
-    void TransformCommand(void (*transform)(Problem&));
+    // Mirror or shift the current field, then PutQuest; one undo step named `stepName`.
+    void TransformCommand(void (*transform)(Problem&), const QString& stepName);
+    // Take back the last step, or do again the last one taken back.
+    void UndoCommand();
+    void RedoCommand();
     // Runs the command of a toolbar key, compared exactly; unknown keys do nothing.
     void RunToolbarKey(const QString& key);
 
@@ -100,6 +110,7 @@ class MainWindow : public QMainWindow {
     AppState& State() { return state_; }
     Prompts& Prompter() { return prompts_; }
     EditorState& Editor() { return editor_; }
+    UndoHistory& History() { return history_; }
 
     // Surfaces and labels for the editing handlers and the play window.
     PictureSurface* FieldSurface() const { return pictureField_; }
@@ -116,12 +127,19 @@ class MainWindow : public QMainWindow {
     // When the last modal window closes, the main window takes the keyboard back: without
     // a window manager nobody else does, and the shortcuts would stop reaching it.
     bool event(QEvent* event) override;
+    // A problem file (*.ZEQ, any case) dropped onto the window is loaded as by the load
+    // command, without the read-only box; anything else is refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     QWidget* BuildBoard();
     QWidget* BuildSidePanel();
     QWidget* BuildCountTable();
     void BuildMenus();
+    void AddHistoryItems();
+    void UpdateHistoryItems();
+    void ShowRestored(const StateChange& change, StepRedraw redraw, bool currentMoved);
     void BuildToolbar();
     void ConnectCommands();
     void UpdateCaption();
@@ -159,6 +177,7 @@ class MainWindow : public QMainWindow {
     AppState& state_;
     Prompts& prompts_;
     EditorState editor_;
+    UndoHistory history_;
 
     PictureSurface* pictureField_ = nullptr;
     std::array<PictureSurface*, 2> pictureNext_{};

@@ -12,6 +12,9 @@ namespace zeka {
 namespace {
 
 constexpr int kPairsPerBox = 8;
+const QString kNextStroke = QStringLiteral("NEXTぬぺの塗り");
+const QString kNextTyping = QStringLiteral("NEXTぬぺの入力");
+const QString kRandomStep = QStringLiteral("ランダムぬぺ");
 
 }  // namespace
 
@@ -40,6 +43,7 @@ void MainWindow::WriteNextBlob(NextCursor blob, CellCode code, bool cursor) {
 void MainWindow::OnNextPressed(int box, Qt::MouseButtons buttons, QPoint position) {
     if (state_.ReadOnly)
         return;
+    history_.Open(kNextStroke, StepRedraw::Cells);
     HideNextCursor();
     const std::optional<NextCursor> hit = NextBlobAt(box, position.x(), position.y());
     const int value = ButtonValueOf(buttons);
@@ -67,8 +71,11 @@ void MainWindow::OnNextMoved(int box, Qt::MouseButtons buttons, QPoint position)
         const int value = ButtonValueOf(buttons);
         if (editor_.MouseDrag && PaintsWith(value)) {
             const CellCode selection = editor_.CurSel[static_cast<std::size_t>(value - 1)];
-            if (const std::optional<CellCode> code = NextPaintCode(selection))
+            if (const std::optional<CellCode> code = NextPaintCode(selection)) {
+                if (!history_.IsOpen())
+                    history_.Open(kNextStroke, StepRedraw::Cells);
                 WriteNextBlob(*hit, *code, true);
+            }
         }
     }
     // Over a pair beyond the limit the cursor stays where it was and is drawn there again,
@@ -86,7 +93,9 @@ void MainWindow::OnNextKey(const QKeyEvent& event) {
     editor_.SetNextCursor(KeepNextCursorEditable(editor_.NextCursorPlace(), pairs));
     const NextKeyAction action = NextKey(VirtualKeyOf(event));
     if (action.Kind == NextKeyKind::Write) {
+        history_.Open(kNextTyping, StepRedraw::Cells, StepMerge::NextTyping);
         WriteNextBlob(editor_.NextCursorPlace(), action.Code, false);
+        history_.Close();
         editor_.SetNextCursor(AdvanceNextCursor(editor_.NextCursorPlace(), pairs));
     } else {
         editor_.SetNextCursor(MoveNextCursor(editor_.NextCursorPlace(), action.Kind, pairs));
@@ -97,15 +106,18 @@ void MainWindow::OnNextKey(const QKeyEvent& event) {
 void MainWindow::OnRandomPressed(QPoint position) {
     if (state_.ReadOnly)
         return;
-    if (const std::optional<int> cell = RandomCellAt(position.x()))
-        ToggleRandomColour(state_.Current(), *cell);
+    if (const std::optional<int> cell = RandomCellAt(position.x())) {
+        history_.Record(kRandomStep, StepRedraw::Cells,
+                        [&] { ToggleRandomColour(state_.Current(), *cell); });
+    }
     PutRandom();
 }
 
 void MainWindow::OnColourClicked(int colour, Qt::MouseButton button) {
     if (state_.ReadOnly || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
-    ToggleRandomColour(state_.Current(), colour);
+    history_.Record(kRandomStep, StepRedraw::Cells,
+                    [&] { ToggleRandomColour(state_.Current(), colour); });
     PutRandom();
 }
 

@@ -41,20 +41,27 @@ void MainWindow::SelectProblem(int number) {
 void MainWindow::CopyToCommand() {
     const int picked = PickProblem(QStringLiteral("もんだい転送"),
                                    QStringLiteral("転送先のもんだい番号を選んでね"));
-    CopyTo(state_, picked);
+    history_.Record(QStringLiteral("もんだい転送"), StepRedraw::Nothing,
+                    [&] { CopyTo(state_, picked); });
 }
 
 void MainWindow::CopyFromCommand() {
     const int picked = PickProblem(QStringLiteral("もんだい呼び出し"),
                                    QStringLiteral("呼び出すもんだい番号を選んでね"));
-    if (CopyFrom(state_, picked))
+    bool copied = false;
+    history_.Record(QStringLiteral("もんだい呼び出し"), StepRedraw::Full,
+                    [&] { copied = CopyFrom(state_, picked); });
+    if (copied)
         PutQuest();
 }
 
 void MainWindow::ExchangeCommand() {
     const int picked = PickProblem(QStringLiteral("もんだい交換"),
                                    QStringLiteral("データを交換するもんだいの番号を選んでね"));
-    if (Exchange(state_, picked))
+    bool exchanged = false;
+    history_.Record(QStringLiteral("もんだい交換"), StepRedraw::Full,
+                    [&] { exchanged = Exchange(state_, picked); });
+    if (exchanged)
         PutQuest();
 }
 
@@ -64,7 +71,8 @@ void MainWindow::InitProblemCommand() {
         MessageAnswer::Ok) {
         return;
     }
-    ResetProblem(state_);
+    history_.Record(QStringLiteral("このもんだいの初期化"), StepRedraw::Full,
+                    [&] { ResetProblem(state_); });
     PutQuest();
 }
 
@@ -74,7 +82,10 @@ void MainWindow::NewFileCommand() {
                          MessageButtons::OkCancel) != MessageAnswer::Ok) {
         return;
     }
-    ResetAll(state_);
+    // A new set begins a history of its own, whose first step takes the new set back.
+    history_.Clear();
+    history_.Record(QStringLiteral("全もんだいの初期化"), StepRedraw::NewSet,
+                    [&] { ResetAll(state_); });
     UpdateTrace();
     UpdateCaption();
     ApplyReadOnly();
@@ -83,7 +94,7 @@ void MainWindow::NewFileCommand() {
 
 void MainWindow::SetQuestTypeCommand() {
     ClearConditionDialog dialog(state_, prompts_, this);
-    dialog.exec();
+    history_.Record(QStringLiteral("クリア条件"), StepRedraw::QuestLabel, [&] { dialog.exec(); });
     PutQuestLabel();
 }
 

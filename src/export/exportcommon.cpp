@@ -109,7 +109,7 @@ std::optional<FileError> WriteExportFile(const std::string& path,
                                          const std::function<void(const ExportSink&)>& produce) {
     // Refuse what can never become the output file before anything is written.
     if (path.empty())
-        return FileError{ENOENT, std::strerror(ENOENT)};
+        return FileError{ENOENT, kEmptyFileNameDescription};
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         return FileError{EISDIR, std::strerror(EISDIR)};

@@ -42,6 +42,33 @@ void TrimTrailingBlanks(std::string& text) {
         text.pop_back();
 }
 
+// Text from a problem file written as page text: the characters that would open a tag,
+// an entity or end an attribute are written as entities. Code page 932 never uses these
+// bytes inside a two-byte character, so escaping before the conversion touches nothing else.
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
 std::string Image(const std::string& name) {
     return "<img src=" + name + ">";
 }
@@ -237,7 +264,7 @@ std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& ru
     out.Item("最短", std::to_string(problem.Best) + "手");
     if (rules.NextLimit != kFalse)
         out.Item("制限", LimitText(problem));
-    out.Item("ヒント", BytesToText(problem.Hint));
+    out.Item("ヒント", EscapeMarkup(BytesToText(problem.Hint)));
     out.Line(kBreak);
 
     out.Line(out.Heading("予定ぬぺ") + kBreak);

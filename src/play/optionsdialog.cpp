@@ -3,7 +3,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -20,12 +22,46 @@ constexpr int kSpeedMaximum = 100;
 constexpr int kSpeedPageStep = 10;
 constexpr int kScrollWidth = 200;
 
+// A horizontal scroll bar that takes the focus (Tab or a click) and that the keyboard
+// moves as the platform's scroll bars move: Left and Right by one, Page Up and Page Down
+// by a page, Home and End to the ends. Qt's own turns Left and Right the other way round
+// (its controls are inverted so that Page Up goes down, which suits a vertical bar).
+class SpeedBar : public QScrollBar {
+  public:
+    SpeedBar() : QScrollBar(Qt::Horizontal) { setFocusPolicy(Qt::StrongFocus); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            if (event->key() == Qt::Key_Left) {
+                triggerAction(SliderSingleStepSub);
+                return;
+            }
+            if (event->key() == Qt::Key_Right) {
+                triggerAction(SliderSingleStepAdd);
+                return;
+            }
+        }
+        QScrollBar::keyPressEvent(event);
+    }
+    // Scroll bars show no focus of their own: a frame in the highlight colour says where
+    // the keys go.
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 // A speed scroll bar with the label that shows its value.
 QScrollBar* AddSpeedRow(QGridLayout* grid, int row, const QString& name, const QString& caption,
                         int value, bool enabled) {
     auto* title = new QLabel(caption);
     title->setObjectName(QStringLiteral("Label") + name + QStringLiteral("1"));
-    auto* bar = new QScrollBar(Qt::Horizontal);
+    auto* bar = new SpeedBar;
     bar->setObjectName(QStringLiteral("HScroll") + name);
     bar->setRange(0, kSpeedMaximum);
     bar->setPageStep(kSpeedPageStep);

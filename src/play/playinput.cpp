@@ -4,13 +4,17 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 
+#include "play/inputhold.h"
 #include "play/playkeys.h"
 #include "play/playwindow.h"
 
 namespace zeka {
 
 void PlayWindow::RunEngine(const std::function<void()>& call) {
+    if (busy_ == 0)
+        pauses_.Restart(PauseSchedule::Clock::now());
     ++busy_;
     call();
     --busy_;
@@ -23,6 +27,11 @@ void PlayWindow::RunEngine(const std::function<void()>& call) {
         DeliverKey(key);
     }
     pending_.clear();
+    if (run_->State() == RunState::Closed) {
+        inputHold_->Drop();
+    } else {
+        inputHold_->Release();
+    }
 }
 
 void PlayWindow::keyPressEvent(QKeyEvent* event) {
@@ -123,8 +132,15 @@ bool PlayWindow::ScriptedFall() {
 
 void PlayWindow::Pause(int milliseconds) {
     RepaintChanged();
-    const int wait = static_cast<int>(milliseconds * options_.PauseScale + 0.5);
-    if (wait <= 0 || run_->State() == RunState::Closed || !isVisible())
+    if (run_->State() == RunState::Closed || !isVisible())
+        return;
+    const auto length = std::chrono::duration_cast<PauseSchedule::Clock::duration>(
+        std::chrono::duration<double, std::milli>(milliseconds * options_.PauseScale));
+    // Qt's timers count whole milliseconds: rounding up ends the pause at its deadline or
+    // just after, and the next pause makes up for the difference.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(
+        pauses_.Next(length, PauseSchedule::Clock::now()));
+    if (wait <= std::chrono::milliseconds::zero())
         return;
     QEventLoop loop;
     QTimer timer;
@@ -133,14 +149,25 @@ void PlayWindow::Pause(int milliseconds) {
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(wait);
     pauseLoop_ = &loop;
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    inputHold_->Hold(true);
+    loop.exec();
+    inputHold_->Hold(false);
     pauseLoop_ = nullptr;
 }
 
 bool PlayWindow::AskYesNo(const YesNoQuestion& question) {
     RepaintChanged();
-    return prompts_.Message(QString::fromUtf8(question.Text), QString::fromUtf8(question.Title),
-                            MessageButtons::YesNo) == MessageAnswer::Yes;
+    // Keys and clicks that came during the animation were aimed at the play, not at the
+    // question: a quick second give-up or a turn with Enter would answer it unseen, or
+    // after a Yes act on the fresh run. The question waits for an answer of its own.
+    pending_.clear();
+    inputHold_->Drop();
+    const bool yes =
+        prompts_.Message(QString::fromUtf8(question.Text), QString::fromUtf8(question.Title),
+                         MessageButtons::YesNo) == MessageAnswer::Yes;
+    // The user's time to answer is no part of the pauses that follow.
+    pauses_.Restart(PauseSchedule::Clock::now());
+    return yes;
 }
 
 void PlayWindow::Start() {

@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "play/inputhold.h"
 #include "play/playicons.h"
+#include "ui/clickablelabel.h"
 #include "ui/counttable.h"
 #include "ui/pictures/labelfont.h"
 #include "ui/pictures/pictures.h"
@@ -32,12 +34,18 @@ constexpr QSize kFieldSize{128, 256};
 constexpr QSize kNextSize{184, 32};
 constexpr QSize kRandomSize{113, 17};
 constexpr char kCaptionSuffix[] = "（テスト実行中）";
+constexpr int kOuterMargin = 6;
+constexpr int kRowSpacing = 2;
+constexpr int kPanelGap = 8;
+constexpr int kGroupGap = 4;
 // How long a key release waits for an auto-repeat press with the same time.
 constexpr int kRepeatPairingMs = 50;
 
 QLabel* MakeLabel(const QString& name, const QString& text, bool bold = false) {
     auto* label = new QLabel(text);
     label->setObjectName(name);
+    // Labels show problem texts (a hint from a shared file) as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     QFont font = LabelFont(kLabelPixels);
     font.setBold(bold);
     label->setFont(font);
@@ -69,6 +77,7 @@ PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, const EditorHead
     releaseTimer_->setSingleShot(true);
     releaseTimer_->setInterval(kRepeatPairingMs);
     connect(releaseTimer_, &QTimer::timeout, this, &PlayWindow::FlushRelease);
+    inputHold_ = new InputHold(this);
 
     run_ = std::make_unique<TestRun>(
         state.Current(), state.Rules, state.Settings.General.HScrollSpeed,
@@ -82,7 +91,11 @@ PlayWindow::PlayWindow(const AppState& state, Prompts& prompts, const EditorHead
 PlayWindow::~PlayWindow() = default;
 
 void PlayWindow::BuildControls() {
+    // Laid out tightly, so that the window fits the editor's size wherever the editor's
+    // content does (CopyEditor).
     auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(kOuterMargin, 0, kOuterMargin, kOuterMargin);
+    outer->setSpacing(kRowSpacing);
     BuildMenuAndToolbar();
 
     auto* top = new QHBoxLayout;
@@ -99,7 +112,7 @@ void PlayWindow::BuildControls() {
     connect(pictureField_, &PictureSurface::KeyPressed, this,
             [this](QKeyEvent* event) { KeyEvent(event, true); });
     middle->addWidget(pictureField_, 0, Qt::AlignTop);
-    middle->addSpacing(12);
+    middle->addSpacing(kPanelGap);
     middle->addWidget(BuildSidePanel(), 0, Qt::AlignTop);
     middle->addStretch(1);
     outer->addLayout(middle);
@@ -152,7 +165,7 @@ void PlayWindow::BuildMenuAndToolbar() {
     toolbar->setFocusPolicy(Qt::NoFocus);
     toolbar->addSeparator();
     auto addButton = [toolbar](const QString& key, const QString& toolTip) {
-        QAction* button = toolbar->addAction(QIcon(PlayToolbarPicture(key)), key);
+        QAction* button = toolbar->addAction(PixelArtIcon(PlayToolbarPicture(key)), key);
         button->setObjectName(QStringLiteral("Toolbar1_") + key);
         button->setProperty("Key", key);
         button->setToolTip(toolTip);
@@ -179,6 +192,7 @@ QWidget* PlayWindow::BuildSidePanel() {
     auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kRowSpacing);
 
     auto* moves = new QHBoxLayout;
     moves->addWidget(MakeLabel(QStringLiteral("LabelBest"), QStringLiteral("最短???手")));
@@ -205,29 +219,37 @@ QWidget* PlayWindow::BuildSidePanel() {
         column->addWidget(numbers);
         column->addWidget(pictureNext_[index]);
     }
-    column->addSpacing(8);
+    column->addSpacing(kGroupGap);
 
-    // The random-colour strip with the colour pictures Image2(i) right above its cells.
+    // The random-colour strip with the colour pictures Image2(i) right above its cells,
+    // and the four step labels in two columns beside it.
     auto* randomBlock = new QWidget;
     randomBlock->setFixedSize(kRandomSize.width(), kCellPixels + kRandomSize.height());
     for (int i = 0; i < kRandomColours; ++i) {
-        auto* colour = new QLabel(randomBlock);
+        auto* colour = new PixelLabel(randomBlock);
         colour->setObjectName(ControlName(QStringLiteral("Image2"), i));
         colour->setPixmap(Pictures::Image1(i + 1));
         colour->setGeometry(kPlayRandomPitch * i, 0, kCellPixels, kCellPixels);
     }
     pictureRandom_ = new PictureSurface(QStringLiteral("PictureRandom"), kRandomSize, randomBlock);
     pictureRandom_->move(0, kCellPixels);
-    column->addWidget(randomBlock);
-    column->addSpacing(8);
-    column->addWidget(BuildCountTable(), 0, Qt::AlignLeft);
-    column->addSpacing(8);
-
+    auto* steps = new QGridLayout;
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->setHorizontalSpacing(kPanelGap);
+    steps->setVerticalSpacing(0);
     for (int i = 0; i < kPlayStLabels; ++i) {
-        labelSt_[static_cast<std::size_t>(i)] =
-            MakeLabel(ControlName(QStringLiteral("LabelSt"), i), QString());
-        column->addWidget(labelSt_[static_cast<std::size_t>(i)]);
+        QLabel* label = MakeLabel(ControlName(QStringLiteral("LabelSt"), i), QString());
+        labelSt_[static_cast<std::size_t>(i)] = label;
+        steps->addWidget(label, i % 2, i / 2);
     }
+    auto* randomRow = new QHBoxLayout;
+    randomRow->addWidget(randomBlock, 0, Qt::AlignTop);
+    randomRow->addSpacing(kPanelGap);
+    randomRow->addLayout(steps);
+    randomRow->addStretch(1);
+    column->addLayout(randomRow);
+    column->addSpacing(kGroupGap);
+    column->addWidget(BuildCountTable(), 0, Qt::AlignLeft);
     return panel;
 }
 
@@ -238,7 +260,10 @@ QWidget* PlayWindow::BuildCountTable() {
          .Notes = {QStringLiteral("（おじゃま以外）"), QStringLiteral("（おじゃま以外）"),
                    QStringLiteral("（おじゃま含む）")},
          .ColumnSpacing = 4,
-         .WidestNumber = QStringLiteral("0000"),
+         // Three digits, four in the total column: the counts of a long run without a
+         // move limit go past 999 there first. A larger count widens its column.
+         .WidestNumber = QStringLiteral("000"),
+         .WidestTotal = QStringLiteral("0000"),
          .CellText = QString(),
          .Boxed = true},
         [](const QString& name, const QString& text) { return MakeLabel(name, text); });

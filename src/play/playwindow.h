@@ -5,11 +5,12 @@
 // (FallTimer), supplies the random numbers (RandomSource) and turns key events and
 // commands into calls on the run. The game's rules live in the engine.
 //
-// Waiting: Pause runs a local event loop that excludes user input, after repainting what
-// has changed, so the field and the counters show during the animation while keys and
-// clicks stay in the platform's queue and arrive afterwards in order. Input that reaches
-// the window by another road while the run is busy is queued here and handled when the
-// run's call returns.
+// Waiting: Pause repaints what has changed and runs a local event loop until the pause's
+// deadline (PauseSchedule: within one call into the run each deadline follows the
+// previous one, so drawing time does not add up). Meanwhile the window system is served,
+// so a close request ends the run at once, while the user's keys and clicks are held
+// back (InputHold) and handed on in order when the run's call returns. Input that
+// reaches the window by another road while the run is busy is queued here likewise.
 //
 // Controls carry their documented names as objectName (control arrays "<name>_<index>",
 // toolbar buttons "Toolbar1_<key>"). Split by concern: playwindow.cpp (controls and
@@ -28,6 +29,7 @@
 #include "core/appstate.h"
 #include "engine/playports.h"
 #include "engine/testrun.h"
+#include "play/pauseschedule.h"
 #include "ui/editorheading.h"
 #include "ui/prompts.h"
 
@@ -39,6 +41,7 @@ class QTimer;
 
 namespace zeka {
 
+class InputHold;
 class PictureSurface;
 
 // Test seams. PauseScale multiplies every pause (0 switches them off); Seed replaces the
@@ -155,6 +158,8 @@ class PlayWindow : public QDialog,
     std::optional<HeldRelease> heldRelease_;
     QTimer* releaseTimer_ = nullptr;
     QEventLoop* pauseLoop_ = nullptr;
+    PauseSchedule pauses_;
+    InputHold* inputHold_ = nullptr;
     std::vector<QWidget*> changed_;
 
     PictureSurface* pictureField_ = nullptr;

@@ -1,11 +1,26 @@
 #include "ui/clickablelabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace zeka {
 
+void PixelLabel::paintEvent(QPaintEvent* event) {
+    const QPixmap picture = pixmap();
+    if (picture.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QSize size = picture.deviceIndependentSize().toSize();
+    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect()),
+                       picture);
+}
+
 ClickableLabel::ClickableLabel(const QString& objectName, const QString& text, QWidget* parent)
-    : QLabel(text, parent) {
+    : PixelLabel(text, parent) {
     setObjectName(objectName);
 }
 

@@ -1,11 +1,24 @@
-// A label that reports a click (press and release of a mouse button over it).
+// Labels of the windows: PixelLabel draws its picture as pixel art, ClickableLabel also
+// reports a click (press and release of a mouse button over it).
 #pragma once
 
 #include <QLabel>
 
 namespace zeka {
 
-class ClickableLabel : public QLabel {
+// A label whose picture is enlarged by repeating pixels on a screen of scale 2 or 3 (or
+// sampled from the nearest pixel at any other scale), where QLabel would smooth it.
+// Text is drawn as QLabel draws it.
+class PixelLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class ClickableLabel : public PixelLabel {
     Q_OBJECT
   public:
     explicit ClickableLabel(const QString& objectName, const QString& text = {},

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/model.h"
+#include "ui/clickablelabel.h"
 #include "ui/controlname.h"
 #include "ui/pictures/pictures.h"
 
@@ -19,7 +20,7 @@ CountTable BuildCountTable(const CountTableLayout& layout,
     grid->setHorizontalSpacing(layout.ColumnSpacing);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < kCountTableColumns - 1; ++i) {
-        auto* heading = new QLabel;
+        auto* heading = new PixelLabel;
         heading->setObjectName(ControlName(QStringLiteral("Image3"), i));
         heading->setPixmap(Pictures::Image1(i < 5 ? i + 1 : Cell::Garbage));
         heading->setAlignment(Qt::AlignCenter);
@@ -40,7 +41,10 @@ CountTable BuildCountTable(const CountTableLayout& layout,
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (layout.Boxed)
                 label->setFrameShape(QFrame::Box);
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(layout.WidestNumber));
+            const bool total = col == kCountTableColumns - 1 && !layout.WidestTotal.isEmpty();
+            const QString& widest = total ? layout.WidestTotal : layout.WidestNumber;
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) +
+                                   2 * label->frameWidth());
             result.Cells[static_cast<std::size_t>(index)] = label;
             grid->addWidget(label, row + 1, col + 1);
         }

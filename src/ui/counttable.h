@@ -20,7 +20,8 @@ struct CountTableLayout {
     // A note after each row (LabelStatusC_<row>); none when empty.
     std::array<QString, kCountTableRows> Notes;
     int ColumnSpacing = 10;
-    QString WidestNumber;  // a cell is as wide as this text
+    QString WidestNumber;  // a cell is as wide as this text (and its box)
+    QString WidestTotal;   // the same for the total column; empty: WidestNumber
     QString CellText;      // what a cell shows before the first count
     bool Boxed = false;    // a box around each cell
 };

@@ -14,6 +14,7 @@ struct FileDialogRequest {
     // Pairs of description and pattern separated by '|', e.g. "Data(*.ZEQ)|*.ZEQ".
     QString Filter;
     QString ProposedName;
+    QString Folder;  // where the dialog starts when no proposed name says; empty: as before
     bool ReadOnlyBox = false;  // open dialogs only: offer a read-only check box
     QString ObjectName;        // the dialog's objectName, when its window names it
 };

@@ -1,9 +1,13 @@
 #include "ui/qtprompts.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,9 +15,51 @@ namespace zeka {
 
 namespace {
 
+constexpr char kAllFilesFilter[] = "すべてのファイル (*)";
+
+// Keeps a Yes/No question open until one of its two buttons is chosen: Escape and the
+// close box would otherwise answer No, and an Escape meant for the window below (a
+// give-up pressed twice) would end the test.
+class YesOrNoOnly : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QString CaptionOrTitle(const QString& caption) {
     return caption.isEmpty() ? QString::fromUtf8(kApplicationTitle) : caption;
 }
+
+// Qt's file list writes the modification date in the system's locale, "13 Dec" under
+// LANG=C: this one writes it the Japanese way whatever the environment says.
+class JapaneseDatesModel : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (files != nullptr && role == Qt::DisplayRole && index.column() == kDateColumn) {
+            return QLocale(QLocale::Japanese, QLocale::Japan)
+                .toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+  private:
+    static constexpr int kDateColumn = 3;  // name, size, type, date
+};
 
 // What both file dialogs share. Qt's own dialog rather than the platform's, so that the
 // read-only box can sit below the file list.
@@ -21,9 +67,17 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogRequest& request,
                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
     dialog.setObjectName(request.ObjectName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new JapaneseDatesModel(&dialog));
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
-    dialog.setNameFilters(QtNameFilters(request.Filter));
+    QStringList filters = QtNameFilters(request.Filter);
+    // A set saved under a name without the extension can still be opened.
+    if (acceptMode == QFileDialog::AcceptOpen &&
+        !filters.contains(QString::fromUtf8(kAllFilesFilter)))
+        filters << QString::fromUtf8(kAllFilesFilter);
+    dialog.setNameFilters(filters);
+    if (!request.Folder.isEmpty())
+        dialog.setDirectory(request.Folder);
     if (!request.ProposedName.isEmpty())
         dialog.selectFile(request.ProposedName);
 }
@@ -75,6 +129,7 @@ MessageAnswer QtPrompts::Message(const QString& text, const QString& caption,
         case MessageButtons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);
+            box.installEventFilter(new YesOrNoOnly(&box));
             break;
     }
     switch (box.exec()) {
@@ -85,7 +140,8 @@ MessageAnswer QtPrompts::Message(const QString& text, const QString& caption,
         case QMessageBox::No:
             return MessageAnswer::No;
         default:
-            // Escape or the close box: the negative answer the box offers.
+            // Escape or the close box: the negative answer the box offers. A Yes/No
+            // question takes neither, so it ends here only when it is taken down.
             if (buttons == MessageButtons::YesNo)
                 return MessageAnswer::No;
             if (buttons == MessageButtons::Ok)

@@ -1,13 +1,51 @@
 #include "ui/shell.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "core/settings.h"
 
 namespace zeka {
 
+namespace {
+
+struct KnownError {
+    int Number;
+    const char* Description;
+};
+
+constexpr KnownError kKnownErrors[] = {
+    {ENOENT, "ファイルまたはフォルダが見つかりません"},
+    {EACCES, "アクセスが許可されていません"},
+    {EPERM, "この操作は許可されていません"},
+    {EISDIR, "フォルダです（ファイルを指定して下さい）"},
+    {ENOTDIR, "パスの途中にフォルダでないものがあります"},
+    {ENOSPC, "ディスクに空きがありません"},
+    {EDQUOT, "ディスクの使用量の上限をこえました"},
+    {EROFS, "読み取り専用のファイルシステムです"},
+    {EFBIG, "ファイルが大きすぎます"},
+    {EIO, "入出力エラーが起きました"},
+    {ENAMETOOLONG, "ファイル名が長すぎます"},
+    {EMLINK, "リンクが多すぎます"},
+    {ELOOP, "シンボリックリンクが多すぎます（循環しているかもしれません）"},
+};
+
+}  // namespace
+
+QString ErrorDescription(int number, const QString& description) {
+    if (description != QString::fromLocal8Bit(std::strerror(number)))
+        return description;
+    for (const KnownError& known : kKnownErrors) {
+        if (known.Number == number)
+            return QString::fromUtf8(known.Description);
+    }
+    return description;
+}
+
 void ShowErrorBox(Prompts& prompts, int number, const QString& description) {
-    prompts.Message(
-        QStringLiteral("エラーコード ") + QString::number(number) + QLatin1Char('\r') + description,
-        QStringLiteral("エラー"), MessageButtons::Ok);
+    prompts.Message(QStringLiteral("エラーコード ") + QString::number(number) + QLatin1Char('\r') +
+                        ErrorDescription(number, description),
+                    QStringLiteral("エラー"), MessageButtons::Ok);
 }
 
 void ShowHelp(Prompts& prompts) {

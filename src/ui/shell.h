@@ -8,8 +8,15 @@
 
 namespace zeka {
 
-// "エラーコード " + number, a carriage return, the description; caption "エラー".
+// "エラーコード " + number, a carriage return, the description; caption "エラー". The C
+// library's own description of a common failure is shown in Japanese (ErrorDescription).
 void ShowErrorBox(Prompts& prompts, int number, const QString& description);
+
+// The description the error box shows: for a failure the user is likely to meet (no such
+// file, no permission, a folder, a full disk, ...) whose description is the C library's
+// text for its number, a Japanese one; otherwise the description as it is, so that a
+// description of the program's own (an empty file name, a file too short) is kept.
+QString ErrorDescription(int number, const QString& description);
 void ShowHelp(Prompts& prompts);
 void ShowVersion(Prompts& prompts);
 

@@ -1,9 +1,11 @@
 #include "clirunner.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -21,7 +23,19 @@ std::string Slurp(int fd) {
 
 }  // namespace
 
+CliResult RunCli(const std::vector<std::string>& args, const std::string& workingDirectory,
+                 const CliSetting& setting);
+
 CliResult RunCli(const std::vector<std::string>& args, const std::string& workingDirectory) {
+    return RunCli(args, workingDirectory, CliSetting{});
+}
+
+CliResult RunCli(const std::vector<std::string>& args, const CliSetting& setting) {
+    return RunCli(args, std::string(), setting);
+}
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& workingDirectory,
+                 const CliSetting& setting) {
     char outName[] = "/tmp/zeka-cli-out.XXXXXX";
     char errName[] = "/tmp/zeka-cli-err.XXXXXX";
     const int outFd = ::mkstemp(outName);
@@ -32,6 +46,18 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& workin
     if (pid == 0) {
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
+        if (!setting.StandardOutput.empty()) {
+            const int redirected = ::open(setting.StandardOutput.c_str(), O_WRONLY | O_CREAT, 0644);
+            if (redirected < 0 || ::dup2(redirected, 1) < 0)
+                ::_exit(127);
+        }
+        // As the program would find it when started from a shell.
+        ::signal(SIGXFSZ, SIG_DFL);
+        if (setting.FileSizeLimit != 0) {
+            const rlimit limit{setting.FileSizeLimit, setting.FileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(127);
+        }
         if (!workingDirectory.empty() && ::chdir(workingDirectory.c_str()) != 0)
             ::_exit(127);
         std::vector<char*> argv;

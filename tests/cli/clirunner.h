@@ -17,6 +17,13 @@ struct CliResult {
 // Runs zeka-cli with `args` in `workingDirectory` (the current one when empty).
 CliResult RunCli(const std::vector<std::string>& args, const std::string& workingDirectory = {});
 
+// How a run differs from the usual one.
+struct CliSetting {
+    std::string StandardOutput;     // a file to send standard output to instead (Out stays empty)
+    std::size_t FileSizeLimit = 0;  // bytes, as `ulimit -f`; 0: none
+};
+CliResult RunCli(const std::vector<std::string>& args, const CliSetting& setting);
+
 // A file under tests/data.
 std::string DataFile(const std::string& relative);
 

@@ -173,5 +173,14 @@ TEST(CliCore, UsageErrorsAndHelp) {
     }
 }
 
+TEST(CliVersion, PrintsTheProjectVersionAndSucceeds) {
+    for (const char* option : {"--version", "-v"}) {
+        const CliResult result = RunCli({option});
+        EXPECT_EQ(result.ExitCode, 0) << option;
+        EXPECT_EQ(result.Out, std::string("zeka-cli ") + ZEKA_VERSION + "\n") << option;
+        EXPECT_EQ(result.Err, "") << option;
+    }
+}
+
 }  // namespace
 }  // namespace zeka::test

@@ -203,10 +203,16 @@ TEST(ProblemFile, ValuesThatDoNotFitAreClamped) {
     p.Next[0] = 17;
     p.Next[16] = -1;
     p.Field[FieldIndex(3, 1)] = 16;
+    p.Field[FieldIndex(5, 4)] = -3;
+    p.Field[FieldIndex(5, 5)] = 7;
+    p.Field[FieldIndex(6, 2)] = 256;  // a low nibble of 0 is not taken for 0
+    p.Field[FieldIndex(6, 3)] = 5;
     const std::string bytes = EncodeProblemFile(state->Rules, state->Problems);
     EXPECT_EQ(bytes.substr(Record(1), 6), Bytes({6, 0, 255, 0x1F, 255, 0}));
     EXPECT_EQ(bytes[Record(1) + 12], '\xF0');
     EXPECT_EQ(bytes[Record(1) + 28 + 4], '\xFF');
+    EXPECT_EQ(bytes[Record(1) + 28 + 3 * 4 + 2], '\x07');
+    EXPECT_EQ(bytes[Record(1) + 28 + 4 * 4 + 1], '\xF5');
 }
 
 TEST(ProblemFile, WritingReplacesALongerFileAndKeepsTheOldOneOnFailure) {

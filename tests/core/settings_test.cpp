@@ -1,7 +1,12 @@
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "core/keyvalues.h"
 #include "goldenfiles.h"
 #include "testsupport.h"
 
@@ -222,12 +227,120 @@ TEST(SettingsFile, WriteAndReadThroughAFile) {
     s.Text.TextFileName = "出力.txt";
     ASSERT_FALSE(WriteSettings(dir.File("ZEKA.CFG"), rules, s));
     EXPECT_EQ(test::ReadAll(dir.File("ZEKA.CFG")).size(), 656u);
+    // Every name fits its field: no companion file.
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"ZEKA.CFG"});
     RuleSet readRules;
     Settings read;
     EXPECT_EQ(ReadSettings(dir.File("ZEKA.CFG"), readRules, read), SettingsReadStatus::Loaded);
     EXPECT_EQ(readRules, rules);
     EXPECT_EQ(read, s);
     EXPECT_TRUE(WriteSettings(dir.File("missing/ZEKA.CFG"), rules, s));
+}
+
+// Settings whose names do not fit ZEKA.CFG: a 70-byte page path, a 60-byte text path,
+// a 20-byte image name and one with a character Shift-JIS does not have.
+Settings LongNames() {
+    RuleSet rules;
+    Settings s;
+    DefaultSettings(rules, s);
+    s.Html.TextFileName = "/home/user/puzzles/published/pages/2026/a_rather_long_file_name_1.html";
+    s.Text.TextFileName = "/home/user/puzzles/published/texts/a_rather_long_name.txt";
+    s.Html.TextFC[2] = "floor-image-name.gif";
+    s.Html.TextP[1] = "赤\u00e9.gif";
+    return s;
+}
+
+TEST(SettingsCompanion, FullNamesSurviveWriteAndRead) {
+    test::TempDir dir;
+    const std::string cfg = dir.File("ZEKA.CFG");
+    RuleSet rules;
+    const Settings s = LongNames();
+    ASSERT_EQ(s.Html.TextFileName.size(), 70u);
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    // ZEKA.CFG itself is written as always, the names cut to their fields.
+    EXPECT_EQ(test::ReadAll(cfg), EncodeSettings(rules, s));
+    EXPECT_EQ(test::ReadAll(cfg).substr(136, 40), s.Html.TextFileName.substr(0, 40));
+
+    Settings read;
+    ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+    EXPECT_EQ(read, s);
+    const auto companion = ReadKeyValueFile(SettingsCompanionPath(cfg));
+    ASSERT_TRUE(companion);
+    EXPECT_EQ(companion->at("Html.TextFileName"), s.Html.TextFileName);
+    EXPECT_EQ(companion->count("Html.TextFC.0"), 0u);  // fits: not kept
+
+    // Shorter names later: their entries go, entries of others stay.
+    test::WriteAll(SettingsCompanionPath(cfg), FormatKeyValues({{"Other.Option", "7"}}));
+    Settings shorter = s;
+    shorter.Html.TextFileName = "page.html";
+    ASSERT_FALSE(WriteSettings(cfg, rules, shorter));
+    EXPECT_EQ(ReadKeyValueFile(SettingsCompanionPath(cfg))->count("Html.TextFileName"), 0u);
+    EXPECT_EQ(ReadKeyValueFile(SettingsCompanionPath(cfg))->at("Other.Option"), "7");
+    ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+    EXPECT_EQ(read, shorter);
+}
+
+TEST(SettingsCompanion, ASettingsFileChangedSinceWins) {
+    test::TempDir dir;
+    const std::string cfg = dir.File("ZEKA.CFG");
+    RuleSet rules;
+    const Settings s = LongNames();
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    // Another program writes ZEKA.CFG with another page name (and the same text name).
+    Settings other = s;
+    other.Html.TextFileName = "/home/user/puzzles/other/pages/2026/a_rather_long_file_name_1.html";
+    test::WriteAll(cfg, EncodeSettings(rules, other));
+
+    Settings read;
+    ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+    EXPECT_EQ(read.Html.TextFileName, other.Html.TextFileName.substr(0, 40));
+    EXPECT_EQ(read.Text.TextFileName, s.Text.TextFileName);
+    EXPECT_EQ(read.Html.TextFC[2], s.Html.TextFC[2]);
+}
+
+TEST(SettingsCompanion, UnusableCompanionFileIsIgnored) {
+    RuleSet rules;
+    const Settings s = LongNames();
+    const std::string cut = s.Html.TextFileName.substr(0, 40);
+    struct Case {
+        const char* Name;
+        std::function<void(const std::string& path)> Make;
+    };
+    const Case cases[] = {
+        {"malformed", [](const std::string& p) { test::WriteAll(p, "no equals sign\n"); }},
+        {"not UTF-8", [](const std::string& p) { test::WriteAll(p, "Html.TextFileName=\xff\n"); }},
+        {"a key twice",
+         [](const std::string& p) {
+             test::WriteAll(p, "Html.TextFileName=a\nHtml.TextFileName=b\n");
+         }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TempDir dir;
+        const std::string cfg = dir.File("ZEKA.CFG");
+        test::WriteAll(cfg, EncodeSettings(rules, s));
+        c.Make(SettingsCompanionPath(cfg));
+        Settings read;
+        ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+        EXPECT_EQ(read.Html.TextFileName, cut);
+    }
+}
+
+TEST(KeyValues, ParseAndFormat) {
+    EXPECT_EQ(ParseKeyValues("b=2\r\n\na==x=\nc=\n"),
+              (KeyValues{{"a", "=x="}, {"b", "2"}, {"c", ""}}));
+    EXPECT_EQ(ParseKeyValues(""), KeyValues{});
+    using namespace std::string_literals;
+    for (const std::string& bad :
+         {"=v\n"s, "novalue\n"s, "k=1\nk=2\n"s, "k=\xe3\x81\n"s, "k=a\0b"s})
+        EXPECT_FALSE(ParseKeyValues(bad)) << bad;
+    // What can be read back is written, in key order; what cannot is left out.
+    const KeyValues values{{"b", "名前.html"}, {"a", "x=y"}, {"bad", "two\nlines"}, {"", "v"}};
+    EXPECT_EQ(FormatKeyValues(values), "a=x=y\nb=名前.html\n");
+    EXPECT_EQ(ParseKeyValues(FormatKeyValues(values)),
+              (KeyValues{{"a", "x=y"}, {"b", "名前.html"}}));
 }
 
 }  // namespace

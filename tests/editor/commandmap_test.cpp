@@ -5,6 +5,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "editor/shortcutmenu.h"
 #include "ui/clickablelabel.h"
 #include "windowtest.h"
 
@@ -22,14 +23,16 @@ class CommandMapTest : public QObject {
             {"mnuFileItem", "ファイル(&F)", ""},
             {"mnuNewFile", "全もんだいの初期化(&N)", ""},
             {"mnuLoadFile", "ロード(&O)...", "Shift+F5"},
-            {"mnuSaveFile", "上書きセーブ(&S)", "Shift+F4"},
-            {"mnuRenameSave", "名前をつけてセーブ(&A)...", ""},
+            {"mnuSaveFile", "上書きセーブ(&S)", "Shift+F4; Ctrl+S"},
+            {"mnuRenameSave", "名前をつけてセーブ(&A)...", "Ctrl+Shift+S"},
             {"mnuReadOnly", "リードオンリー(&R)", ""},
             {"mnuTextOut", "テキスト出力(&T)...", ""},
             {"mnuhtmlOut", "html出力(&H)...", ""},
             {"mnuSelQuest", "もんだい選択(&Q)...", "F2"},
-            {"mnuEndItem", "おしまい(&X)", ""},
+            {"mnuEndItem", "おしまい(&X)", "Ctrl+Q"},
             {"mnuEditItem", "エディット(&E)", ""},
+            {"mnuUndo", "元に戻す(&U)", "Ctrl+Z"},
+            {"mnuRedo", "やり直し(&R)", "Ctrl+Shift+Z"},
             {"mnuSetField", "フィールド(&F)", "F3"},
             {"mnuSetNextNupe", "NEXTぬぺ(&N)", "F4"},
             {"mnuSetRandomNupe", "ランダムぬぺ(&R)...", "F5"},
@@ -71,7 +74,7 @@ class CommandMapTest : public QObject {
         QAction* action = editor.Window->Action(name);
         QVERIFY(action != nullptr);
         QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut().toString(), shortcut);
+        QCOMPARE(QKeySequence::listToString(action->shortcuts()), shortcut);
     }
 
     void MenusHoldTheirItemsInOrderWithSeparators() {
@@ -89,12 +92,14 @@ class CommandMapTest : public QObject {
                               "mnuReadOnly", "mnuSep11", "mnuTextOut", "mnuhtmlOut", "mnuSep12",
                               "mnuSelQuest", "mnuSep13", "mnuEndItem"}));
         QCOMPARE(names("mnuEditItem"),
-                 QStringList({"mnuSetField", "mnuSetNextNupe", "mnuSetRandomNupe",
-                              "mnuSetQuestType", "mnuSetTe", "mnuSetHint", "mnuSep21",
-                              "mnuRevField", "mnuShiftField", "mnuSep22", "mnuCopyTo",
+                 QStringList({"mnuUndo", "mnuRedo", "mnuSep20", "mnuSetField", "mnuSetNextNupe",
+                              "mnuSetRandomNupe", "mnuSetQuestType", "mnuSetTe", "mnuSetHint",
+                              "mnuSep21", "mnuRevField", "mnuShiftField", "mnuSep22", "mnuCopyTo",
                               "mnuCopyFrom", "mnuExchange", "mnuSep23", "mnuInitQ"}));
         QCOMPARE(names("mnuShiftField"),
                  QStringList({"mnuUpField", "mnuDownField", "mnuLeftField", "mnuRightField"}));
+        QCOMPARE(names("mnuGoItem"),
+                 QStringList({"mnuTest", "mnuTrace", "mnuSep31", "mnuSolve", "mnuCheckAll"}));
         QCOMPARE(names("mnuHelpItem"), QStringList({"mnuHelp", "mnuSep51", "mnuVersion"}));
         for (QAction* action : editor.Window->findChildren<QAction*>()) {
             QVERIFY2(action->shortcut() != QKeySequence(Qt::Key_F8), "F8 has no command");
@@ -151,6 +156,56 @@ class CommandMapTest : public QObject {
         QCOMPARE(mirror.count(), 1);
         editor.Window->RunToolbarKey(QStringLiteral("test"));  // keys compare case-sensitively
         QCOMPARE(test.count(), 1);
+    }
+
+    void MenuShowsBothKeysOfAnItem() {
+        Editor editor;
+        auto* menu = editor.Window->findChild<zeka::ShortcutMenu*>(QStringLiteral("mnuFileItem"));
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->ItemText(editor.Window->Action(QStringLiteral("mnuSaveFile"))),
+                 QStringLiteral("上書きセーブ(&S)\tShift+F4, Ctrl+S"));
+        QCOMPARE(menu->ItemText(editor.Window->Action(QStringLiteral("mnuLoadFile"))),
+                 QStringLiteral("ロード(&O)...\tShift+F5"));
+        // The keys fit beside the longest caption of the menu, not cut off.
+        menu->popup(QPoint(0, 0));
+        const QFontMetrics metrics(menu->font());
+        int widestCaption = 0;
+        for (QAction* item : menu->actions())
+            widestCaption = std::max(widestCaption, metrics.horizontalAdvance(item->text()));
+        const int keys = metrics.horizontalAdvance(QStringLiteral("Shift+F4, Ctrl+S"));
+        QVERIFY(menu->KeyColumnWidth() >= keys);
+        QVERIFY(
+            menu->actionGeometry(editor.Window->Action(QStringLiteral("mnuSaveFile"))).width() >=
+            widestCaption + keys);
+        menu->hide();
+    }
+
+    // Ctrl+S is taken by the window even while the field has the keyboard, and changes no
+    // cell; Ctrl with a letter of the field's table still writes that letter's code.
+    void CtrlShortcutsAndCtrlLettersOnTheField() {
+        Editor editor;
+        const QString path = editor.Path(QStringLiteral("saved.ZEQ"));
+        editor.State.FilePath = path.toStdString();
+        editor.Window->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.Window.get()));
+        zeka::PictureSurface* field = editor.Surface(QStringLiteral("PictureField"));
+        field->setFocus();
+        const zeka::Problem before = editor.State.Current();
+        QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(editor.State.Current() == before);
+        QFile::remove(path);
+        QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(editor.Prompts.SaveRequests.size(), 1u);  // save as: the fake cancels
+        QVERIFY(editor.State.Current() == before);
+
+        QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(editor.State.Current().Field[zeka::FieldIndex(2, 1)], zeka::CellCode{8});
+
+        editor.Prompts.MessageAnswers = {MessageAnswer::Cancel};
+        QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(editor.Prompts.Messages.back().Text, QStringLiteral("ZEKAを終わるよ？"));
+        QVERIFY(editor.Window->isVisible());
     }
 
     void F1ReachesTheTestCommandFromTheField() {

@@ -184,6 +184,50 @@ class FieldEditingTest : public QObject {
         QCOMPARE(FieldCursorsShown(editor), 1);
     }
 
+    // Shift+digit, or a layout whose top row gives symbols: the key arrives as a symbol
+    // and is recognised by its physical key, the native scan code (X11: 10..19 for the
+    // top row's 1..9, 0). Keys of other scan codes stay what they are.
+    void TopRowDigitsTypeByTheirScanCode_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<quint32>("scanCode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("row");
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("shift+1") << int{Qt::Key_Exclam} << shift << 10u << "!"
+                                 << "R.....";
+        QTest::newRow("shift+5") << int{Qt::Key_Percent} << shift << 14u << "%"
+                                 << "P.....";
+        QTest::newRow("shift+9") << int{Qt::Key_ParenLeft} << shift << 18u << "("
+                                 << "#.....";
+        QTest::newRow("1 of a symbol top row") << int{Qt::Key_Ampersand} << 0 << 10u << "&"
+                                               << "R.....";
+        QTest::newRow("shift+0 is 0: nothing") << int{Qt::Key_ParenRight} << shift << 19u << ")"
+                                               << "......";
+        QTest::newRow("symbol without scan code") << int{Qt::Key_Exclam} << shift << 0u << "!"
+                                                  << "......";
+        QTest::newRow("shift+b keeps its letter") << int{Qt::Key_B} << shift << 56u << "B"
+                                                  << "B.....";
+        QTest::newRow("minus beside the top row") << int{Qt::Key_Minus} << 0 << 20u << "-"
+                                                  << "......";
+    }
+    void TopRowDigitsTypeByTheirScanCode() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(quint32, scanCode);
+        QFETCH(QString, text);
+        QFETCH(QString, row);
+        Editor editor;
+        QVERIFY(Activate(editor));
+        QWidget* field = Field(editor);
+        Press(field, {Qt::MiddleButton}, CellPoint(1, 5));
+        Release(field, {Qt::MiddleButton}, CellPoint(1, 5));
+        QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), scanCode, 0, 0,
+                        text);
+        QApplication::sendEvent(field, &event);
+        QCOMPARE(RowText(editor, 5), row);
+    }
+
     void KeysWriteTheirCodesAlongARow() {
         Editor editor;
         QVERIFY(Activate(editor));

@@ -1,7 +1,15 @@
 // Load, save, save under a new name and read-only through answered file dialogs.
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
 
 #include "core/problemfile.h"
 #include "windowtest.h"
@@ -34,6 +42,19 @@ QByteArray SampleFile() {
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// Drags `urls` onto the window and drops them there, as a file manager would; whether the
+// window took the drag when it entered.
+bool DragAndDrop(QWidget* window, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF centre = window->rect().center();
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return enter.isAccepted();
+}
+
 }  // namespace
 
 class FileCommandsTest : public QObject {
@@ -59,6 +80,11 @@ class FileCommandsTest : public QObject {
         QVERIFY(editor.Window->Action(QStringLiteral("mnuTrace"))->isEnabled());
         QVERIFY(!editor.State.ReadOnly);
         QVERIFY(editor.Prompts.Messages.empty());
+
+        // The first load starts where the dialog likes, the next one in the set's folder.
+        QCOMPARE(editor.Prompts.OpenRequests[0].Folder, QString());
+        editor.Window->LoadFileCommand();
+        QCOMPARE(editor.Prompts.OpenRequests[1].Folder, editor.Folder.path());
     }
 
     void LoadWithTheReadOnlyBoxLocksEditing() {
@@ -106,21 +132,28 @@ class FileCommandsTest : public QObject {
     }
 
     void UnreadableFileShowsTheErrorBoxAndChangesNothing_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("exists");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("too short") << SampleFile().left(5000) << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("too short") << QStringLiteral("short");
+        QTest::newRow("named pipe") << QStringLiteral("fifo");
+        QTest::newRow("folder") << QStringLiteral("folder");
     }
     void UnreadableFileShowsTheErrorBoxAndChangesNothing() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, exists);
+        QFETCH(QString, kind);
         Editor editor;
         const QString path = editor.Path(QStringLiteral("broken.ZEQ"));
-        if (exists)
-            WriteAll(path, bytes);
+        if (kind == QLatin1String("short"))
+            WriteAll(path, SampleFile().left(5000));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
         editor.State.Current().Best = 3;
         editor.Prompts.ChooseFile(path, true);
+        QElapsedTimer clock;
+        clock.start();
         editor.Window->LoadFileCommand();
+        QVERIFY(clock.elapsed() < 500);  // a pipe is refused without waiting for a writer
         QCOMPARE(editor.Prompts.Messages.size(), 1u);
         QCOMPARE(editor.Prompts.Messages[0].Caption, QStringLiteral("エラー"));
         QVERIFY(editor.Prompts.Messages[0].Text.startsWith(QStringLiteral("エラーコード ")));
@@ -179,6 +212,108 @@ class FileCommandsTest : public QObject {
         editor.Window->Action(QStringLiteral("mnuRenameSave"))->trigger();
         QCOMPARE(editor.Prompts.SaveRequests.back().ProposedName, path);
         QCOMPARE(QString::fromStdString(editor.State.FilePath), other);
+    }
+
+    // A problem file reached through a link in another folder: save and save under a new
+    // name write the file the link points to, and the link stays.
+    void SavesWriteThroughALink() {
+        Editor editor;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("set.ZEQ"));
+        WriteAll(target, SampleFile());
+        const QString link = editor.Path(QStringLiteral("link.ZEQ"));
+        QVERIFY(QFile::link(target, link));
+        const auto bestOf37 = [&] {
+            return static_cast<unsigned char>(ReadAll(target)[16 + 36 * 128 + 4]);
+        };
+
+        editor.Prompts.ChooseFile(link);
+        editor.Window->RenameSaveCommand();
+        QCOMPARE(bestOf37(), 255u);  // the blank set replaced the sample
+        editor.State.Problems[37].Best = 21;
+        editor.Window->Action(QStringLiteral("mnuSaveFile"))->trigger();
+        QCOMPARE(bestOf37(), 21u);
+        QVERIFY(editor.Prompts.Messages.empty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("set.ZEQ")});
+        QCOMPARE(QString::fromStdString(editor.State.FilePath), link);
+    }
+
+    // Under a file-size limit (`ulimit -f 8`) the save fails like any other: the error
+    // box, the previous file as it was and no temporary file left. The editor ignores
+    // SIGXFSZ at start-up, as done here.
+    void SaveUnderAFileSizeLimitShowsTheErrorBox() {
+        Editor editor;
+        const QString path = editor.Path(QStringLiteral("set.ZEQ"));
+        WriteAll(path, "previous");
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limited = saved;
+        limited.rlim_cur = 8 * 1024;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        editor.Prompts.ChooseFile(path);
+        editor.Window->RenameSaveCommand();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        QCOMPARE(editor.Prompts.Messages.size(), 1u);
+        QVERIFY(editor.Prompts.Messages[0].Text.startsWith(
+            QStringLiteral("エラーコード %1\r").arg(EFBIG)));
+        QCOMPARE(ReadAll(path), QByteArray("previous"));
+        QCOMPARE(QDir(editor.Folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("set.ZEQ")});
+    }
+
+    // What `zeka FILE` does at start-up: the load command's steps without its dialog, a
+    // relative name made absolute, editing left open.
+    void LoadFileTakesARelativeNameAsTheLoadCommandWould() {
+        Editor editor;
+        WriteAll(editor.Path(QStringLiteral("sample.ZEQ")), SampleFile());
+        editor.State.ReadOnly = true;
+        editor.Window->LoadFile(QStringLiteral("sample.ZEQ"), false);
+        const QString absolute = editor.Path(QStringLiteral("sample.ZEQ"));
+        QCOMPARE(QString::fromStdString(editor.State.FilePath), absolute);
+        QCOMPARE(editor.Window->windowTitle(), absolute + QStringLiteral(" - ZEKA"));
+        QCOMPARE(editor.State.Rules.NextView, std::int16_t{5});
+        QVERIFY(!editor.State.ReadOnly);
+        QVERIFY(editor.Prompts.OpenRequests.empty());
+        QVERIFY(editor.Prompts.Messages.empty());
+    }
+
+    void DroppedProblemFileIsLoaded_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("upper-case extension") << QStringList{"set.ZEQ"} << true;
+        QTest::newRow("lower-case extension") << QStringList{"set.zeq"} << true;
+        QTest::newRow("another extension") << QStringList{"set.txt"} << false;
+        QTest::newRow("two files") << QStringList{"set.ZEQ", "more.ZEQ"} << false;
+    }
+    void DroppedProblemFileIsLoaded() {
+        QFETCH(QStringList, names);
+        QFETCH(bool, taken);
+        Editor editor;
+        QList<QUrl> urls;
+        for (const QString& name : names) {
+            WriteAll(editor.Path(name), SampleFile());
+            urls << QUrl::fromLocalFile(editor.Path(name));
+        }
+        QCOMPARE(DragAndDrop(editor.Window.get(), urls), taken);
+        QCoreApplication::processEvents();
+        QCOMPARE(QString::fromStdString(editor.State.FilePath),
+                 taken ? editor.Path(names[0]) : QString());
+        QCOMPARE(editor.State.Rules.NextView, static_cast<std::int16_t>(taken ? 5 : 16));
+    }
+
+    void DroppedFileThatIsNoProblemFileShowsTheRefusal() {
+        Editor editor;
+        const QString path = editor.Path(QStringLiteral("notes.ZEQ"));
+        WriteAll(path, QByteArray(12816, 'x'));
+        QVERIFY(DragAndDrop(editor.Window.get(), {QUrl::fromLocalFile(path)}));
+        QTRY_COMPARE(editor.Prompts.Messages.size(), 1u);
+        QCOMPARE(editor.Prompts.Messages[0].Text, QStringLiteral("ファイル形式が違いますぅ；＿；"));
+        QVERIFY(editor.State.FilePath.empty());
+        QCOMPARE(editor.Window->windowTitle(), QStringLiteral("まっさら - ZEKA"));
     }
 
     void FailedWriteKeepsTheFormerName() {

@@ -84,6 +84,12 @@ class NextEditingTest : public QObject {
         QTest::keyClick(box, Qt::Key_Left);
         QTest::keyClick(box, Qt::Key_6);
         QCOMPARE(Pairs(editor, 4), QStringLiteral("12/34/54/61"));
+
+        // Shift+3 arrives as "#" and is known by its physical key (X11 scan code 12).
+        QKeyEvent shifted(QEvent::KeyPress, Qt::Key_NumberSign, Qt::ShiftModifier, 12, 0, 0,
+                          QStringLiteral("#"));
+        QApplication::sendEvent(box, &shifted);
+        QCOMPARE(Pairs(editor, 4), QStringLiteral("12/34/54/63"));
     }
 
     // Arrows step through the editable pairs and switch blobs; typing past the last

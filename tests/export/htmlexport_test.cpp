@@ -220,17 +220,46 @@ TEST(HtmlExport, FrameImagesHiddenRowsAndSeparator) {
     EXPECT_EQ(field[15], Img("fl.gif") + Repeat(Img("ff.gif"), 6) + Img("fr.gif") + "<BR>");
 }
 
-TEST(HtmlExport, NextLimitOffDropsTheLimitLineAndHintIsWrittenUnchanged) {
-    ProblemSet set = SampleSet();
-    test::SetHint(set[2], "a<b&c>");
+TEST(HtmlExport, NextLimitOffDropsTheLimitLine) {
     RuleSet rules;
     rules.NextLimit = kFalse;
+    ProblemSet set = SampleSet();
     const std::vector<std::string> lines = Lines(HtmlExportBlock(set, 2, rules, Options()));
     EXPECT_EQ(lines[3], "最短　3手<BR>");
-    EXPECT_EQ(lines[4], "ヒント　a<b&c><BR>");
+    EXPECT_EQ(lines[4], "ヒント　赤を先に<BR>");
     rules.NextLimit = kTrue;
     set[2].Limit = 255;
     EXPECT_EQ(Lines(HtmlExportBlock(set, 2, rules, Options()))[4], "制限　なし<BR>");
+}
+
+TEST(HtmlExport, HintIsWrittenAsTextWithEverythingElseUnchanged) {
+    RuleSet rules;
+    rules.NextLimit = kFalse;
+    ProblemSet set = SampleSet();
+    test::SetHint(set[2], "x");
+    const std::vector<std::string> plain = Lines(HtmlExportBlock(set, 2, rules, Options()));
+    struct Case {
+        const char* Hint;
+        const char* Written;
+    };
+    const Case cases[] = {
+        {"<script>alert(document.cookie)</script>",
+         "&lt;script&gt;alert(document.cookie)&lt;/script&gt;"},
+        {"A<B & \"C\"", "A&lt;B &amp; &quot;C&quot;"},
+        {"&amp; 'q'", "&amp;amp; 'q'"},
+        // Two-byte characters whose second byte is a blank, a backslash or '|' stay as
+        // they are around an escaped character.
+        {"ソ<表|", "ソ&lt;表|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Hint);
+        test::SetHint(set[2], c.Hint);
+        std::vector<std::string> lines = Lines(HtmlExportBlock(set, 2, rules, Options()));
+        ASSERT_EQ(lines.size(), plain.size());
+        EXPECT_EQ(lines[4], std::string("ヒント　") + c.Written + "<BR>");
+        lines[4] = plain[4];
+        EXPECT_EQ(lines, plain);
+    }
 }
 
 TEST(HtmlExport, PageWrapsTheBlocksAndReportsProgress) {

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,8 +220,12 @@ void TextExportDialogTest::ExportWritesTheHandWrittenFile() {
     // by hand for zeka-cli export-text; the dialog's "出力" must give the same bytes.
     AppState state;
     LoadFixtureState(state);
+    // The name typed is a link to a file in another folder: that file gets the bytes.
     QTemporaryDir dir;
+    QTemporaryDir elsewhere;
     const std::string out = Path(dir, "out.txt");
+    const std::string target = Path(elsewhere, "published.txt");
+    QVERIFY(QFile::link(QString::fromStdString(target), QString::fromStdString(out)));
     FakePrompts prompts;
     TextExportDialog dialog(state, prompts);
     dialog.show();
@@ -228,7 +234,8 @@ void TextExportDialogTest::ExportWritesTheHandWrittenFile() {
 
     QVERIFY(prompts.Messages.empty());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(ReadAll(out) == ReadAll(Fixture("expected-options.txt")));
+    QVERIFY(ReadAll(target) == ReadAll(Fixture("expected-options.txt")));
+    QVERIFY(QFileInfo(QString::fromStdString(out)).isSymLink());
     QCOMPARE(state.Settings.Text.TextFileName, out);
     QCOMPARE(state.Settings.Text.OptionInv, 3);
 }

@@ -84,6 +84,41 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(settings, (GeneralSettings{3, 0, 100}));
     }
 
+    void FallSpeedTakesTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right") << int{Qt::Key_Right} << 26;
+        QTest::newRow("left") << int{Qt::Key_Left} << 24;
+        QTest::newRow("page up") << int{Qt::Key_PageUp} << 15;
+        QTest::newRow("page down") << int{Qt::Key_PageDown} << 35;
+        QTest::newRow("home") << int{Qt::Key_Home} << 0;
+        QTest::newRow("end") << int{Qt::Key_End} << 100;
+    }
+    void FallSpeedTakesTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        GeneralSettings settings{3, 25, 100};
+        OptionsDialog dialog(settings);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* speed = Control<QScrollBar>(dialog, "HScrollSpeed");
+        // Tab from the buttons comes round to the speed bar (the trace speed and the
+        // record-save choice are disabled and passed over).
+        for (int i = 0; i < 4 && dialog.focusWidget() != speed; ++i)
+            QTest::keyClick(dialog.windowHandle(), Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(speed));
+        // A frame in the highlight colour shows where the keys go.
+        QCOMPARE(speed->grab().toImage().pixelColor(0, speed->height() / 2),
+                 speed->palette().color(QPalette::Highlight));
+        QTest::keyClick(dialog.windowHandle(), static_cast<Qt::Key>(key));
+        QCOMPARE(speed->value(), expected);
+        QCOMPARE(Control<QLabel>(dialog, "LabelSpeed2")->text(), QString::number(expected));
+        // Enter still presses OK, which stores the value set with the keys.
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int{QDialog::Accepted});
+        QCOMPARE(settings.HScrollSpeed, expected);
+    }
+
     void OutOfRangeValuesComeIntoRange() {
         // From a settings file written elsewhere: no option is selected and OK keeps the
         // choice; the speeds are clamped.

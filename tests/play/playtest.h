@@ -2,8 +2,10 @@
 // play window over it, and keys sent the way the platform sends them.
 #pragma once
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -38,10 +40,12 @@ struct PlayFixture {
         Ed.Window->PutQuest();
     }
     // Opens the play window (shown, not modal: the test drives it). `pauseScale` 0 switches
-    // the pauses off.
-    PlayWindow& Open(double pauseScale = 0.0) {
-        Window = std::make_unique<PlayWindow>(Ed.State, Ed.Prompts, Ed.Window->Heading(),
-                                              Ed.Window.get(), PlayWindowOptions{pauseScale, 7});
+    // the pauses off. The questions go to the editor's scripted prompts unless `prompts`
+    // is given.
+    PlayWindow& Open(double pauseScale = 0.0, Prompts* prompts = nullptr) {
+        Window = std::make_unique<PlayWindow>(Ed.State, prompts != nullptr ? *prompts : Ed.Prompts,
+                                              Ed.Window->Heading(), Ed.Window.get(),
+                                              PlayWindowOptions{pauseScale, 7});
         Window->show();
         return *Window;
     }
@@ -81,5 +85,19 @@ struct PlayFixture {
             Click(columns < 0 ? Qt::Key_Left : Qt::Key_Right);
     }
 };
+
+// What the platform does when the user presses a window's close box: a close request is
+// queued for the window, and the event loop hands it on when it next looks at the window
+// system.
+inline void RequestClose(QWidget* window) {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window->windowHandle());
+}
+
+// A key pressed and released on the keyboard: through the window system to the window
+// that has the focus, not straight to a widget.
+inline void TypeKey(QWidget* window, Qt::Key key) {
+    QTest::keyClick(window->windowHandle(), key);
+}
 
 }  // namespace zeka::test

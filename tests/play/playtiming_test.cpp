@@ -1,8 +1,9 @@
-// Form10 in real time: the pauses of a landing add up, keys pressed meanwhile wait until
-// it is over, the window can be closed in the middle of it, and Timer1 drops the pair at
-// the fall speed.
+// Form10 in real time: the pauses of a landing add up, keys and clicks meanwhile wait
+// until it is over, the close box ends it at once, and Timer1 drops the pair at the fall
+// speed.
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QToolBar>
 
 #include "play/playcommands.h"
 #include "playtest.h"
@@ -23,42 +24,106 @@ constexpr int kTwoLinkLandingMs = 250 + 210 + 600 + 270 + 600 + 210;
 class PlayTimingTest : public QObject {
     Q_OBJECT
   private slots:
-    void ChainTakesItsPausesAndKeysWaitUntilItEnds() {
-        PlayFixture play(kTwoLinkField, {"RR", "BY"});
+    // Halfway through a chain (a timer still fires inside a pause) the user presses Left
+    // and clicks the toolbar's end button. Neither acts during the landing. When the play
+    // goes on they act afterwards, in order; when the landing ends in a question they are
+    // dropped, and the question waits for its own answer.
+    void InputDuringALandingWaitsUntilItEnds_data() {
+        QTest::addColumn<bool>("question");
+        QTest::newRow("the play goes on") << false;
+        QTest::newRow("success question") << true;
+    }
+    void InputDuringALandingWaitsUntilItEnds() {
+        QFETCH(bool, question);
+        PlayFixture play(kTwoLinkField, {"RR", "BY", "GG"});
         zeka::Problem& problem = play.Ed.State.Current();
-        problem.QuestType = 3;
-        problem.QuestNum = 2;
+        problem.Limit = 16;
+        problem.QuestType = question ? 3 : 0;  // two chains, or 254 blobs: never met
+        problem.QuestNum = question ? 2 : 254;
         play.Open(1.0);
+        QVERIFY(QTest::qWaitForWindowActive(play.Window.get()));
         play.Click(Qt::Key_Return);
         for (int i = 0; i < 11; ++i)
             play.Click(Qt::Key_Down);
         QCOMPARE(play.Run().Pair.Y, 14);
 
-        // Halfway through the landing (a timer still fires inside a pause) a Left key is
-        // pressed; the pair in play then is the next one, which must not have moved yet.
         int chainShown = -1;
-        bool busyAtKey = false;
+        bool busyAtInput = false;
+        bool heldDuringLanding = false;
         QTimer::singleShot(kTwoLinkLandingMs / 2, play.Window.get(), [&] {
-            busyAtKey = play.Window->Busy();
+            busyAtInput = play.Window->Busy();
             chainShown = play.Text("LabelSt_0").trimmed().left(1).toInt();
-            play.Click(Qt::Key_Left);
+            zeka::test::TypeKey(play.Window.get(), Qt::Key_Left);
+            auto* toolbar = play.Window->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+            QWidget* end = toolbar->widgetForAction(play.Action("Toolbar1_ExitTest"));
+            QTest::mouseClick(play.Window->windowHandle(), Qt::LeftButton, {},
+                              end->mapTo(play.Window.get(), end->rect().center()));
+            heldDuringLanding = play.Window->isVisible() && play.Run().Pair.X == 3;
         });
         QElapsedTimer clock;
         clock.start();
         play.Click(Qt::Key_Down);  // lands; returns after the question (answered Yes)
         const qint64 elapsed = clock.elapsed();
 
-        QVERIFY(busyAtKey);
+        QVERIFY(busyAtInput);
         QCOMPARE(chainShown, 1);
-        QCOMPARE(play.Ed.Prompts.Messages.size(), std::size_t{1});
+        QVERIFY(heldDuringLanding);
         QVERIFY2(elapsed >= kTwoLinkLandingMs - 20, qPrintable(QString::number(elapsed)));
         QVERIFY2(elapsed < kTwoLinkLandingMs + 1500, qPrintable(QString::number(elapsed)));
-        // The key was handled afterwards, on the first pair of the restarted run.
-        QCOMPARE(play.Run().MoveCount, 1);
-        QCOMPARE(play.Run().Pair.X, 2);
+        if (question) {
+            // The first pair of the restarted run, untouched, and the window still open.
+            QCOMPARE(play.Ed.Prompts.Messages.size(), std::size_t{1});
+            QCOMPARE(play.Run().MoveCount, 1);
+            QCOMPARE(play.Run().Pair.X, 3);
+            QVERIFY(play.Window->isVisible());
+            QCOMPARE(play.Run().State(), RunState::Falling);
+        } else {
+            // The key moved the next pair, then the click ended the test.
+            QVERIFY(play.Ed.Prompts.Messages.empty());
+            QCOMPARE(play.Run().MoveCount, 2);
+            QCOMPARE(play.Run().Pair.X, 2);
+            QVERIFY(!play.Window->isVisible());
+            QCOMPARE(play.Run().State(), RunState::Closed);
+        }
     }
 
-    void ClosingDuringALandingEndsTheTestAtOnce() {
+    // The close box during a pause of a chain: the window is hidden at once, the run ends
+    // without drawing anything more, and the editor is as it was.
+    void CloseBoxDuringALandingEndsTheTestAtOnce() {
+        PlayFixture play(kTwoLinkField, {"RR", "BY"});
+        zeka::Problem& problem = play.Ed.State.Current();
+        problem.QuestType = 3;
+        problem.QuestNum = 2;
+        const zeka::ProblemSet before = play.Ed.State.Problems;
+        play.Open(1.0);
+        play.Click(Qt::Key_Return);
+        for (int i = 0; i < 11; ++i)
+            play.Click(Qt::Key_Down);
+
+        QElapsedTimer sinceRequest;
+        QImage fieldAtRequest;
+        bool busyAtRequest = false;
+        QTimer::singleShot(700, play.Window.get(), [&] {
+            busyAtRequest = play.Window->Busy();
+            fieldAtRequest = play.Field()->Image().toImage();
+            sinceRequest.start();
+            zeka::test::RequestClose(play.Window.get());
+        });
+        play.Click(Qt::Key_Down);  // lands; returns when the run has unwound
+        const qint64 elapsed = sinceRequest.elapsed();
+
+        QVERIFY(busyAtRequest);
+        QVERIFY2(elapsed < 100, qPrintable(QString::number(elapsed)));
+        QVERIFY(!play.Window->isVisible());
+        QCOMPARE(play.Run().State(), RunState::Closed);
+        QVERIFY(!play.Window->Busy());
+        QVERIFY(play.Ed.Prompts.Messages.empty());
+        QTest::qWait(50);
+        QCOMPARE(play.Field()->Image().toImage(), fieldAtRequest);
+        QVERIFY(play.Ed.State.Problems == before);
+    }
+
+    void CloseBoxDuringALandingEndsTheModalCommand() {
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
         problem.QuestType = 3;
@@ -71,22 +136,22 @@ class PlayTimingTest : public QObject {
 
         // The real command: the window is modal and is destroyed when exec returns.
         bool closedInLanding = false;
+        QElapsedTimer sinceRequest;
         zeka::test::WhenModal([&](QDialog* dialog) {
             auto* field = dialog->findChild<QWidget*>(QStringLiteral("PictureField"));
             QTest::keyClick(field, Qt::Key_Return);
-            QTimer::singleShot(700, dialog, [&closedInLanding, dialog] {
+            QTimer::singleShot(700, dialog, [&closedInLanding, &sinceRequest, dialog] {
                 closedInLanding = static_cast<zeka::PlayWindow*>(dialog)->Busy();
-                dialog->close();
+                sinceRequest.start();
+                zeka::test::RequestClose(dialog);
             });
             for (int i = 0; i < 12; ++i)
                 QTest::keyClick(field, Qt::Key_Down);
         });
-        QElapsedTimer clock;
-        clock.start();
         play.Ed.Window->Action(QStringLiteral("mnuTest"))->trigger();
 
         QVERIFY(closedInLanding);
-        QVERIFY2(clock.elapsed() < kTwoLinkLandingMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(sinceRequest.elapsed() < 100, qPrintable(QString::number(sinceRequest.elapsed())));
         QVERIFY(play.Ed.Prompts.Messages.empty());
         QVERIFY(play.Ed.State.Problems == before);
         QVERIFY(QApplication::activeModalWidget() == nullptr);

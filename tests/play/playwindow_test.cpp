@@ -9,6 +9,7 @@
 #include "play/playkeys.h"
 #include "playtest.h"
 #include "ui/pictures/pictures.h"
+#include "ui/qtprompts.h"
 
 using zeka::CellCode;
 using zeka::Pictures;
@@ -91,6 +92,12 @@ class PlayWindowTest : public QObject {
         for (const char* name :
              {"LabelQNum", "LabelQuest", "LabelHint", "LabelBest", "LabelLimit"}) {
             QCOMPARE(play.Text(QString::fromLatin1(name)), play.Ed.Text(QString::fromLatin1(name)));
+            // Texts from a problem file are never taken for markup.
+            for (const QWidget* form : {static_cast<const QWidget*>(&window),
+                                        static_cast<const QWidget*>(play.Ed.Window.get())}) {
+                QCOMPARE(form->findChild<QLabel*>(QString::fromLatin1(name))->textFormat(),
+                         Qt::PlainText);
+            }
         }
         QCOMPARE(play.Text("LabelHint"), QStringLiteral("Reds first"));
         QCOMPARE(play.Text("LabelTe"), QStringLiteral("現在  0手"));
@@ -138,6 +145,32 @@ class PlayWindowTest : public QObject {
         QCOMPARE(play.Action("Toolbar1_GoTest")->toolTip(), QStringLiteral("実行"));
         QCOMPARE(play.Action("Toolbar1_ExitTest")->toolTip(), QStringLiteral("終わり"));
         QCOMPARE(play.Run().State(), RunState::Ready);
+    }
+
+    // At the editor's own size the window takes the editor's place and height; it is only
+    // as much wider as its count table needs, and shows everything within itself.
+    void WindowFitsTheEditorsSize() {
+        PlayFixture play(kTwoLinkField, {"RR", "BY"});
+        play.Ed.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(play.Ed.Window.get()));
+        play.Ed.Window->move(40, 50);
+        const QRect editor = play.Ed.Window->geometry();
+        auto& window = play.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.geometry().topLeft(), editor.topLeft());
+        QCOMPARE(window.height(), editor.height());
+        QVERIFY2(window.width() <= std::max(editor.width(), window.minimumSizeHint().width()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+        for (const auto* control : window.findChildren<QWidget*>()) {
+            // Command1 is out of sight on purpose.
+            if (!control->isVisible() || control->objectName().isEmpty() ||
+                control->objectName() == QStringLiteral("Command1")) {
+                continue;
+            }
+            const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+            QVERIFY2(window.rect().contains(place), qPrintable(control->objectName()));
+        }
     }
 
     void PictureTablesAreInvisibleControls() {
@@ -224,6 +257,43 @@ class PlayWindowTest : public QObject {
         QCOMPARE(play.Run().State(), RunState::Closed);
         play.Click(Qt::Key_Left);  // nothing happens any more
         QVERIFY(play.Ed.State.Problems == before);
+    }
+
+    // The questions shown as Qt's message boxes take only Yes or No: Escape (the give-up
+    // key, easily pressed twice) and the close box leave them open.
+    void QuestionsTakeOnlyYesOrNo_data() {
+        QTest::addColumn<int>("answerKey");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Y") << int{Qt::Key_Y} << true;
+        QTest::newRow("N") << int{Qt::Key_N} << false;
+        QTest::newRow("Enter on the focused button") << int{Qt::Key_Return} << true;
+    }
+    void QuestionsTakeOnlyYesOrNo() {
+        QFETCH(int, answerKey);
+        QFETCH(bool, yes);
+        PlayFixture play(kTwoLinkField, {"RR", "BY"});
+        zeka::Problem& problem = play.Ed.State.Current();
+        problem.QuestType = 3;
+        problem.QuestNum = 2;
+        zeka::QtPrompts prompts;
+        prompts.SetParent(&play.Open(0.0, &prompts));
+        QString title;
+        bool openAfterEscapeAndClose = false;
+        zeka::test::WhenModal([&](QDialog* box) {
+            title = box->windowTitle();
+            zeka::test::TypeKey(box, Qt::Key_Escape);
+            zeka::test::RequestClose(box);
+            QTest::qWait(20);
+            openAfterEscapeAndClose = box->isVisible();
+            zeka::test::TypeKey(box, static_cast<Qt::Key>(answerKey));
+        });
+        play.Click(Qt::Key_Return);
+        play.DropPair();
+
+        QCOMPARE(title, QStringLiteral("やった！"));
+        QVERIFY(openAfterEscapeAndClose);
+        QCOMPARE(play.Window->isVisible(), yes);
+        QCOMPARE(play.Run().State(), yes ? RunState::Falling : RunState::Closed);
     }
 
     void ScriptedPlayToFailureCollapsesAndAsks() {

@@ -4,9 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
+#include "core/fileio.h"
 #include "core/settings.h"
 #include "fakeprompts.h"
 #include "ui/qtprompts.h"
@@ -34,6 +39,42 @@ class ShellTest : public QObject {
                  QStringLiteral("エラーコード 53\rNo such file or directory"));
         QCOMPARE(prompts.Messages[0].Caption, QStringLiteral("エラー"));
         QCOMPARE(prompts.Messages[0].Buttons, MessageButtons::Ok);
+    }
+
+    void CommonSystemErrorsAreDescribedInJapanese_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("no such file")
+            << ENOENT << QStringLiteral("ファイルまたはフォルダが見つかりません");
+        QTest::newRow("permission") << EACCES << QStringLiteral("アクセスが許可されていません");
+        QTest::newRow("a folder") << EISDIR
+                                  << QStringLiteral("フォルダです（ファイルを指定して下さい）");
+        QTest::newRow("not a folder")
+            << ENOTDIR << QStringLiteral("パスの途中にフォルダでないものがあります");
+        QTest::newRow("disk full") << ENOSPC << QStringLiteral("ディスクに空きがありません");
+        QTest::newRow("read-only") << EROFS << QStringLiteral("読み取り専用のファイルシステムです");
+        QTest::newRow("too large") << EFBIG << QStringLiteral("ファイルが大きすぎます");
+        QTest::newRow("input/output") << EIO << QStringLiteral("入出力エラーが起きました");
+        QTest::newRow("name too long") << ENAMETOOLONG << QStringLiteral("ファイル名が長すぎます");
+        QTest::newRow("too many links") << EMLINK << QStringLiteral("リンクが多すぎます");
+        // Anything else keeps the C library's text.
+        QTest::newRow("other") << ETXTBSY << QString::fromLocal8Bit(std::strerror(ETXTBSY));
+    }
+    void CommonSystemErrorsAreDescribedInJapanese() {
+        QFETCH(int, number);
+        QFETCH(QString, description);
+        FakePrompts prompts;
+        zeka::ShowErrorBox(prompts, number, QString::fromLocal8Bit(std::strerror(number)));
+        QCOMPARE(prompts.Messages[0].Text,
+                 QStringLiteral("エラーコード %1\r").arg(number) + description);
+    }
+
+    // A description of the program's own is not the C library's and is shown as it is.
+    void OwnDescriptionsAreKept() {
+        for (const char* own : {zeka::kEmptyFileNameDescription, "ファイルが短すぎます"}) {
+            QCOMPARE(zeka::ErrorDescription(ENOENT, QString::fromUtf8(own)),
+                     QString::fromUtf8(own));
+        }
     }
 
     void HelpAndVersionTexts() {
@@ -99,6 +140,48 @@ class ShellTest : public QObject {
         QCOMPARE(bytes.left(5), QByteArray("ZEC\x1a\x07", 5));
     }
 
+    // ZEKA.CFG as a link into another folder: quitting writes the link's target, and the
+    // full names come back at the next start unless ZEKA.CFG was replaced meanwhile.
+    void QuitAndRestartKeepLinksAndFullNames() {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("real.CFG"));
+        QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(target, QStringLiteral("ZEKA.CFG")));
+        const std::string htmlName = "/home/user/" + std::string(49, 'p') + "/page.html";
+        const std::string imageName = "floor-image-name.gif";
+        QCOMPARE(htmlName.size(), 70u);
+        FakePrompts prompts;
+        {
+            zeka::AppState state;
+            zeka::DefaultSettings(state.Rules, state.Settings);
+            state.Settings.Html.TextFileName = htmlName;
+            state.Settings.Html.TextFC[2] = imageName;
+            QVERIFY(zeka::ConfirmQuit(prompts, state));
+        }
+        QCOMPARE(prompts.Messages.size(), 1u);  // the question only
+        QVERIFY(QFileInfo(QStringLiteral("ZEKA.CFG")).isSymLink());
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().size(), 656);
+
+        zeka::AppState restarted;
+        zeka::ReadStartupSettings(prompts, restarted);
+        QCOMPARE(restarted.Settings.Html.TextFileName, htmlName);
+        QCOMPARE(restarted.Settings.Html.TextFC[2], imageName);
+
+        // Another program writes ZEKA.CFG with other names: those win.
+        zeka::AppState other;
+        zeka::DefaultSettings(other.Rules, other.Settings);
+        other.Settings.Html.TextFileName = htmlName.substr(0, 39) + "X";
+        QVERIFY(!zeka::WriteFileAtomically(target.toStdString(),
+                                           zeka::EncodeSettings(other.Rules, other.Settings)));
+        zeka::AppState again;
+        zeka::ReadStartupSettings(prompts, again);
+        QCOMPARE(again.Settings.Html.TextFileName, other.Settings.Html.TextFileName);
+        QCOMPARE(again.Settings.Html.TextFC[2], std::string());
+        QCOMPARE(prompts.Messages.size(), 1u);
+    }
+
     void QuitEndsEvenWhenTheSettingsCannotBeWritten() {
         // A folder in the settings file's place makes the rename fail.
         QVERIFY(QDir().mkdir(QStringLiteral("ZEKA.CFG")));
@@ -142,7 +225,11 @@ class ShellTest : public QObject {
             QCOMPARE(dialog->windowTitle(), request.Title);
             QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
             QCOMPARE(dialog->acceptMode(), mode);
-            QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Data (*.ZEQ)")});
+            // Opening also offers every file, for a set saved without the extension.
+            QStringList filters{QStringLiteral("Data (*.ZEQ)")};
+            if (mode == QFileDialog::AcceptOpen)
+                filters << QStringLiteral("すべてのファイル (*)");
+            QCOMPARE(dialog->nameFilters(), filters);
             QCOMPARE(dialog->selectedFiles(), QStringList{QDir::current().filePath("A.ZEQ")});
         };
         for (bool accept : {false, true}) {
@@ -174,6 +261,45 @@ class ShellTest : public QObject {
         QCOMPARE(saved.Outcome, zeka::FileDialogOutcome::Accepted);
         QCOMPARE(saved.Path, QDir::current().filePath("A.ZEQ"));
         QVERIFY(!saved.ReadOnly);
+    }
+
+    // The date column of the file list does not follow LANG (the test runs under LANG=C).
+    void FileListShowsDatesTheJapaneseWay() {
+        QFile file(QStringLiteral("A.ZEQ"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QDateTime modified = QFileInfo(file).lastModified();
+        zeka::QtPrompts prompts;
+        QString shown;
+        zeka::test::WhenModal([&](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            auto* model = files->findChild<QFileSystemModel*>();
+            const QModelIndex date =
+                model->index(QDir::current().filePath(QStringLiteral("A.ZEQ")), 3);
+            const QModelIndex listed = files->proxyModel()->mapFromSource(date);
+            QTRY_VERIFY(!listed.data().toString().isEmpty());
+            shown = listed.data().toString();
+            dialog->reject();
+        });
+        prompts.OpenFile({});
+        QCOMPARE(
+            shown,
+            QLocale(QLocale::Japanese, QLocale::Japan).toString(modified, QLocale::ShortFormat));
+    }
+
+    void OpenDialogStartsInTheRequestedFolder() {
+        QVERIFY(QDir().mkdir(QStringLiteral("sets")));
+        zeka::QtPrompts prompts;
+        zeka::FileDialogRequest request;
+        request.Filter = QStringLiteral("Data|*.ZEQ");
+        request.Folder = QDir::current().filePath(QStringLiteral("sets"));
+        QString shown;
+        zeka::test::WhenModal([&](QDialog* dialog) {
+            shown = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
+            dialog->reject();
+        });
+        prompts.OpenFile(request);
+        QCOMPARE(shown, request.Folder);
     }
 
   private:

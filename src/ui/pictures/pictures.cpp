@@ -8,6 +8,8 @@ namespace zeka {
 namespace {
 
 constexpr int kQuestionMarkCode = 7;
+constexpr int kIconFactors = 3;
+constexpr std::array<int, 6> kApplicationIconFactors{1, 2, 3, 4, 8, 16};
 
 QString CellResource(int code) {
     return QStringLiteral(":/pictures/cell%1.xpm").arg(code, 2, 10, QLatin1Char('0'));
@@ -86,7 +88,24 @@ QPixmap Pictures::ToolbarPicture(const QString& key) {
 }
 
 QIcon Pictures::ApplicationIcon() {
-    return QIcon(Load(QStringLiteral(":/pictures/icon.xpm")));
+    const QPixmap drawing = Load(QStringLiteral(":/pictures/icon.xpm"));
+    QIcon icon;
+    for (int factor : kApplicationIconFactors)
+        icon.addPixmap(Enlarged(drawing, factor));
+    return icon;
+}
+
+QPixmap Enlarged(const QPixmap& picture, int factor) {
+    if (factor <= 1 || picture.isNull())
+        return picture;
+    return picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QIcon PixelArtIcon(const QPixmap& picture) {
+    QIcon icon;
+    for (int factor = 1; factor <= kIconFactors; ++factor)
+        icon.addPixmap(Enlarged(picture, factor));
+    return icon;
 }
 
 }  // namespace zeka

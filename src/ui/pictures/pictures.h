@@ -30,7 +30,16 @@ class Pictures {
     // Toolbar picture by the button's key ("NewFile", "Load", ... "Test", "Solve"); a null
     // pixmap for an unknown key.
     static QPixmap ToolbarPicture(const QString& key);
+    // The icon at 16, 32, 48, 64, 128 and 256 pixels, each a whole multiple of the
+    // 16 x 16 drawing.
     static QIcon ApplicationIcon();
 };
+
+// The picture enlarged `factor` times by repeating every pixel, never smoothed.
+QPixmap Enlarged(const QPixmap& picture, int factor);
+
+// An icon with the picture at 1x, 2x and 3x its size: a toolbar on a screen of scale 2
+// or 3 finds a ready picture, where Qt would smooth a single one.
+QIcon PixelArtIcon(const QPixmap& picture);
 
 }  // namespace zeka

@@ -47,7 +47,7 @@ problem1 = record(
     {2: [0, 0, GREEN, 0, 0, 0],        # row number 13
      13: [0, 0, RED, 0, 0, 0],         # row number 2
      14: [RED, RED, BLUE, BLUE, 0, 0]},  # row number 1
-    "連鎖<&>")
+    "連鎖<&>")  # the text page keeps it as it is, the HTML page writes it escaped
 header = b"ZEK\x1a" + bytes([16, 0x70, 0x01]) + bytes(9)
 with open("small.zeq", "wb") as out:
     out.write(header + problem1 + blank * 99)
@@ -158,7 +158,7 @@ html_lines = [
     "<B><U>条件</U></B>　<FONT SIZE=-1 COLOR=Red> 2連鎖すべし</FONT><BR>",
     "<B><U>最短</U></B>　<FONT SIZE=-1 COLOR=Red>2手</FONT><BR>",
     "<B><U>制限</U></B>　<FONT SIZE=-1 COLOR=Red>2手</FONT><BR>",
-    "<B><U>ヒント</U></B>　<FONT SIZE=-1 COLOR=Red>連鎖<&></FONT><BR>",
+    "<B><U>ヒント</U></B>　<FONT SIZE=-1 COLOR=Red>連鎖&lt;&amp;&gt;</FONT><BR>",
     "<BR>",
     "<B><U>予定ぬぺ</U></B><BR>",
     img("r.gif") + img("y.gif") + "<BR>",
@@ -207,7 +207,7 @@ default_html = [
     deco("条件") + "　" + deco(" 2連鎖すべし") + "<BR>",
     deco("最短") + "　" + deco("2手") + "<BR>",
     deco("制限") + "　" + deco("2手") + "<BR>",
-    deco("ヒント") + "　" + deco("連鎖<&>") + "<BR>",
+    deco("ヒント") + "　" + deco("連鎖&lt;&amp;&gt;") + "<BR>",
     "<BR>",
     deco("予定ぬぺ") + "<BR>",
     e * 2 + "<BR>", "",

@@ -2,7 +2,7 @@
 """Writes the XPM pictures of the editor (cells, direction pictures, toolbar, icon).
 
 The pixel art lives in this file as ASCII drawings; run it from this folder to rewrite
-../xpm/*.xpm and ../../../../packaging/icons/*.png. The '.' symbol is always the
+../xpm/*.xpm and ../../../../packaging/icons/*.png (the icon at every installed size). The '.' symbol is always the
 background, so a cursor picture is the same drawing with '.' mapped to cyan.
 """
 import math
@@ -439,11 +439,15 @@ def toolbar_pictures():
     return pics
 
 
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
 def icon_picture():
-    """48 x 48 application icon: four blobs of a chain, drawn twice as large."""
-    c = Canvas(24, 24)
+    """16 x 16 application icon: four blobs of a chain, filling the square, so that every
+    installed size is a whole multiple of it."""
+    c = Canvas(16, 16)
     colours = {}
-    spots = [(0, 8, "1"), (8, 8, "2"), (0, 16, "1"), (8, 16, "3"), (16, 16, "2"), (16, 8, "3")]
+    spots = [(0, 0, "2"), (8, 0, "1"), (0, 8, "1"), (8, 8, "3")]
     palette = {"1": ("#FF2020", "#900000"), "2": ("#2050FF", "#001890"),
                "3": ("#FFE000", "#907000")}
     small = [
@@ -483,9 +487,19 @@ def icon_picture():
                 symbols[cell] = letters[len(symbols)]
             line += symbols[cell]
         rows.append(line)
-    big = [("".join(ch * 2 for ch in r)) for r in rows for _ in range(2)]
     table = {symbols[k]: colours[k] for k in symbols}
-    return big, table
+    return rows, table
+
+
+def scaled(rows, size):
+    """The picture enlarged by a whole factor to size x size, centred on a clear square."""
+    factor = size // len(rows)
+    big = [("".join(ch * factor for ch in r)) for r in rows for _ in range(factor)]
+    left = (size - len(big[0])) // 2
+    top = (size - len(big)) // 2
+    pad = "." * size
+    body = ["." * left + r + "." * (size - left - len(r)) for r in big]
+    return [pad] * top + body + [pad] * (size - top - len(body))
 
 
 def write_png(path, rows, table):
@@ -517,7 +531,9 @@ def main():
     rows, table = icon_picture()
     write_xpm("icon", rows, table, "None")
     os.makedirs(ICON_OUT, exist_ok=True)
-    write_png(os.path.join(ICON_OUT, "org.zeka.Zeka.png"), rows, table)
+    for size in ICON_SIZES:
+        write_png(os.path.join(ICON_OUT, f"org.zeka.Zeka-{size}.png"), scaled(rows, size),
+                  table)
 
 
 if __name__ == "__main__":

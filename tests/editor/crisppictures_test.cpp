@@ -1,0 +1,139 @@
+// Pictures stay pixel art at a whole scale factor: the main window rendered at scale 2
+// (QT_SCALE_FACTOR=2, set by CTest) shows every source pixel of a label picture or a
+// toolbar icon as a uniform 2 x 2 block of the same colour.
+#include <QLabel>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "ui/pictures/pictures.h"
+#include "windowtest.h"
+
+using zeka::Pictures;
+using zeka::test::Editor;
+
+namespace {
+
+constexpr int kScale = 2;
+
+// Where the first differing pixel is, or an empty text when `shown` at (x, y) is `picture`
+// enlarged by kScale with nearest-neighbour sampling.
+QString CompareEnlarged(const QImage& shown, QPoint at, const QPixmap& picture) {
+    const QImage source = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb want = source.pixel(x, y);
+            if (qAlpha(want) == 0)
+                continue;  // transparent: whatever lies behind
+            for (int dy = 0; dy < kScale; ++dy) {
+                for (int dx = 0; dx < kScale; ++dx) {
+                    const QPoint p(at.x() + x * kScale + dx, at.y() + y * kScale + dy);
+                    const QRgb got = shown.pixel(p);
+                    if (got != want) {
+                        return QStringLiteral("source (%1, %2) is #%3, shown (%4, %5) is #%6")
+                            .arg(x)
+                            .arg(y)
+                            .arg(want, 8, 16, QLatin1Char('0'))
+                            .arg(p.x())
+                            .arg(p.y())
+                            .arg(got, 8, 16, QLatin1Char('0'));
+                    }
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// The window drawn at device pixels, and where `widget`'s pixmap starts in it.
+QImage Render(QWidget* window) {
+    const QPixmap shot = window->grab();
+    return shot.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QPoint PictureOrigin(const QLabel* label, QWidget* window) {
+    const QSize size = label->pixmap().deviceIndependentSize().toSize();
+    const QRect placed =
+        QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size, label->contentsRect());
+    return label->mapTo(window, placed.topLeft()) * kScale;
+}
+
+}  // namespace
+
+class CrispPicturesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void WindowIsDrawnAtScaleTwo() {
+        Editor editor;
+        editor.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.Window.get()));
+        QCOMPARE(editor.Window->devicePixelRatio(), qreal(kScale));
+        QCOMPARE(editor.Window->grab().devicePixelRatio(), qreal(kScale));
+    }
+
+    void LabelPicturesAreEnlargedByWholePixels_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("code");
+        QTest::newRow("palette red") << "Image1_1" << 1;
+        QTest::newRow("palette hard") << "Image1_9" << 9;
+        QTest::newRow("random colour") << "Image2_2" << 3;
+        QTest::newRow("count heading") << "Image3_5" << 8;
+    }
+    void LabelPicturesAreEnlargedByWholePixels() {
+        QFETCH(QString, label);
+        QFETCH(int, code);
+        Editor editor;
+        editor.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.Window.get()));
+        auto* picture = editor.Window->findChild<QLabel*>(label);
+        QVERIFY(picture != nullptr);
+        const QImage shown = Render(editor.Window.get());
+        const QString difference = CompareEnlarged(
+            shown, PictureOrigin(picture, editor.Window.get()), Pictures::Image1(code));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    void ToolbarIconsAreEnlargedByWholePixels() {
+        Editor editor;
+        editor.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.Window.get()));
+        auto* toolbar = editor.Window->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+        QAction* save = editor.Window->Action(QStringLiteral("Toolbar1_Save"));
+        auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(save));
+        QVERIFY(button != nullptr);
+        QCOMPARE(toolbar->iconSize(), QSize(16, 16));
+        // Where the style puts the icon inside the button is its own business: the
+        // enlarged picture must appear somewhere in it.
+        const QImage shown = Render(button);
+        const QPixmap picture = Pictures::ToolbarPicture(QStringLiteral("Save"));
+        bool found = false;
+        for (int y = 0; !found && y + picture.height() * kScale <= shown.height(); ++y) {
+            for (int x = 0; !found && x + picture.width() * kScale <= shown.width(); ++x)
+                found = CompareEnlarged(shown, QPoint(x, y), picture).isEmpty();
+        }
+        QVERIFY2(found, "the enlarged toolbar picture is nowhere in the button");
+    }
+
+    // The window icon and the icons installed for the desktop are the same 16 x 16 drawing
+    // repeated by whole pixels, filling the square at every size.
+    void IconsAreTheDrawingEnlarged() {
+        const QIcon icon = Pictures::ApplicationIcon();
+        const QImage drawing = icon.pixmap(QSize(16, 16), 1.0).toImage();
+        QCOMPARE(drawing.size(), QSize(16, 16));
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const QImage expected =
+                drawing.scaled(size, size).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(icon.pixmap(QSize(size, size), 1.0)
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32),
+                     expected);
+            const QImage installed(
+                QStringLiteral(ZEKA_PACKAGING_DIR "/icons/org.zeka.Zeka-%1.png").arg(size));
+            QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), expected);
+        }
+    }
+};
+
+QTEST_MAIN(CrispPicturesTest)
+#include "crisppictures_test.moc"
