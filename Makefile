@@ -5,15 +5,16 @@ BENCH_DIR   ?= build-bench
 BENCH_GUI_DIR ?= build-bench-gui
 FUZZ_DIR    ?= build-fuzz
 JOBS        ?= $(shell nproc)
+CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 120
 
 .PHONY: run test build deps install-check asan-test bench fuzz clean
 
 deps:
-	./scripts/install-deps.sh
+	@./scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -32,7 +33,7 @@ install-check: build
 	./scripts/check-install.sh $(STAGE_DIR)
 
 asan-test: deps
-	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEKA_SANITIZE=ON
+	cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEKA_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen \
 	    ASAN_OPTIONS=detect_leaks=1 \
@@ -41,8 +42,9 @@ asan-test: deps
 	    ctest --output-on-failure -j $(JOBS)
 
 bench:
-	./scripts/install-deps.sh libbenchmark-dev
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKA_BENCH=ON -DZEKA_GUI=OFF
+	@./scripts/install-deps.sh libbenchmark-dev
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKA_BENCH=ON -DZEKA_GUI=OFF \
+	    -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@# The play window's animation needs the GUI: a second tree, building only that bench.
 	cmake -S . -B $(BENCH_GUI_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEKA_BENCH=ON -DZEKA_GUI=ON
@@ -51,8 +53,9 @@ bench:
 	@echo "== $(BENCH_GUI_DIR)/bin/bench_play"; QT_QPA_PLATFORM=offscreen $(BENCH_GUI_DIR)/bin/bench_play
 
 fuzz:
-	./scripts/install-deps.sh clang libclang-rt-14-dev
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEKA_FUZZ=ON -DZEKA_GUI=OFF
+	@./scripts/install-deps.sh clang libclang-rt-14-dev
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEKA_FUZZ=ON -DZEKA_GUI=OFF \
+	    -DBUILD_TESTING=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@for f in $(FUZZ_DIR)/bin/fuzz_*; do echo "== $$f ($(FUZZ_SECONDS) s)"; \
 	    mkdir -p $(FUZZ_DIR)/corpus/$$(basename $$f); \

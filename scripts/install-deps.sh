@@ -1,16 +1,22 @@
 #!/bin/sh
-# Installs the Debian packages that ZEKA needs and that are missing.
+# Installs the Debian packages that ZEKA needs and that are missing; silent and without
+# the package manager when all of them are present.
 # Usage: scripts/install-deps.sh [extra packages...]
 set -eu
-# Qt's Japanese translation for its dialogs; the validators of the install check.
-wanted="g++ cmake ninja-build make qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev
-fonts-ipafont-gothic desktop-file-utils appstream appstream-compose shared-mime-info man-db
-$*"
+# Qt's Japanese translation for its dialogs; clang-format for the format check; the
+# validators of the install check.
+wanted="g++ cmake ninja-build make qt6-base-dev qt6-base-private-dev qt6-translations-l10n
+libgtest-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream appstream-compose
+shared-mime-info man-db $*"
+# One query for all packages: each line names a package that is fully installed.
+installed=$(dpkg-query -W -f='${Status} ${Package}\n' $wanted 2>/dev/null |
+    sed -n 's/^install ok installed //p')
 missing=""
 for pkg in $wanted; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $pkg"
-    fi
+    case " $(echo $installed) " in
+        *" $pkg "*) ;;
+        *) missing="$missing $pkg" ;;
+    esac
 done
 [ -z "$missing" ] && exit 0
 echo "Installing:$missing"

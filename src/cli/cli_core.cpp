@@ -1,13 +1,11 @@
 // zeka-cli new, resave and info: the problem-file subcommands.
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "cli/cli.h"
+#include "cli/arguments.h"
 #include "core/blobcount.h"
 #include "core/conditions.h"
-#include "core/management.h"
 #include "core/problemfile.h"
 
 namespace zeka::cli {
@@ -32,75 +30,14 @@ constexpr char kInfoUsage[] =
     "best, limit, hint, separated by tabs), or with N (1..100) problem N in full:\n"
     "its field, next pairs and random colours.\n";
 
-// The command's arguments: --help anywhere prints the usage; other options are errors.
-enum class Parsed { Run, Help, Bad };
+constexpr CommandSpec kNew{.Name = "new", .Usage = kNewUsage, .MinPlain = 1, .MaxPlain = 1};
+constexpr CommandSpec kResave{
+    .Name = "resave", .Usage = kResaveUsage, .MinPlain = 2, .MaxPlain = 2};
+constexpr CommandSpec kInfo{.Name = "info", .Usage = kInfoUsage, .MinPlain = 1, .MaxPlain = 2};
 
-Parsed Parse(const Args& args, std::size_t minCount, std::size_t maxCount) {
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h")
-            return Parsed::Help;
-    }
-    for (const std::string& arg : args) {
-        if (arg.size() > 1 && arg[0] == '-')
-            return Parsed::Bad;
-    }
-    if (args.size() < minCount || args.size() > maxCount)
-        return Parsed::Bad;
-    return Parsed::Run;
-}
-
-// Runs `body` unless the arguments ask for help or are wrong.
-template <typename Body>
-int WithArguments(const Args& args, std::size_t minCount, std::size_t maxCount, const char* usage,
-                  Body body) {
-    switch (Parse(args, minCount, maxCount)) {
-        case Parsed::Help:
-            std::fputs(usage, stdout);
-            return kExitOk;
-        case Parsed::Bad:
-            std::fputs(usage, stderr);
-            return kExitUsage;
-        case Parsed::Run:
-            break;
-    }
-    return body();
-}
-
-// The editor's state right after start-up with the default rules.
-std::unique_ptr<AppState> StartedState() {
-    auto state = std::make_unique<AppState>();
-    DefaultRules(state->Rules);
-    StartUpState(*state);
-    return state;
-}
-
-void ReportFileError(const char* command, const std::string& path, const FileError& error) {
-    std::fprintf(stderr, "zeka-cli %s: %s: %s (%d)\n", command, path.c_str(),
-                 error.Description.c_str(), error.Number);
-}
-
-// Loads `path` as the editor's load command does; reports a refusal on stderr.
-bool Load(const char* command, AppState& state, const std::string& path) {
-    const ProblemFileResult result = LoadProblemFile(state, path);
-    switch (result.Status) {
-        case ProblemFileStatus::Loaded:
-            return true;
-        case ProblemFileStatus::WrongMagic:
-            std::fprintf(stderr, "zeka-cli %s: %s: %s\n", command, path.c_str(),
-                         kWrongProblemFileMessage);
-            return false;
-        case ProblemFileStatus::Failed:
-            ReportFileError(command, path, result.Error);
-            return false;
-    }
-    return false;
-}
-
-int Save(const char* command, const AppState& state, const std::string& path) {
-    if (auto error = WriteProblemFile(path, state.Rules, state.Problems)) {
-        ReportFileError(command, path, *error);
-        return kExitFile;
-    }
+int Save(std::string_view command, const ProblemData& data, const std::string& path) {
+    if (auto error = WriteProblemFile(path, data.Rules, data.Problems))
+        return ReportWriteError(command, path, *error);
     return kExitOk;
 }
 
@@ -160,8 +97,8 @@ void PrintCounts(const BlobCount& count) {
                 count.NextTotal(), sum.c_str(), count.SumTotal());
 }
 
-const char* OnOff(std::int16_t flag) {
-    return flag != kFalse ? "on" : "off";
+const char* OnOff(bool flag) {
+    return flag ? "on" : "off";
 }
 
 void PrintRules(const RuleSet& r) {
@@ -169,7 +106,7 @@ void PrintRules(const RuleSet& r) {
         "rules: Over=%s InvErase=%s Float=%s BatanQ=%s NextLimit=%s InvCount=%s Line14=%d "
         "QTurn=%s NextView=%d\n",
         OnOff(r.Over), OnOff(r.InvErase), OnOff(r.Float), OnOff(r.BatanQ), OnOff(r.NextLimit),
-        OnOff(r.InvCount), r.Line14, OnOff(r.QTurn), r.NextView);
+        OnOff(r.InvCount), static_cast<int>(r.Line14), OnOff(r.QTurn), r.NextView);
 }
 
 // The hint on one line: control characters become blanks.
@@ -182,26 +119,26 @@ std::string HintLine(const Problem& p) {
     return hint;
 }
 
-void PrintList(const AppState& state) {
+void PrintList(const ProblemSet& problems) {
     std::printf("no\tcondition\tbest\tlimit\thint\n");
     for (int n = kFirstProblem; n <= kLastProblem; ++n) {
-        const Problem& p = state.Problems[n];
-        std::printf("%d\t%s\t%d\t%d\t%s\n", n, DescribeQuest(state.Problems, n).c_str(), p.Best,
-                    p.Limit, HintLine(p).c_str());
+        const Problem& p = problems[n];
+        std::printf("%d\t%s\t%d\t%d\t%s\n", n, DescribeQuest(problems, n).c_str(), p.Best, p.Limit,
+                    HintLine(p).c_str());
     }
 }
 
-void PrintProblem(const AppState& state, int n) {
-    const Problem& p = state.Problems[n];
+void PrintProblem(const ProblemData& data, int n) {
+    const Problem& p = data.Problems[n];
     std::printf("problem: %d\n", n);
     std::printf("condition: %s (QuestType %d, QuestCol %d, QuestNum %d)\n",
-                DescribeQuest(p).c_str(), p.QuestType, p.QuestCol, p.QuestNum);
+                DescribeQuest(p).c_str(), KindCode(p.QuestType), p.QuestCol, p.QuestNum);
     const std::string hint = HintLine(p);
     std::printf("best: %d\nlimit: %d\nhint:%s%s\n", p.Best, p.Limit, hint.empty() ? "" : " ",
                 hint.c_str());
     std::string colours;
     for (int colour = 0; colour < kRandomColours; ++colour) {
-        if (p.RandomCol[colour] == kFalse)
+        if (!p.RandomCol[colour])
             continue;
         if (!colours.empty())
             colours += ' ';
@@ -217,7 +154,7 @@ void PrintProblem(const AppState& state, int n) {
         lower += CellChar(p.Next[pair + kNextPairs]);
     }
     std::printf("next upper:%s\nnext lower:%s\n", upper.c_str(), lower.c_str());
-    PrintCounts(CountBlobs(p, state.Rules));
+    PrintCounts(CountBlobs(p, data.Rules));
     std::printf("field:\n");
     for (int row = 0; row < kFieldRows; ++row) {
         std::string line;
@@ -229,60 +166,47 @@ void PrintProblem(const AppState& state, int n) {
     std::fputs(kLegend, stdout);
 }
 
-std::optional<int> ProblemNumber(const std::string& text) {
-    if (text.empty() || text.size() > 3)
-        return std::nullopt;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    }
-    const int n = std::stoi(text);
-    if (n < kFirstProblem || n > kLastProblem)
-        return std::nullopt;
-    return n;
-}
-
 }  // namespace
 
 int RunNew(const Args& args) {
-    return WithArguments(args, 1, 1, kNewUsage, [&] {
-        const auto state = StartedState();
-        return Save("new", *state, args[0]);
-    });
+    ParsedArgs parsed;
+    if (auto exit = ParseArguments(kNew, args, parsed))
+        return *exit;
+    return Save(kNew.Name, *StartedData(), parsed.Plain[0]);
 }
 
 int RunResave(const Args& args) {
-    return WithArguments(args, 2, 2, kResaveUsage, [&] {
-        const auto state = StartedState();
-        if (!Load("resave", *state, args[0]))
-            return kExitFile;
-        return Save("resave", *state, args[1]);
-    });
+    ParsedArgs parsed;
+    if (auto exit = ParseArguments(kResave, args, parsed))
+        return *exit;
+    const auto data = StartedData();
+    if (!LoadProblems(kResave.Name, parsed.Plain[0], *data))
+        return kExitFile;
+    return Save(kResave.Name, *data, parsed.Plain[1]);
 }
 
 int RunInfo(const Args& args) {
-    return WithArguments(args, 1, 2, kInfoUsage, [&] {
-        std::optional<int> number;
-        if (args.size() == 2) {
-            number = ProblemNumber(args[1]);
-            if (!number) {
-                std::fprintf(stderr, "zeka-cli info: N must be a problem number 1..100\n");
-                std::fputs(kInfoUsage, stderr);
-                return kExitUsage;
-            }
-        }
-        const auto state = StartedState();
-        if (!Load("info", *state, args[0]))
-            return kExitFile;
-        std::printf("file: %s\n", args[0].c_str());
-        PrintRules(state->Rules);
-        if (number) {
-            PrintProblem(*state, *number);
-        } else {
-            PrintList(*state);
-        }
-        return kExitOk;
-    });
+    ParsedArgs parsed;
+    if (auto exit = ParseArguments(kInfo, args, parsed))
+        return *exit;
+    std::optional<int> number;
+    if (parsed.Plain.size() == 2) {
+        number = ProblemNumber(parsed.Plain[1]);
+        if (!number)
+            return UsageError(kInfo, "N must be a problem number 1..100");
+    }
+    const std::string& path = parsed.Plain[0];
+    const auto data = StartedData();
+    if (!LoadProblems(kInfo.Name, path, *data))
+        return kExitFile;
+    std::printf("file: %s\n", path.c_str());
+    PrintRules(data->Rules);
+    if (number) {
+        PrintProblem(*data, *number);
+    } else {
+        PrintList(data->Problems);
+    }
+    return kExitOk;
 }
 
 }  // namespace zeka::cli

@@ -2,20 +2,64 @@
 // options of a settings file.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 
-#include "cli/cli.h"
-#include "core/fileio.h"
-#include "core/model.h"
-#include "core/problemfile.h"
+#include "cli/arguments.h"
+#include "core/numbers.h"
 #include "core/settings.h"
+#include "export/defaulttexts.h"
 #include "export/htmlexport.h"
+#include "export/pageimages.h"
 #include "export/textexport.h"
 
 namespace zeka::cli {
 namespace {
+
+constexpr char kUsageFormat[] =
+    "usage: zeka-cli %s IN.ZEQ OUT [--settings CFG] [--from A] [--to B] [%s]\n\n"
+    "Writes problems A to B of IN.ZEQ as %s into OUT, byte for byte as the\n"
+    "editor's export does, with the export options of the settings file CFG\n"
+    "(default: ZEKA.CFG in the working directory; a missing file means the\n"
+    "starting options). Without --from/--to the range stored in CFG is used.\n"
+    "The range is corrected as in the editor: A into 1..100, B into A..100.\n"
+    "%s\n"
+    "exit codes: 0 written, 1 bad usage, 2 a file refused, unreadable or\n"
+    "unwritable (OUT is then left as it was)\n";
+
+constexpr std::string_view kOptions[] = {"--settings", "--from", "--to"};
+
+// What one export command is called, writes, and which switch of its own it takes.
+struct ExportCommand {
+    const char* Name;
+    const char* What;
+    std::string_view Switch;
+    const char* SwitchHelp;
+};
+
+constexpr ExportCommand kExportText = {
+    "export-text", "text", "--default-texts",
+    "--default-texts fills every empty display text with the program's own\n"
+    "full-width character (赤 青 黄 緑 紫, ・ for an empty cell, ■ for the walls, ...).\n"};
+constexpr ExportCommand kExportHtml = {
+    "export-html", "an HTML page", "--with-images",
+    "--with-images gives every empty image name the program's own file name\n"
+    "(zk_red.png, ...) and writes those pictures that the page names into OUT's\n"
+    "folder, drawn as the editor draws its cells; a file is rewritten only when its\n"
+    "bytes differ, and a name taken from CFG is never written.\n"};
+
+// The usage text of one of the two commands.
+std::string ExportUsage(const ExportCommand& command) {
+    std::string text(sizeof kUsageFormat + 1024, '\0');
+    const int length =
+        std::snprintf(text.data(), text.size(), kUsageFormat, command.Name,
+                      std::string(command.Switch).c_str(), command.What, command.SwitchHelp);
+    text.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return text;
+}
 
 struct ExportArgs {
     std::string Input;
@@ -23,72 +67,40 @@ struct ExportArgs {
     std::string SettingsPath = kSettingsFileName;
     std::optional<int> From;
     std::optional<int> To;
-    bool Help = false;
+    bool Switch = false;  // the command's own switch: --default-texts or --with-images
 };
 
-void PrintExportUsage(std::FILE* out, const char* command, const char* what) {
-    std::fprintf(out,
-                 "usage: zeka-cli %s IN.ZEQ OUT [--settings CFG] [--from A] [--to B]\n\n"
-                 "Writes problems A to B of IN.ZEQ as %s into OUT, byte for byte as the\n"
-                 "editor's export does, with the export options of the settings file CFG\n"
-                 "(default: ZEKA.CFG in the working directory; a missing file means the\n"
-                 "starting options). Without --from/--to the range stored in CFG is used.\n"
-                 "The range is corrected as in the editor: A into 1..100, B into A..100.\n\n"
-                 "exit codes: 0 written, 1 bad usage, 2 a file refused, unreadable or\n"
-                 "unwritable (OUT is then left as it was)\n",
-                 command, what);
-}
-
-// A whole number as typed: an optional sign and digits only; held at the int limits.
-std::optional<int> ParseWholeNumber(const std::string& text) {
-    std::size_t at = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
-    if (at >= text.size())
-        return std::nullopt;
-    for (std::size_t i = at; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return std::nullopt;
-    }
-    return ParseRangeText(text);
-}
-
-// Returns the usage error, or nothing when the arguments were understood.
-std::optional<std::string> ParseExportArgs(const Args& args, ExportArgs& parsed) {
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            parsed.Help = true;
-            return std::nullopt;
-        }
-        if (arg == "--settings" || arg == "--from" || arg == "--to") {
-            if (i + 1 >= args.size())
-                return arg + " needs a value";
-            const std::string& value = args[++i];
-            if (arg == "--settings") {
-                parsed.SettingsPath = value;
-                continue;
-            }
-            const std::optional<int> number = ParseWholeNumber(value);
-            if (!number)
-                return arg + " needs a whole number, not '" + value + "'";
-            (arg == "--from" ? parsed.From : parsed.To) = number;
+// Reads the command line; returns the exit code when the command ends there.
+std::optional<int> ParseExportArgs(const CommandSpec& command, const Args& args,
+                                   ExportArgs& parsed) {
+    ParsedArgs read;
+    if (auto exit = ParseArguments(command, args, read))
+        return exit;
+    parsed.Input = read.Plain[0];
+    parsed.Output = read.Plain[1];
+    parsed.Switch = !command.Flags.empty() && read.Has(command.Flags[0]);
+    if (auto settings = read.Value("--settings"))
+        parsed.SettingsPath = *settings;
+    for (const std::string_view option : {"--from", "--to"}) {
+        const std::optional<std::string> text = read.Value(option);
+        if (!text)
             continue;
+        const std::optional<long long> number = WholeNumber(*text);
+        if (!number) {
+            return UsageError(command,
+                              std::string(option) + " needs a whole number, not '" + *text + "'");
         }
-        if (arg.size() > 1 && arg[0] == '-')
-            return "unknown option '" + arg + "'";
-        positional.push_back(arg);
+        // Held at the int limits; the range correction brings it into 1..100.
+        const int held = static_cast<int>(std::clamp<long long>(
+            *number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        (option == "--from" ? parsed.From : parsed.To) = held;
     }
-    if (positional.size() != 2)
-        return "expected IN.ZEQ and OUT";
-    parsed.Input = positional[0];
-    parsed.Output = positional[1];
     return std::nullopt;
 }
 
-// The editor's state after loading IN, and the options of the settings file.
+// The options of the settings file, and the editor's state after loading IN.
 struct LoadedState {
-    ProblemSet Problems;
-    RuleSet Rules;
+    std::unique_ptr<ProblemData> Data = StartedData();
     Settings Options;
 };
 
@@ -99,20 +111,7 @@ bool Load(const char* command, const ExportArgs& args, LoadedState& state) {
         std::fprintf(stderr, "zeka-cli %s: %s: %s (starting options used)\n", command,
                      args.SettingsPath.c_str(), kSettingsWrongFormatMessage);
     }
-    InitProblemSet(state.Problems);
-    DefaultRules(state.Rules);
-    const ProblemFileResult result = ReadProblemFile(args.Input, state.Rules, state.Problems);
-    if (result.Status == ProblemFileStatus::WrongMagic) {
-        std::fprintf(stderr, "zeka-cli %s: %s: %s\n", command, args.Input.c_str(),
-                     kWrongProblemFileMessage);
-        return false;
-    }
-    if (result.Status != ProblemFileStatus::Loaded) {
-        std::fprintf(stderr, "zeka-cli %s: cannot read %s: %s\n", command, args.Input.c_str(),
-                     result.Error.Description.c_str());
-        return false;
-    }
-    return true;
+    return LoadProblems(command, args.Input, *state.Data);
 }
 
 template <typename Options>
@@ -124,26 +123,21 @@ void ApplyRangeAndOutput(const ExportArgs& args, Options& options) {
         options.TextQ[1] = *args.To;
 }
 
-int ReportWriteFailure(const char* command, const ExportArgs& args, const FileError& error) {
-    std::fprintf(stderr, "zeka-cli %s: cannot write %s: %s\n", command, args.Output.c_str(),
-                 error.Description.c_str());
-    return kExitFile;
-}
-
 // Parses the arguments and loads the state; returns the exit code when the command ends
 // there, or nothing when the export should run.
-std::optional<int> Prepare(const char* command, const char* what, const Args& rawArgs,
-                           ExportArgs& args, LoadedState& state) {
-    if (const std::optional<std::string> error = ParseExportArgs(rawArgs, args)) {
-        std::fprintf(stderr, "zeka-cli %s: %s\n", command, error->c_str());
-        PrintExportUsage(stderr, command, what);
-        return kExitUsage;
-    }
-    if (args.Help) {
-        PrintExportUsage(stdout, command, what);
-        return kExitOk;
-    }
-    if (!Load(command, args, state))
+std::optional<int> Prepare(const ExportCommand& command, const Args& rawArgs, ExportArgs& args,
+                           LoadedState& state) {
+    const std::string usage = ExportUsage(command);
+    const std::string_view flags[] = {command.Switch};
+    const CommandSpec spec{.Name = command.Name,
+                           .Usage = usage.c_str(),
+                           .Options = kOptions,
+                           .MinPlain = 2,
+                           .MaxPlain = 2,
+                           .Flags = flags};
+    if (auto exit = ParseExportArgs(spec, rawArgs, args))
+        return exit;
+    if (!Load(command.Name, args, state))
         return kExitFile;
     return std::nullopt;
 }
@@ -151,29 +145,32 @@ std::optional<int> Prepare(const char* command, const char* what, const Args& ra
 }  // namespace
 
 int RunExportText(const Args& rawArgs) {
-    constexpr char kCommand[] = "export-text";
+    const char* const kCommand = kExportText.Name;
     ExportArgs args;
     LoadedState state;
-    if (auto exit = Prepare(kCommand, "text", rawArgs, args, state))
+    if (auto exit = Prepare(kExportText, rawArgs, args, state))
         return *exit;
     TextExportSettings options = state.Options.Text;
     ApplyTextExportLoadRules(options);
     ApplyRangeAndOutput(args, options);
-    if (auto error = RunTextExport(state.Problems, state.Rules, options)) {
-        return ReportWriteFailure(kCommand, args, *error);
-    }
+    if (args.Switch)
+        FillDefaultTexts(options);
+    if (auto error = RunTextExport(state.Data->Problems, state.Data->Rules, options))
+        return ReportWriteError(kCommand, args.Output, *error);
     return kExitOk;
 }
 
 int RunExportHtml(const Args& rawArgs) {
-    constexpr char kCommand[] = "export-html";
+    const char* const kCommand = kExportHtml.Name;
     ExportArgs args;
     LoadedState state;
-    if (auto exit = Prepare(kCommand, "an HTML page", rawArgs, args, state))
+    if (auto exit = Prepare(kExportHtml, rawArgs, args, state))
         return *exit;
     HtmlExportSettings options = state.Options.Html;
     ApplyHtmlExportLoadRules(options);
     ApplyRangeAndOutput(args, options);
+    if (args.Switch)
+        FillDefaultImageNames(options);
     ExportProgress progress;
     const bool showProgress = ::isatty(STDERR_FILENO) != 0;
     if (showProgress) {
@@ -184,11 +181,17 @@ int RunExportHtml(const Args& rawArgs) {
         };
     }
     const std::optional<FileError> error =
-        RunHtmlExport(state.Problems, state.Rules, options, progress);
+        RunHtmlExport(state.Data->Problems, state.Data->Rules, options, progress);
     if (showProgress)
         std::fputc('\n', stderr);
     if (error)
-        return ReportWriteFailure(kCommand, args, *error);
+        return ReportWriteError(kCommand, args.Output, *error);
+    if (args.Switch) {
+        const PagePicturesResult pictures =
+            WritePagePictures(state.Data->Problems, state.Data->Rules, options);
+        if (pictures.Error)
+            return ReportWriteError(kCommand, pictures.FailedPath, *pictures.Error);
+    }
     return kExitOk;
 }
 

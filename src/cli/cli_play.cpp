@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "cli/cli.h"
+#include "cli/arguments.h"
 #include "core/model.h"
-#include "core/problemfile.h"
+#include "core/numbers.h"
 #include "engine/quietports.h"
 #include "engine/testrun.h"
 
@@ -28,22 +28,17 @@ constexpr char kUsage[] =
     "failure. S seeds the random colours (default 1).\n"
     "Exit codes: 0 ok, 1 bad usage, 2 file refused or unreadable.\n";
 
-int UsageError(const std::string& message) {
-    std::fprintf(stderr, "zeka-cli play: %s\n%s", message.c_str(), kUsage);
-    return kExitUsage;
-}
+constexpr std::string_view kOptions[] = {"--keys", "--seed"};
+constexpr CommandSpec kPlay{
+    .Name = "play", .Usage = kUsage, .Options = kOptions, .MinPlain = 2, .MaxPlain = 2};
 
-std::optional<long long> ParseWhole(const std::string& text) {
-    if (text.empty() || text.size() > 18)
-        return std::nullopt;
-    long long value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        value = value * 10 + (ch - '0');
-    }
-    return value;
-}
+// What the command line asks for.
+struct PlayRequest {
+    std::string Path;
+    int Number = kFirstProblem;
+    std::string Script;
+    std::uint64_t Seed = kDefaultSeed;
+};
 
 bool IsScriptToken(char ch) {
     switch (ch) {
@@ -129,78 +124,45 @@ void Press(TestRun& run, PlayKey key) {
     run.KeyUp(key);
 }
 
-}  // namespace
-
-int RunPlay(const Args& args) {
-    std::optional<std::string> path;
-    std::optional<long long> number;
-    std::optional<std::string> script;
-    std::uint64_t seed = kDefaultSeed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return kExitOk;
-        }
-        if (arg == "--keys" || arg == "--seed") {
-            if (i + 1 >= args.size())
-                return UsageError(arg + " needs a value");
-            const std::string& value = args[++i];
-            if (arg == "--keys") {
-                script = value;
-            } else {
-                const std::optional<long long> parsed = ParseWhole(value);
-                if (!parsed)
-                    return UsageError("the seed must be a whole number");
-                seed = static_cast<std::uint64_t>(*parsed);
-            }
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return UsageError("unknown option '" + arg + "'");
-        } else if (!path) {
-            path = arg;
-        } else if (!number) {
-            number = ParseWhole(arg);
-            if (!number || *number < kFirstProblem || *number > kLastProblem) {
-                return UsageError("the problem number must be 1..100");
-            }
-        } else {
-            return UsageError("too many arguments");
-        }
-    }
-    if (!path || !number)
-        return UsageError("a problem file and a problem number are needed");
+// Reads the command line; returns the exit code when the command ends there.
+std::optional<int> ParsePlay(const Args& args, PlayRequest& request) {
+    ParsedArgs parsed;
+    if (auto exit = ParseArguments(kPlay, args, parsed))
+        return exit;
+    request.Path = parsed.Plain[0];
+    const std::optional<int> number = ProblemNumber(parsed.Plain[1]);
+    if (!number)
+        return UsageError(kPlay, "the problem number must be 1..100");
+    request.Number = *number;
+    const std::optional<std::string> script = parsed.Value("--keys");
     if (!script)
-        return UsageError("--keys SCRIPT is needed");
+        return UsageError(kPlay, "--keys SCRIPT is needed");
     for (char ch : *script) {
         if (!IsScriptToken(ch))
-            return UsageError(std::string("unknown script token '") + ch + "'");
+            return UsageError(kPlay, std::string("unknown script token '") + ch + "'");
     }
+    request.Script = *script;
+    if (const std::optional<std::string> seedText = parsed.Value("--seed")) {
+        const std::optional<long long> seed = WholeNumber(*seedText);
+        if (!seed || *seed < 0)
+            return UsageError(kPlay, "the seed must be a whole number");
+        request.Seed = static_cast<std::uint64_t>(*seed);
+    }
+    return std::nullopt;
+}
 
-    ProblemSet set;
-    InitProblemSet(set);
-    RuleSet rules;
-    DefaultRules(rules);
-    const ProblemFileResult read = ReadProblemFile(*path, rules, set);
-    if (read.Status == ProblemFileStatus::WrongMagic) {
-        std::fprintf(stderr, "zeka-cli play: %s: %s\n", path->c_str(), kWrongProblemFileMessage);
-        return kExitFile;
-    }
-    if (read.Status != ProblemFileStatus::Loaded) {
-        std::fprintf(stderr, "zeka-cli play: %s: %s\n", path->c_str(),
-                     read.Error.Description.c_str());
-        return kExitFile;
-    }
-
+// Plays `script` on `problem` and prints one line per landing.
+void Play(const Problem& problem, const RuleSet& rules, const std::string& script,
+          std::uint64_t seed) {
     QuietView view;
     FixedAnswers answers(false);
     ManualTimer timer;
     SeededRandom random(seed);
     JsonTrace trace;
-    TestRun run(set[static_cast<int>(*number)], rules, 0,
-                PlayPorts{view, answers, timer, random, &trace});
+    TestRun run(problem, rules, 0, PlayPorts{view, answers, timer, random, &trace});
     run.Load();
     run.Go();
-    for (char token : *script) {
+    for (char token : script) {
         if (run.State() == RunState::Closed)
             break;
         switch (token) {
@@ -240,6 +202,18 @@ int RunPlay(const Args& args) {
                 break;
         }
     }
+}
+
+}  // namespace
+
+int RunPlay(const Args& args) {
+    PlayRequest request;
+    if (auto exit = ParsePlay(args, request))
+        return *exit;
+    const auto data = StartedData();
+    if (!LoadProblems(kPlay.Name, request.Path, *data))
+        return kExitFile;
+    Play(data->Problems[request.Number], data->Rules, request.Script, request.Seed);
     std::fflush(stdout);
     return kExitOk;
 }

@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "cli/cli.h"
+#include "cli/arguments.h"
 #include "core/management.h"
 #include "core/model.h"
-#include "core/problemfile.h"
+#include "core/numbers.h"
 #include "solver/solver.h"
 
 namespace zeka::cli {
@@ -23,6 +26,7 @@ namespace {
 constexpr int kMaxThreads = 64;
 constexpr double kDefaultTimeLimitSeconds = 60;
 constexpr double kLongestTimeLimitSeconds = 7 * 24 * 3600.0;
+constexpr long long kLargestSeed = std::numeric_limits<long long>::max();
 constexpr long long kMostSolutions = 10000;  // each listed move keeps two fields
 
 constexpr char kUsage[] =
@@ -54,22 +58,15 @@ constexpr char kUsage[] =
     "Exit codes: 0 ok (also for unsolvable and incomplete), 1 bad usage, 2 file refused or\n"
     "unreadable.\n";
 
-int UsageError(const std::string& message) {
-    std::fprintf(stderr, "zeka-cli solve: %s\n%s", message.c_str(), kUsage);
-    return kExitUsage;
-}
-
-std::optional<long long> ParseWhole(const std::string& text) {
-    if (text.empty() || text.size() > 18)
-        return std::nullopt;
-    long long value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9')
-            return std::nullopt;
-        value = value * 10 + (ch - '0');
-    }
-    return value;
-}
+constexpr std::string_view kOptions[] = {"--max-moves", "--seed", "--max-solutions", "--time-limit",
+                                         "--threads"};
+constexpr std::string_view kFlags[] = {"--first"};
+constexpr CommandSpec kSolve{.Name = "solve",
+                             .Usage = kUsage,
+                             .Options = kOptions,
+                             .MinPlain = 2,
+                             .MaxPlain = 2,
+                             .Flags = kFlags};
 
 // A number of seconds: digits with at most one decimal point.
 std::optional<double> ParseSeconds(const std::string& text) {
@@ -80,78 +77,63 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return std::strtod(text.c_str(), nullptr);
 }
 
+// The whole number given to `option`: nothing when the option is not given; `fits` is
+// false when the number is missing or outside first..last.
+std::optional<long long> Within(const ParsedArgs& parsed, std::string_view option, long long first,
+                                long long last, bool& fits) {
+    const std::optional<std::string> text = parsed.Value(option);
+    if (!text)
+        return std::nullopt;
+    const std::optional<long long> number = WholeNumber(*text);
+    fits = number && *number >= first && *number <= last;
+    return fits ? number : std::nullopt;
+}
+
 struct SolveRequest {
     std::string Path;
     std::optional<int> Problem;  // none: all
     SolveOptions Options;
 };
 
-// Parses the arguments; returns an exit code when there is nothing to solve.
+// Reads the arguments; returns an exit code when there is nothing to solve.
 std::optional<int> ParseRequest(const Args& args, SolveRequest& request) {
-    std::optional<std::string> path;
-    std::optional<std::string> which;
+    ParsedArgs parsed;
+    if (auto exit = ParseArguments(kSolve, args, parsed))
+        return exit;
+    request.Path = parsed.Plain[0];
+    if (parsed.Plain[1] != "all") {
+        request.Problem = ProblemNumber(parsed.Plain[1]);
+        if (!request.Problem)
+            return UsageError(kSolve, "the problem number must be 1..100 or all");
+    }
+    SolveOptions& options = request.Options;
+    options.FirstOnly = parsed.Has("--first");
+    options.MaxSolutions = kDefaultMaxSolutions;
+    bool fits = true;
+    if (const auto seed = Within(parsed, "--seed", 0, kLargestSeed, fits))
+        options.Seed = static_cast<std::uint64_t>(*seed);
+    if (!fits)
+        return UsageError(kSolve, "the seed must be a whole number");
+    if (const auto moves = Within(parsed, "--max-moves", 1, kMaxSolveMoves, fits))
+        options.MaxMoves = static_cast<int>(*moves);
+    if (!fits)
+        return UsageError(kSolve, "--max-moves must be 1..16");
+    if (const auto most = Within(parsed, "--max-solutions", 0, kMostSolutions, fits))
+        options.MaxSolutions = static_cast<int>(*most);
+    if (!fits)
+        return UsageError(kSolve, "--max-solutions must be 0..10000");
+    if (const auto threads = Within(parsed, "--threads", 1, kMaxThreads, fits))
+        options.Threads = static_cast<int>(*threads);
+    if (!fits)
+        return UsageError(kSolve, "--threads must be 1..64");
     double seconds = kDefaultTimeLimitSeconds;
-    request.Options.MaxSolutions = kDefaultMaxSolutions;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return kExitOk;
-        }
-        if (arg == "--first") {
-            request.Options.FirstOnly = true;
-            continue;
-        }
-        if (arg == "--max-moves" || arg == "--seed" || arg == "--max-solutions" ||
-            arg == "--time-limit" || arg == "--threads") {
-            if (i + 1 >= args.size())
-                return UsageError(arg + " needs a value");
-            const std::string& value = args[++i];
-            if (arg == "--time-limit") {
-                const std::optional<double> parsed = ParseSeconds(value);
-                if (!parsed || *parsed > kLongestTimeLimitSeconds)
-                    return UsageError("the time limit must be a number of seconds");
-                seconds = *parsed;
-                continue;
-            }
-            const std::optional<long long> number = ParseWhole(value);
-            if (arg == "--seed") {
-                if (!number)
-                    return UsageError("the seed must be a whole number");
-                request.Options.Seed = static_cast<std::uint64_t>(*number);
-            } else if (arg == "--max-moves") {
-                if (!number || *number < 1 || *number > kMaxSolveMoves)
-                    return UsageError("--max-moves must be 1..16");
-                request.Options.MaxMoves = static_cast<int>(*number);
-            } else if (arg == "--max-solutions") {
-                if (!number || *number > kMostSolutions)
-                    return UsageError("--max-solutions must be 0..10000");
-                request.Options.MaxSolutions = static_cast<int>(*number);
-            } else {
-                if (!number || *number < 1 || *number > kMaxThreads)
-                    return UsageError("--threads must be 1..64");
-                request.Options.Threads = static_cast<int>(*number);
-            }
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return UsageError("unknown option '" + arg + "'");
-        } else if (!path) {
-            path = arg;
-        } else if (!which) {
-            which = arg;
-        } else {
-            return UsageError("too many arguments");
-        }
+    if (const std::optional<std::string> text = parsed.Value("--time-limit")) {
+        const std::optional<double> parsedSeconds = ParseSeconds(*text);
+        if (!parsedSeconds || *parsedSeconds > kLongestTimeLimitSeconds)
+            return UsageError(kSolve, "the time limit must be a number of seconds");
+        seconds = *parsedSeconds;
     }
-    if (!path || !which)
-        return UsageError("a problem file and a problem number (or all) are needed");
-    request.Path = *path;
-    if (*which != "all") {
-        const std::optional<long long> number = ParseWhole(*which);
-        if (!number || *number < kFirstProblem || *number > kLastProblem)
-            return UsageError("the problem number must be 1..100 or all");
-        request.Problem = static_cast<int>(*number);
-    }
-    request.Options.TimeLimitMs = static_cast<std::int64_t>(std::llround(seconds * 1000));
+    options.TimeLimitMs = static_cast<std::int64_t>(std::llround(seconds * 1000));
     return std::nullopt;
 }
 
@@ -180,21 +162,11 @@ int RunSolve(const Args& args) {
     if (const std::optional<int> exit = ParseRequest(args, request))
         return *exit;
 
-    ProblemSet set;
-    InitProblemSet(set);
-    RuleSet rules;
-    DefaultRules(rules);
-    const ProblemFileResult read = ReadProblemFile(request.Path, rules, set);
-    if (read.Status == ProblemFileStatus::WrongMagic) {
-        std::fprintf(stderr, "zeka-cli solve: %s: %s\n", request.Path.c_str(),
-                     kWrongProblemFileMessage);
+    const std::unique_ptr<ProblemData> data = StartedData();
+    if (!LoadProblems(kSolve.Name, request.Path, *data))
         return kExitFile;
-    }
-    if (read.Status != ProblemFileStatus::Loaded) {
-        std::fprintf(stderr, "zeka-cli solve: %s: %s\n", request.Path.c_str(),
-                     read.Error.Description.c_str());
-        return kExitFile;
-    }
+    const ProblemSet& set = data->Problems;
+    const RuleSet& rules = data->Rules;
 
     std::vector<int> problems;
     if (request.Problem) {

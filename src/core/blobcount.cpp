@@ -27,7 +27,7 @@ int FieldCountColumn(CellCode code) {
 
 BlobCount CountBlobs(const Problem& problem, const RuleSet& rules) {
     BlobCount count;
-    const int firstRow = rules.InvCount != kFalse ? 0 : kFirstVisibleRow;
+    const int firstRow = rules.InvCount ? 0 : kFirstVisibleRow;
     for (int row = firstRow; row <= kLastVisibleRow; ++row) {
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             const int counted =

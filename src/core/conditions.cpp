@@ -66,35 +66,37 @@ std::int16_t Bound(std::int16_t n, std::int16_t low, bool toFour, std::int16_t h
     return n;
 }
 
-std::int16_t StoreNumber(int kind, std::int16_t n) {
+std::int16_t StoreNumber(QuestKind kind, std::int16_t n) {
     switch (kind) {
-        case 0:
+        case QuestKind::DropCount:
             if (n <= 1)
                 return 2;
             if (n >= 255)
                 return 254;
             return n % 2 != 0 ? static_cast<std::int16_t>(n + 1) : n;
-        case 2:
+        case QuestKind::EraseAtOnce:
             return Bound(n, 0, true, 78);
-        case 3:
+        case QuestKind::Chains:
             return Bound(n, 2, false, 20);
-        case 4:
+        case QuestKind::EraseCount:
             return Bound(n, 0, true, 255);
-        case 5:
+        case QuestKind::ColoursAtOnce:
             return Bound(n, 2, false, 5);
-        case 7:
+        case QuestKind::EraseColourCount:
             return Bound(n, 0, true, 255);
-        case 8:
+        case QuestKind::LeaveCount:
             return Bound(n, 0, false, 82);
-        case 9:
+        case QuestKind::LeaveColourCount:
             return Bound(n, 0, false, 76);
-        case 10:
+        case QuestKind::PlacesAtOnce:
             return Bound(n, 0, false, 19);
-        case 11:
+        case QuestKind::Connect:
             return Bound(n, 0, false, 78);
-        default:
-            return n;  // kinds 1 and 6, and a kind from a file outside 0..11
+        case QuestKind::EraseColours:
+        case QuestKind::EraseAll:
+            return n;
     }
+    return n;  // a kind from a file outside 0..11
 }
 
 }  // namespace
@@ -114,9 +116,9 @@ std::string QuestColourName(int colour) {
 std::string DescribeQuest(const Problem& problem) {
     const std::string n = NumberText(problem.QuestNum);
     switch (problem.QuestType) {
-        case 0:
+        case QuestKind::DropCount:
             return n + "ぬぺ落とすべし";
-        case 1: {
+        case QuestKind::EraseColours: {
             std::string names;
             for (int colour = 0; colour < kQuestColours; ++colour) {
                 if ((problem.QuestCol >> colour) & 1)
@@ -124,43 +126,42 @@ std::string DescribeQuest(const Problem& problem) {
             }
             return names + "ぬぺすべて消すべし";
         }
-        case 2:
+        case QuestKind::EraseAtOnce:
             return "一度に" + n + "ぬぺ消すべし";
-        case 3:
+        case QuestKind::Chains:
             return n + "連鎖すべし";
-        case 4:
+        case QuestKind::EraseCount:
             return n + "ぬぺ消すべし";
-        case 5:
+        case QuestKind::ColoursAtOnce:
             return "一度に" + n + "色消すべし";
-        case 6:
+        case QuestKind::EraseAll:
             return "ぬぺすべて消すべし";
-        case 7:
+        case QuestKind::EraseColourCount:
             return ColourNumberName(problem.QuestCol) + "ぬぺ" + n + "ぬぺ消すべし";
-        case 8:
+        case QuestKind::LeaveCount:
             return n + "ぬぺ残すべし";
-        case 9:
+        case QuestKind::LeaveColourCount:
             return ColourNumberName(problem.QuestCol) + "ぬぺ" + n + "ぬぺ残すべし";
-        case 10:
+        case QuestKind::PlacesAtOnce:
             return "一度に" + n + "ヶ所で消すべし";
-        case 11:
+        case QuestKind::Connect:
             return n + "ぬぺつなげるべし";
-        default:
-            return "";
     }
+    return "";  // a kind from a file outside 0..11
 }
 
 std::string DescribeQuest(const ProblemSet& set, int slot) {
     return DescribeQuest(set[slot]);
 }
 
-QuestEnabling EnablingForKind(int kind) {
+QuestEnabling EnablingForKind(QuestKind kind) {
     switch (kind) {
-        case 1:
+        case QuestKind::EraseColours:
             return {false, true, true, false};
-        case 6:
+        case QuestKind::EraseAll:
             return {false, false, false, false};
-        case 7:
-        case 9:
+        case QuestKind::EraseColourCount:
+        case QuestKind::LeaveColourCount:
             return {true, true, false, true};
         default:
             return {true, false, false, false};
@@ -171,14 +172,15 @@ StoredQuest StoreQuest(const QuestDialogInput& input) {
     // An empty box counts as 0; a number beyond 16 bits saturates.
     const std::int16_t n = Saturate16(input.Number.value_or(0));
     StoredQuest stored{input.Kind, StoreNumber(input.Kind, n), input.ColourParameter};
-    if (input.Kind == 1) {
+    if (input.Kind == QuestKind::EraseColours) {
         int mask = 0;
         for (int colour = 0; colour < kQuestColours; ++colour) {
             if (input.CheckedColours[colour])
                 mask |= 1 << colour;
         }
         stored.QuestCol = static_cast<std::int16_t>(mask == 0 ? 1 : mask);
-    } else if (input.Kind == 7 || input.Kind == 9) {
+    } else if (input.Kind == QuestKind::EraseColourCount ||
+               input.Kind == QuestKind::LeaveColourCount) {
         const int option = input.SelectedColourOption;
         stored.QuestCol =
             static_cast<std::int16_t>(option >= 0 && option < kQuestColours ? option + 1 : 1);

@@ -11,7 +11,6 @@
 
 namespace zeka {
 
-inline constexpr int kQuestKinds = 12;
 inline constexpr int kQuestColours = 6;  // red, blue, yellow, green, purple, garbage
 
 // Option caption of kind 0..11 ("" outside).
@@ -32,19 +31,19 @@ struct QuestEnabling {
     bool ColourChecks = false;   // CheckSetCol(0..5)
     bool ColourOptions = false;  // OptionSetCol(0..5)
 };
-QuestEnabling EnablingForKind(int kind);
+QuestEnabling EnablingForKind(QuestKind kind);
 
 // What the dialog holds when OK is pressed.
 struct QuestDialogInput {
-    std::int16_t Kind = 0;
+    QuestKind Kind = QuestKind::DropCount;
     std::optional<long long> Number;  // the box's number; empty when the box is empty
-    std::array<bool, kQuestColours> CheckedColours{};
+    Array<bool, kQuestColours> CheckedColours{};
     int SelectedColourOption = -1;     // -1 when no OptionSetCol is selected
     std::int16_t ColourParameter = 0;  // the colour parameter loaded with the dialog
 };
 
 struct StoredQuest {
-    std::int16_t QuestType = 0;
+    QuestKind QuestType = QuestKind::DropCount;
     std::int16_t QuestNum = 0;
     std::int16_t QuestCol = 0;
     bool operator==(const StoredQuest&) const = default;

@@ -21,8 +21,6 @@ struct Step {
 };
 constexpr std::array<Step, kInputDirections> kDirectionSteps{
     {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-constexpr int kUp = 3;
-constexpr int kDown = 4;
 
 // Codes written by the letters and main-keyboard digits, shared by both editors.
 std::optional<CellCode> ColourKey(int key) {
@@ -107,10 +105,11 @@ FieldKeyAction FieldKey(int key) {
     }
 }
 
-FieldCursor AdvanceFieldCursor(FieldCursor cursor, int inputDir, int dirSign) {
-    if (inputDir < 0 || inputDir >= kInputDirections)
+FieldCursor AdvanceFieldCursor(FieldCursor cursor, InputDirection inputDir, int dirSign) {
+    const auto index = static_cast<std::size_t>(inputDir);
+    if (index >= kDirectionSteps.size())
         return cursor;
-    const Step step = kDirectionSteps[static_cast<std::size_t>(inputDir)];
+    const Step step = kDirectionSteps[index];
     const int sign = dirSign >= 0 ? 1 : -1;
     int column = cursor.Column + step.Column;
     int row = cursor.Row + step.Row;
@@ -126,11 +125,11 @@ FieldCursor AdvanceFieldCursor(FieldCursor cursor, int inputDir, int dirSign) {
     // along the columns the neighbouring column.
     if (row < kFirstEditableRow) {
         row = kLastVisibleRow;
-        if (inputDir == kUp)
+        if (inputDir == InputDirection::Up)
             column += sign;
     } else if (row > kLastVisibleRow) {
         row = kFirstEditableRow;
-        if (inputDir == kDown)
+        if (inputDir == InputDirection::Down)
             column += sign;
     }
     column = Wrap(column, kFirstPlayColumn, kLastPlayColumn);
@@ -221,10 +220,10 @@ void ToggleRandomColour(Problem& problem, int colour) {
     if (colour < 0 || colour >= kRandomColours)
         return;
     auto& flags = problem.RandomCol;
-    std::int16_t& flag = flags[static_cast<std::size_t>(colour)];
-    flag = flag != kFalse ? kFalse : kTrue;
-    if (std::none_of(flags.begin(), flags.end(), [](std::int16_t f) { return f != kFalse; }))
-        flag = kTrue;
+    bool& flag = flags[static_cast<std::size_t>(colour)];
+    flag = !flag;
+    if (std::none_of(flags.begin(), flags.end(), [](bool f) { return f; }))
+        flag = true;
 }
 
 }  // namespace zeka

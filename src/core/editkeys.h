@@ -33,7 +33,10 @@ inline constexpr int Numpad8 = 104;
 
 // ---- Field ----------------------------------------------------------------------------
 
-inline constexpr int kInputDirections = 5;  // InputDir 0 stay, 1 left, 2 right, 3 up, 4 down
+// InputDir: where the field cursor goes after a typed cell. Page Up and Page Down turn
+// it through the five values in this order.
+enum class InputDirection { Stay = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
+inline constexpr int kInputDirections = 5;
 
 struct FieldCursor {
     int Column = kFirstPlayColumn;  // 1..6
@@ -64,19 +67,20 @@ struct FieldKeyAction {
 // typing direction, Home flips the sign, arrows and numeric-pad 2/4/6/8 move).
 FieldKeyAction FieldKey(int virtualKey);
 
-// The cursor after a written cell, typing in `inputDir` (0..4) and continuing on the
+// The cursor after a written cell, typing in `inputDir` and continuing on the
 // neighbouring line given by `dirSign` (+1 / -1). It never leaves the playing area.
-FieldCursor AdvanceFieldCursor(FieldCursor cursor, int inputDir, int dirSign);
+FieldCursor AdvanceFieldCursor(FieldCursor cursor, InputDirection inputDir, int dirSign);
 
 // The cursor after an arrow key: one step, wrapping within the same row or column.
 FieldCursor MoveFieldCursor(FieldCursor cursor, int columnStep, int rowStep);
 
-// Page Up turns InputDir forwards, Page Down backwards, through 0..4.
-constexpr int NextInputDir(int inputDir) {
-    return (inputDir + 1) % kInputDirections;
+// Page Up turns InputDir forwards, Page Down backwards, wrapping from Down to Stay.
+constexpr InputDirection NextInputDir(InputDirection inputDir) {
+    return static_cast<InputDirection>((static_cast<int>(inputDir) + 1) % kInputDirections);
 }
-constexpr int PreviousInputDir(int inputDir) {
-    return (inputDir + kInputDirections - 1) % kInputDirections;
+constexpr InputDirection PreviousInputDir(InputDirection inputDir) {
+    return static_cast<InputDirection>((static_cast<int>(inputDir) + kInputDirections - 1) %
+                                       kInputDirections);
 }
 
 // ---- Mouse buttons --------------------------------------------------------------------

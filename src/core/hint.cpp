@@ -27,7 +27,7 @@ HintBytes StoreHint(const HintBytes& former, std::string_view answer) {
             cut[pos] = kBlank;
             break;
         }
-        pos += IsShiftJisLeadByte(cut[pos]) ? 2 : 1;
+        pos += IsShiftJisLeadByte(cut[pos]) ? 2u : 1u;
     }
 
     HintBytes hint = former;

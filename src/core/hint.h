@@ -9,7 +9,7 @@
 
 namespace zeka {
 
-using HintBytes = std::array<std::uint8_t, kHintBytes>;
+using HintBytes = Array<std::uint8_t, kHintBytes>;
 
 // The hint bytes after the user answered `answer` (UTF-8) to the hint input.
 // An empty answer (also a cancelled input) leaves the bytes unchanged. Otherwise the

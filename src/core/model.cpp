@@ -6,7 +6,7 @@ namespace zeka {
 
 void BlankProblem(ProblemSet& set) {
     Problem& p = set[0];
-    p.QuestType = 6;
+    p.QuestType = QuestKind::EraseAll;
     p.Hint.fill(0);
     for (int row = 0; row < kFloorRow; ++row) {
         const CellCode wall = row < kFirstVisibleRow ? Cell::WallOuter : Cell::WallInner;
@@ -20,7 +20,7 @@ void BlankProblem(ProblemSet& set) {
         p.Field[FieldIndex(kFloorRow, column)] = Cell::WallInner;
     }
     p.Next.fill(Cell::Random);
-    p.RandomCol.fill(kTrue);
+    p.RandomCol.fill(true);
     p.Best = 255;
     p.Limit = 255;
 }
@@ -67,14 +67,14 @@ RuleBytes EncodeRules(const RuleSet& rules) {
 
 void DecodeRules(RuleSet& rules, const RuleBytes& bytes) {
     rules.NextView = bytes[0];
-    rules.Line14 = static_cast<std::int16_t>((bytes[1] & 0xC0) / 64);
-    rules.Over = ToFlag(bytes[1] & 1);
-    rules.InvErase = ToFlag(bytes[1] & 2);
-    rules.Float = ToFlag(bytes[1] & 4);
-    rules.BatanQ = ToFlag(bytes[1] & 8);
-    rules.NextLimit = ToFlag(bytes[1] & 16);
-    rules.InvCount = ToFlag(bytes[1] & 32);
-    rules.QTurn = ToFlag(bytes[2] & 1);
+    rules.Line14 = static_cast<Line14Rule>((bytes[1] & 0xC0) / 64);
+    rules.Over = (bytes[1] & 1) != 0;
+    rules.InvErase = (bytes[1] & 2) != 0;
+    rules.Float = (bytes[1] & 4) != 0;
+    rules.BatanQ = (bytes[1] & 8) != 0;
+    rules.NextLimit = (bytes[1] & 16) != 0;
+    rules.InvCount = (bytes[1] & 32) != 0;
+    rules.QTurn = (bytes[2] & 1) != 0;
 }
 
 std::string BytesToText(std::span<const std::uint8_t> bytes) {

@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "core/array.h"
+
 namespace zeka {
 
 // Content of one field cell or one blob of a next pair.
@@ -29,13 +31,6 @@ inline constexpr CellCode WallInner = 15;
 inline constexpr CellCode RandomOn = 16;
 inline constexpr CellCode RandomOff = 17;
 }  // namespace Cell
-
-// Booleans kept as 16-bit integers: 0 false, -1 true.
-inline constexpr std::int16_t kTrue = -1;
-inline constexpr std::int16_t kFalse = 0;
-inline constexpr std::int16_t ToFlag(bool b) {
-    return b ? kTrue : kFalse;
-}
 
 // Field geometry: 8 columns by 16 rows, index row * 8 + column, row 0 at the top.
 inline constexpr int kFieldColumns = 8;
@@ -63,14 +58,41 @@ inline constexpr int kNextBlobs = 2 * kNextPairs;  // element i upper, i + 16 lo
 inline constexpr int kRandomColours = 5;           // red, blue, yellow, green, purple
 inline constexpr int kHintBytes = 48;
 
+// The kind of a problem's clear condition. A file may bring any byte: values outside
+// 0..11 name no kind, have the empty description, are never met, and are written back
+// as they were read.
+enum class QuestKind : std::int16_t {
+    DropCount = 0,         // drop N blobs
+    EraseColours = 1,      // erase every blob of the colours in the mask
+    EraseAtOnce = 2,       // erase N blobs in one step
+    Chains = 3,            // make N chains
+    EraseCount = 4,        // erase N blobs in all
+    ColoursAtOnce = 5,     // erase N colours in one step
+    EraseAll = 6,          // erase every blob
+    EraseColourCount = 7,  // erase N blobs of one colour
+    LeaveCount = 8,        // leave N blobs
+    LeaveColourCount = 9,  // leave N blobs of one colour
+    PlacesAtOnce = 10,     // erase in N places in one step
+    Connect = 11,          // connect N blobs
+};
+inline constexpr int kQuestKinds = 12;
+
+// The number that a file and the dialog's option buttons use for a kind.
+inline constexpr int KindCode(QuestKind kind) {
+    return static_cast<int>(kind);
+}
+inline constexpr QuestKind KindFromCode(int code) {
+    return static_cast<QuestKind>(code);
+}
+
 struct Problem {
-    std::int16_t QuestType = 0;
+    QuestKind QuestType = QuestKind::DropCount;
     std::int16_t QuestCol = 0;
     std::int16_t QuestNum = 0;
-    std::array<std::uint8_t, kHintBytes> Hint{};
-    std::array<CellCode, kFieldCells> Field{};
-    std::array<CellCode, kNextBlobs> Next{};
-    std::array<std::int16_t, kRandomColours> RandomCol{};
+    Array<std::uint8_t, kHintBytes> Hint{};
+    Array<CellCode, kFieldCells> Field{};
+    Array<CellCode, kNextBlobs> Next{};
+    Array<bool, kRandomColours> RandomCol{};  // red, blue, yellow, green, purple
     std::int16_t Best = 0;
     std::int16_t Limit = 0;
 
@@ -89,21 +111,29 @@ struct ProblemSet {
     bool operator==(const ProblemSet&) const = default;
 };
 
+// How a pair's second blob resting in the top rows is treated on placement. The two bits
+// of the rule byte can also hold 3, which names no choice and is kept as it is.
+enum class Line14Rule : std::int16_t {
+    Ceiling = 0,  // nothing vanishes
+    Erase = 1,    // a blob in rows 0 and 1 vanishes
+    Keep = 2,     // only a blob in row 0 vanishes
+};
+
 struct RuleSet {
-    std::int16_t Over = kFalse;
-    std::int16_t InvErase = kFalse;
-    std::int16_t Float = kFalse;
-    std::int16_t BatanQ = kFalse;
-    std::int16_t NextLimit = kTrue;
-    std::int16_t InvCount = kTrue;
-    std::int16_t Line14 = 1;  // 0 ceiling, 1 erase, 2 keep
-    std::int16_t QTurn = kTrue;
+    bool Over = false;
+    bool InvErase = false;
+    bool Float = false;
+    bool BatanQ = false;
+    bool NextLimit = true;
+    bool InvCount = true;
+    Line14Rule Line14 = Line14Rule::Erase;
+    bool QTurn = true;
     std::int16_t NextView = 16;
 
     bool operator==(const RuleSet&) const = default;
 };
 
-using RuleBytes = std::array<std::uint8_t, 3>;
+using RuleBytes = Array<std::uint8_t, 3>;
 
 // Writes the blank problem into slot 0 (QuestCol and QuestNum untouched).
 void BlankProblem(ProblemSet& set);

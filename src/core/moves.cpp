@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "core/numbers.h"
+
 namespace zeka {
 
 std::optional<int> ReadNumberBox(std::string_view text) {
-    std::optional<int> number;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9')
-            continue;
-        number = std::min(number.value_or(0) * 10 + (ch - '0'), kNumberBoxCap);
-    }
-    return number;
+    return EveryDigit(text, kNumberBoxCap);
 }
 
 std::int16_t ClampMoves(int value) {

@@ -10,8 +10,8 @@ namespace zeka {
 inline constexpr int kMinMoves = 1;
 inline constexpr int kMaxMoves = 255;
 
-// The number in a number box: its decimal digits (anything else is skipped), saturated
-// at kNumberBoxCap so that any count of digits is safe. No digit at all gives nullopt.
+// The number in a number box read on OK: EveryDigit of core/numbers.h, held at
+// kNumberBoxCap. No digit at all gives nullopt.
 inline constexpr int kNumberBoxCap = 99999;
 std::optional<int> ReadNumberBox(std::string_view text);
 

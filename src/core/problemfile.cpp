@@ -28,6 +28,11 @@ std::size_t RecordOffset(int problem) {
     return kProblemFileHeaderSize + static_cast<std::size_t>(problem - 1) * kProblemRecordSize;
 }
 
+// A count within a record as a byte offset.
+std::size_t Unsigned(int count) {
+    return static_cast<std::size_t>(count);
+}
+
 char ClampByte(int value) {
     return static_cast<char>(std::clamp(value, 0, 255));
 }
@@ -92,12 +97,12 @@ PackedStep PackStep(const FourCodes& high, const FourCodes& low) {
 }
 
 void EncodeRecord(const Problem& p, char* record) {
-    record[kTypeOffset] = ClampByte(p.QuestType);
+    record[kTypeOffset] = ClampByte(KindCode(p.QuestType));
     record[kColOffset] = ClampByte(p.QuestCol);
     record[kNumOffset] = ClampByte(p.QuestNum);
     int randomBits = 0;
     for (int colour = 0; colour < kRandomColours; ++colour) {
-        if (p.RandomCol[colour] != kFalse)
+        if (p.RandomCol[colour])
             randomBits |= 1 << colour;
     }
     record[kRandomOffset] = static_cast<char>(randomBits);
@@ -119,11 +124,11 @@ void EncodeRecord(const Problem& p, char* record) {
 }
 
 void DecodeRecord(const std::uint8_t* record, Problem& p) {
-    p.QuestType = record[kTypeOffset];
+    p.QuestType = KindFromCode(record[kTypeOffset]);
     p.QuestCol = record[kColOffset];
     p.QuestNum = record[kNumOffset];
     for (int colour = 0; colour < kRandomColours; ++colour) {
-        p.RandomCol[colour] = ToFlag((record[kRandomOffset] >> colour) & 1);
+        p.RandomCol[colour] = ((record[kRandomOffset] >> colour) & 1) != 0;
     }
     p.Best = record[kBestOffset];
     p.Limit = record[kLimitOffset];

@@ -90,7 +90,7 @@ class Reader {
 
 // CheckLG: flags 8..14 in bits 0..6 of the first byte, flags 0..7 in the second.
 void WriteLineGuides(Writer& out, std::size_t at,
-                     const std::array<std::int16_t, kLineGuideFlags>& flags) {
+                     const Array<std::int16_t, kLineGuideFlags>& flags) {
     int high = 0;
     int low = 0;
     for (int n = 0; n < kLineGuideFlags; ++n) {
@@ -106,8 +106,7 @@ void WriteLineGuides(Writer& out, std::size_t at,
     out.Number(at + 1, low);
 }
 
-void ReadLineGuides(const Reader& in, std::size_t at,
-                    std::array<std::int16_t, kLineGuideFlags>& flags) {
+void ReadLineGuides(const Reader& in, std::size_t at, Array<std::int16_t, kLineGuideFlags>& flags) {
     for (int n = 0; n < kLineGuideFlags; ++n) {
         flags[n] = n < kLowLineFlags ? in.Bit(at + 1, n) : in.Bit(at, n - kLowLineFlags);
     }
@@ -115,14 +114,14 @@ void ReadLineGuides(const Reader& in, std::size_t at,
 
 template <std::size_t Count>
 void WriteTexts(Writer& out, std::size_t at, std::size_t width,
-                const std::array<std::string, Count>& texts) {
+                const Array<std::string, Count>& texts) {
     for (std::size_t i = 0; i < Count; ++i)
         out.Text(at + i * width, width, texts[i]);
 }
 
 template <std::size_t Count>
 void ReadTexts(const Reader& in, std::size_t at, std::size_t width,
-               std::array<std::string, Count>& texts) {
+               Array<std::string, Count>& texts) {
     for (std::size_t i = 0; i < Count; ++i)
         texts[i] = in.Text(at + i * width, width);
 }
@@ -164,11 +163,12 @@ void EncodeHtmlExport(Writer& out, const HtmlExportSettings& html) {
     out.Text(kHtmlFileNameOffset, kHtmlFileNameWidth, html.TextFileName);
     out.Number(kCheckSepOffset, html.CheckSep);
     for (int k = 0; k < kHtmlTextKinds; ++k) {
-        out.Number(kComboSizeOffset + 2 * k, html.ComboSize[k]);
+        const std::size_t size = kComboSizeOffset + 2 * static_cast<std::size_t>(k);
+        out.Number(size, html.ComboSize[k]);
         const int style = (html.CheckBold[k] != 0 ? kBoldBit : 0) |
                           (html.CheckItalic[k] != 0 ? kItalicBit : 0) |
                           (html.CheckULine[k] != 0 ? kULineBit : 0);
-        out.Number(kComboSizeOffset + 2 * k + 1, style);
+        out.Number(size + 1, style);
     }
     WriteTexts(out, kComboColOffset, kHtmlTextWidth, html.ComboCol);
     WriteTexts(out, kHtmlTextPOffset, kHtmlTextWidth, html.TextP);
@@ -188,8 +188,9 @@ void DecodeHtmlExport(const Reader& in, HtmlExportSettings& html) {
     html.TextFileName = in.Text(kHtmlFileNameOffset, kHtmlFileNameWidth);
     html.CheckSep = in.Number(kCheckSepOffset);
     for (int k = 0; k < kHtmlTextKinds; ++k) {
-        html.ComboSize[k] = in.Number(kComboSizeOffset + 2 * k);
-        const std::size_t style = kComboSizeOffset + 2 * k + 1;
+        const std::size_t size = kComboSizeOffset + 2 * static_cast<std::size_t>(k);
+        html.ComboSize[k] = in.Number(size);
+        const std::size_t style = size + 1;
         html.CheckBold[k] = in.Bit(style, 0);
         html.CheckItalic[k] = in.Bit(style, 1);
         html.CheckULine[k] = in.Bit(style, 2);
@@ -252,6 +253,23 @@ void StoreFullNames(const Settings& settings, KeyValues& companion) {
     });
 }
 
+// Where the companion file keeps the "標準の画像を書き出す" choice: "1" or "0", absent while
+// the user has not decided.
+constexpr char kDefaultImagesKey[] = "Html.CheckDefaultImages";
+
+void RestoreCompanionOptions(const KeyValues& companion, Settings& settings) {
+    const auto choice = companion.find(kDefaultImagesKey);
+    if (choice != companion.end() && (choice->second == "1" || choice->second == "0"))
+        settings.Html.CheckDefaultImages = choice->second == "1";
+}
+
+void StoreCompanionOptions(const Settings& settings, KeyValues& companion) {
+    if (settings.Html.CheckDefaultImages)
+        companion[kDefaultImagesKey] = std::string(*settings.Html.CheckDefaultImages ? "1" : "0");
+    else
+        companion.erase(kDefaultImagesKey);
+}
+
 }  // namespace
 
 std::string SettingsCompanionPath(const std::string& settingsPath) {
@@ -301,8 +319,10 @@ SettingsReadStatus ReadSettings(const std::string& path, RuleSet& rules, Setting
     }
     const SettingsReadStatus status = DecodeSettings(bytes, rules, settings);
     if (status == SettingsReadStatus::Loaded) {
-        if (const auto companion = ReadKeyValueFile(SettingsCompanionPath(path)))
+        if (const auto companion = ReadKeyValueFile(SettingsCompanionPath(path))) {
             RestoreFullNames(bytes, *companion, settings);
+            RestoreCompanionOptions(*companion, settings);
+        }
     }
     return status;
 }
@@ -329,6 +349,7 @@ std::optional<FileError> WriteSettings(const std::string& path, const RuleSet& r
     const std::optional<KeyValues> previous = ReadKeyValueFile(companionPath);
     KeyValues companion = previous.value_or(KeyValues{});
     StoreFullNames(settings, companion);
+    StoreCompanionOptions(settings, companion);
     // No file is made while there is nothing to keep in it.
     if (!previous && companion.empty())
         return std::nullopt;

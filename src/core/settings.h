@@ -32,36 +32,39 @@ struct GeneralSettings {
 };
 
 struct TextExportSettings {
-    std::array<std::string, kDisplayTexts> TextP{};
-    std::array<std::string, kFrameTexts> TextFC{};
+    Array<std::string, kDisplayTexts> TextP{};
+    Array<std::string, kFrameTexts> TextFC{};
     std::int16_t OptionF = 0;
     std::int16_t CheckColumnGuide = 0;
     std::int16_t CheckNoLineGuide = 0;
     std::int16_t OptionInv = 0;
-    std::array<std::int16_t, kLineGuideFlags> CheckLG{};  // by row number - 1
-    std::array<int, 2> TextQ{};                           // range as typed: any whole number
+    Array<std::int16_t, kLineGuideFlags> CheckLG{};  // by row number - 1
+    Array<int, 2> TextQ{};                           // range as typed: any whole number
     std::string TextFileName;
     bool operator==(const TextExportSettings&) const = default;
 };
 
 struct HtmlExportSettings {
-    std::array<std::string, kDisplayTexts> TextP{};
-    std::array<std::string, kFrameTexts> TextFC{};
+    Array<std::string, kDisplayTexts> TextP{};
+    Array<std::string, kFrameTexts> TextFC{};
     std::string TextCGImg;
     std::string TextLGImg;
     std::int16_t OptionF = 0;
     std::int16_t OptionCG = 0;
     std::int16_t OptionLG = 0;
     std::int16_t OptionInv = 0;
-    std::array<std::int16_t, kLineGuideFlags> CheckLG{};
-    std::array<int, 2> TextQ{};
+    Array<std::int16_t, kLineGuideFlags> CheckLG{};
+    Array<int, 2> TextQ{};
     std::string TextFileName;
     std::int16_t CheckSep = 1;
-    std::array<std::int16_t, kHtmlTextKinds> ComboSize{};
-    std::array<std::string, kHtmlTextKinds> ComboCol{};
-    std::array<std::int16_t, kHtmlTextKinds> CheckBold{};
-    std::array<std::int16_t, kHtmlTextKinds> CheckItalic{};
-    std::array<std::int16_t, kHtmlTextKinds> CheckULine{};
+    Array<std::int16_t, kHtmlTextKinds> ComboSize{};
+    Array<std::string, kHtmlTextKinds> ComboCol{};
+    Array<std::int16_t, kHtmlTextKinds> CheckBold{};
+    Array<std::int16_t, kHtmlTextKinds> CheckItalic{};
+    Array<std::int16_t, kHtmlTextKinds> CheckULine{};
+    // "標準の画像を書き出す": nothing until the user has decided. Kept in the companion
+    // file, not in ZEKA.CFG.
+    std::optional<bool> CheckDefaultImages;
     bool operator==(const HtmlExportSettings&) const = default;
 };
 

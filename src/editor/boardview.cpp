@@ -86,7 +86,7 @@ void MainWindow::PutNext() {
 void MainWindow::PutRandom() {
     const Problem& problem = state_.Current();
     for (int i = 0; i < kRandomColours; ++i) {
-        const bool allowed = problem.RandomCol[static_cast<std::size_t>(i)] != kFalse;
+        const bool allowed = problem.RandomCol[static_cast<std::size_t>(i)];
         pictureRandom_->DrawPicture(kRandomPitch * i, 0,
                                     Pictures::Image1(allowed ? Cell::RandomOn : Cell::RandomOff));
     }

@@ -20,7 +20,6 @@ namespace zeka {
 
 namespace {
 constexpr int kKindRows = 6;  // the kinds stand in two columns of six
-constexpr int kKindAllOfColours = 1;
 constexpr int kNumberMaximum = 255;
 constexpr int kScrollPageStep = 10;
 }  // namespace
@@ -37,7 +36,7 @@ ClearConditionDialog::ClearConditionDialog(AppState& state, Prompts& /*prompts*/
         kindGroup->addButton(option, k);
         optionSetQuest_[static_cast<std::size_t>(k)] = option;
         kinds->addWidget(option, k % kKindRows, k / kKindRows);
-        connect(option, &QRadioButton::clicked, this, [this, k] { ChooseKind(k); });
+        connect(option, &QRadioButton::clicked, this, [this, k] { ChooseKind(KindFromCode(k)); });
     }
 
     labelSetNum_ = new QLabel(QStringLiteral("数の指定"), this);
@@ -104,10 +103,10 @@ ClearConditionDialog::ClearConditionDialog(AppState& state, Prompts& /*prompts*/
     const Problem& problem = state_.Current();
     kind_ = problem.QuestType;
     loadedColour_ = problem.QuestCol;
-    if (kind_ >= 0 && kind_ < kQuestKinds)
-        optionSetQuest_[static_cast<std::size_t>(kind_)]->setChecked(true);
+    if (const int code = KindCode(kind_); code >= 0 && code < kQuestKinds)
+        optionSetQuest_[static_cast<std::size_t>(code)]->setChecked(true);
     textSetNum_->setText(QString::number(problem.QuestNum));
-    if (kind_ == kKindAllOfColours) {
+    if (kind_ == QuestKind::EraseColours) {
         for (int c = 0; c < kQuestColours; ++c) {
             checkSetCol_[static_cast<std::size_t>(c)]->setChecked((loadedColour_ >> c) & 1);
         }
@@ -117,8 +116,8 @@ ClearConditionDialog::ClearConditionDialog(AppState& state, Prompts& /*prompts*/
     ChooseKind(kind_);
 }
 
-void ClearConditionDialog::ChooseKind(int kind) {
-    kind_ = static_cast<std::int16_t>(kind);
+void ClearConditionDialog::ChooseKind(QuestKind kind) {
+    kind_ = kind;
     const QuestEnabling enabling = EnablingForKind(kind);
     labelSetNum_->setEnabled(enabling.Number);
     textSetNum_->setEnabled(enabling.Number);
@@ -128,7 +127,7 @@ void ClearConditionDialog::ChooseKind(int kind) {
         check->setEnabled(enabling.ColourChecks);
     for (QRadioButton* option : optionSetCol_)
         option->setEnabled(enabling.ColourOptions);
-    labelHelp_->setText(QString::fromStdString(QuestHelpText(kind)));
+    labelHelp_->setText(QString::fromStdString(QuestHelpText(KindCode(kind))));
 }
 
 void ClearConditionDialog::Ok() {

@@ -26,11 +26,11 @@ class ClearConditionDialog : public QDialog {
     ClearConditionDialog(AppState& state, Prompts& prompts, QWidget* parent = nullptr);
 
   private:
-    void ChooseKind(int kind);
+    void ChooseKind(QuestKind kind);
     void Ok();
 
     AppState& state_;
-    std::int16_t kind_ = 0;
+    QuestKind kind_ = QuestKind::DropCount;
     std::int16_t loadedColour_ = 0;
     std::array<QRadioButton*, kQuestKinds> optionSetQuest_{};
     std::array<QCheckBox*, kQuestColours> checkSetCol_{};

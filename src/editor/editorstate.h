@@ -14,8 +14,8 @@ struct EditorState {
     std::array<CellCode, 3> CurSel{Cell::Red, Cell::Blank, Cell::Blank};
     int FieldCursorColumn = kFirstPlayColumn;
     int FieldCursorRow = kFirstEditableRow;
-    int InputDir = 2;  // 0 stays, 1 left, 2 right, 3 up, 4 down
-    int DirSign = 1;   // +1 row below / column to the right, -1 the other way
+    InputDirection InputDir = InputDirection::Right;
+    int DirSign = 1;  // +1 row below / column to the right, -1 the other way
     bool MouseDrag = false;
     int NextCursorPair = 0;
     int NextCursorBlob = 0;  // 0 the first blob (drawn on top), 1 the second
@@ -33,11 +33,13 @@ struct EditorState {
 };
 
 // The ImageListDir picture (1..9) that shows a typing direction and sign.
-inline int DirectionPicture(int inputDir, int dirSign) {
-    constexpr std::array<std::array<int, 2>, 5> kPictures{{{1, 1}, {3, 5}, {2, 4}, {8, 9}, {6, 7}}};
-    if (inputDir < 0 || inputDir > 4)
+inline int DirectionPicture(InputDirection inputDir, int dirSign) {
+    constexpr std::array<std::array<int, 2>, kInputDirections> kPictures{
+        {{1, 1}, {3, 5}, {2, 4}, {8, 9}, {6, 7}}};
+    const auto index = static_cast<std::size_t>(inputDir);
+    if (index >= kPictures.size())
         return 1;
-    return kPictures[static_cast<std::size_t>(inputDir)][dirSign >= 0 ? 0 : 1];
+    return kPictures[index][dirSign >= 0 ? 0 : 1];
 }
 
 }  // namespace zeka

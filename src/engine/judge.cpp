@@ -27,8 +27,7 @@ bool IsColourNumber(int number) {
 }  // namespace
 
 bool TestRun::MayReplaceJudgement() const {
-    return Verdict == Judgement::Undecided ||
-           (Verdict == Judgement::Exceeded && !IsOn(rules_.Over));
+    return Verdict == Judgement::Undecided || (Verdict == Judgement::Exceeded && !rules_.Over);
 }
 
 void TestRun::JudgeStep() {
@@ -36,17 +35,17 @@ void TestRun::JudgeStep() {
         return;
     const int number = problem_.QuestNum;
     switch (problem_.QuestType) {
-        case 2:
+        case QuestKind::EraseAtOnce:
             Verdict = Compare(Counters.StepErased[kTotalSlot], number);
             break;
-        case 5:
+        case QuestKind::ColoursAtOnce:
             Verdict = Compare(Counters.ColoursAtOnce, number);
             break;
-        case 10:
+        case QuestKind::PlacesAtOnce:
             Verdict = Compare(Counters.PlacesAtOnce, number);
             break;
-        case 11:
-            Verdict = MetWhen(IsOn(Counters.ConnectHit));
+        case QuestKind::Connect:
+            Verdict = MetWhen(Counters.ConnectHit);
             break;
         default:
             Verdict = Judgement::Undecided;
@@ -60,10 +59,10 @@ void TestRun::JudgeLanding() {
         const int colour = problem_.QuestCol;
         const CountRow& remaining = Counters.Remaining;
         switch (problem_.QuestType) {
-            case 0:
+            case QuestKind::DropCount:
                 Verdict = MetWhen(MoveCount * 2 == number);
                 break;
-            case 1: {
+            case QuestKind::EraseColours: {
                 bool allGone = true;
                 for (int bit = 0; bit < kGarbageSlot; ++bit) {
                     if ((colour & (1 << bit)) != 0 && remaining[bit + 1] != 0)
@@ -72,23 +71,23 @@ void TestRun::JudgeLanding() {
                 Verdict = MetWhen(allGone);
                 break;
             }
-            case 3:
+            case QuestKind::Chains:
                 Verdict = Compare(Counters.ChainCount, number);
                 break;
-            case 4:
+            case QuestKind::EraseCount:
                 Verdict = Compare(Counters.Erased[kTotalSlot], number);
                 break;
-            case 6:
+            case QuestKind::EraseAll:
                 Verdict = MetWhen(remaining[kTotalSlot] == 0);
                 break;
-            case 7:
+            case QuestKind::EraseColourCount:
                 Verdict = IsColourNumber(colour) ? Compare(Counters.Erased[colour], number)
                                                  : Judgement::Undecided;
                 break;
-            case 8:
+            case QuestKind::LeaveCount:
                 Verdict = MetWhen(remaining[kTotalSlot] == number);
                 break;
-            case 9:
+            case QuestKind::LeaveColourCount:
                 Verdict = MetWhen(IsColourNumber(colour) && remaining[colour] == number);
                 break;
             default:
@@ -106,14 +105,15 @@ bool TestRun::SpawnBlocked() const {
 
 LandingOutcome TestRun::Decide() const {
     const bool cleared =
-        Verdict == Judgement::Met || (Verdict == Judgement::Exceeded && IsOn(rules_.Over));
+        Verdict == Judgement::Met || (Verdict == Judgement::Exceeded && rules_.Over);
     const bool blocked = SpawnBlocked();
-    if (cleared && !(blocked && IsOn(rules_.BatanQ)))
+    if (cleared && !(blocked && rules_.BatanQ))
         return LandingOutcome::Success;
     const bool totalExceeded =
-        Verdict == Judgement::Exceeded && (problem_.QuestType == 4 || problem_.QuestType == 7);
+        Verdict == Judgement::Exceeded && (problem_.QuestType == QuestKind::EraseCount ||
+                                           problem_.QuestType == QuestKind::EraseColourCount);
     // ">=" only matters for a limit below 1 (from a file): such a run ends at its first landing.
-    const bool limitReached = IsOn(rules_.NextLimit) && MoveCount >= problem_.Limit;
+    const bool limitReached = rules_.NextLimit && MoveCount >= problem_.Limit;
     if (totalExceeded || limitReached || blocked)
         return LandingOutcome::Failure;
     return LandingOutcome::Continue;

@@ -12,12 +12,12 @@ void TestRun::ResetStepCounters() {
     Counters.ColoursAtOnce = 0;
     Counters.PlacesAtOnce = 0;
     Counters.MaxGroup = 0;
-    Counters.ConnectHit = kFalse;
+    Counters.ConnectHit = false;
 }
 
 void TestRun::RecountRemaining() {
     CountRow remaining{};
-    const int firstRow = IsOn(rules_.InvCount) ? 0 : kFirstVisibleRow;
+    const int firstRow = rules_.InvCount ? 0 : kFirstVisibleRow;
     for (int row = firstRow; row <= kLastVisibleRow; ++row) {
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             const CellCode code = PlayField[row][column];
@@ -61,7 +61,7 @@ void TestRun::ApplyGravity() {
 int TestRun::SizeFill(int row, int column, CellCode code) {
     if (!InPlayArea(row, column))
         return 0;
-    if (!IsOn(rules_.InvErase) && row <= kLastHiddenRow)
+    if (!rules_.InvErase && row <= kLastHiddenRow)
         return 0;
     if (PlayField[row][column] != code || GroupSize[row][column] == -1)
         return 0;
@@ -73,7 +73,7 @@ int TestRun::SizeFill(int row, int column, CellCode code) {
 bool TestRun::ScanGroups() {
     GroupSize = {};
     bool found = false;
-    const int firstRow = IsOn(rules_.InvErase) ? 0 : kFirstVisibleRow;
+    const int firstRow = rules_.InvErase ? 0 : kFirstVisibleRow;
     for (int row = firstRow; row <= kLastVisibleRow; ++row) {
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             const CellCode code = PlayField[row][column];
@@ -81,8 +81,8 @@ bool TestRun::ScanGroups() {
                 continue;
             const int size = SizeFill(row, column, code);
             GroupSize[row][column] = static_cast<std::int16_t>(size);
-            if (problem_.QuestType == kConnectKind && size == problem_.QuestNum) {
-                Counters.ConnectHit = kTrue;
+            if (problem_.QuestType == QuestKind::Connect && size == problem_.QuestNum) {
+                Counters.ConnectHit = true;
             }
             if (size > Counters.MaxGroup)
                 Counters.MaxGroup = static_cast<std::int16_t>(size);
@@ -91,7 +91,7 @@ bool TestRun::ScanGroups() {
                 continue;
             }
             if (IsColour(code))
-                Counters.ColourErased[code - 1] = kTrue;
+                Counters.ColourErased[code - 1] = true;
             ++Counters.PlacesAtOnce;
             found = true;
         }
@@ -102,7 +102,7 @@ bool TestRun::ScanGroups() {
 void TestRun::EraseFill(int row, int column, CellCode code) {
     if (!InPlayArea(row, column))
         return;
-    if (!IsOn(rules_.InvErase) && row <= kLastHiddenRow)
+    if (!rules_.InvErase && row <= kLastHiddenRow)
         return;
     CellCode& cell = PlayField[row][column];
     std::int16_t& mark = EraseMark[row][column];
@@ -151,8 +151,8 @@ void TestRun::EraseStep() {
         Counters.Erased[slot] =
             static_cast<std::int16_t>(Counters.Erased[slot] + Counters.StepErased[slot]);
     }
-    for (std::int16_t flag : Counters.ColourErased) {
-        if (flag != 0)
+    for (const bool erased : Counters.ColourErased) {
+        if (erased)
             ++Counters.ColoursAtOnce;
     }
     RecountRemaining();
@@ -183,7 +183,7 @@ void TestRun::EraseStep() {
 
 void TestRun::ResolvePlacement(bool first) {
     if (first) {
-        if (IsOn(rules_.Float) && ScanGroups())
+        if (rules_.Float && ScanGroups())
             EraseStep();
         ApplyGravity();
         // The problem's floating blobs may have fallen into or out of the counted rows.

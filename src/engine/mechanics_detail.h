@@ -9,7 +9,6 @@ namespace zeka::detail {
 
 inline constexpr int kLastHiddenRow = 2;
 inline constexpr int kEraseThreshold = 4;
-inline constexpr int kConnectKind = 11;
 inline constexpr std::int16_t kMarkErase = 1;
 inline constexpr std::int16_t kMarkHardHit = 2;
 
@@ -20,9 +19,6 @@ inline constexpr int kSplitPauseMs = 40;
 inline constexpr int kLandingPauseMs = 250;
 inline constexpr int kCollapsePauseMs = 1;
 
-inline constexpr bool IsOn(std::int16_t flag) {
-    return flag != 0;
-}
 inline constexpr bool IsColour(CellCode code) {
     return code >= Cell::Red && code <= Cell::Purple;
 }

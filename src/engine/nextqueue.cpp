@@ -49,8 +49,8 @@ void TestRun::RevealPair(int position) {
     if (position < 0 || position >= kQueuePositions)
         return;
     bool anyAllowed = false;
-    for (std::int16_t flag : problem_.RandomCol)
-        anyAllowed = anyAllowed || IsOn(flag);
+    for (const bool allowed : problem_.RandomCol)
+        anyAllowed = anyAllowed || allowed;
     const auto reveal = [&](CellCode& blob) {
         if (blob != Cell::Random)
             return;
@@ -59,7 +59,7 @@ void TestRun::RevealPair(int position) {
                 std::clamp(static_cast<int>(ports_.Random.NextUniform() * kRandomColours), 0,
                            kRandomColours - 1);
             // A set without any colour (only from a file) draws from all five.
-            if (!anyAllowed || IsOn(problem_.RandomCol[index])) {
+            if (!anyAllowed || problem_.RandomCol[index]) {
                 blob = static_cast<CellCode>(Cell::Red + index);
                 return;
             }

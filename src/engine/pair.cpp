@@ -73,7 +73,7 @@ void TestRun::TurnPair(int dir) {
             QuickTurnPending = false;
             Pair.Y = static_cast<std::int16_t>(Pair.Y + Pair.DY);
             Pair.DY = static_cast<std::int16_t>(-Pair.DY);
-        } else if (IsOn(rules_.QTurn)) {
+        } else if (rules_.QTurn) {
             QuickTurnPending = true;
         }
     }
@@ -105,9 +105,10 @@ void TestRun::PlacePair() {
             Wait(kSplitPauseMs);
         }
     }
-    // Line14: 1 drops a second blob resting in rows 0 and 1, 2 only in row 0; any other
-    // value (0, or 3 from a file) keeps it.
-    if ((rules_.Line14 == 1 && row <= 1) || (rules_.Line14 == 2 && row == 0)) {
+    // Line14: Erase drops a second blob resting in rows 0 and 1, Keep only in row 0; any
+    // other value (Ceiling, or 3 from a file) keeps it.
+    if ((rules_.Line14 == Line14Rule::Erase && row <= 1) ||
+        (rules_.Line14 == Line14Rule::Keep && row == 0)) {
         Pair.SecondColour = Cell::Blank;
         ports_.View.DrawCell(column, row, Cell::Blank);
     }

@@ -10,16 +10,16 @@
 namespace zeka {
 
 // A 16 x 8 grid addressed [row][column], row 0 at the top, column 0 the left wall.
-using PlayGrid = std::array<std::array<CellCode, kFieldColumns>, kFieldRows>;
+using PlayGrid = Array<Array<CellCode, kFieldColumns>, kFieldRows>;
 // Scratch grids of the same shape (GroupSize, EraseMark).
-using ScratchGrid = std::array<std::array<std::int16_t, kFieldColumns>, kFieldRows>;
+using ScratchGrid = Array<Array<std::int16_t, kFieldColumns>, kFieldRows>;
 
 // Index layout of Erased, StepErased and Remaining: 0 total, 1..5 the colour codes
 // red, blue, yellow, green, purple, 6 garbage (codes 8, 9 and 13).
 inline constexpr int kCountSlots = 7;
 inline constexpr int kTotalSlot = 0;
 inline constexpr int kGarbageSlot = 6;
-using CountRow = std::array<std::int16_t, kCountSlots>;
+using CountRow = Array<std::int16_t, kCountSlots>;
 
 struct PlayCounters {
     CountRow Erased{};               // since the run started; [0] leaves garbage out
@@ -29,8 +29,8 @@ struct PlayCounters {
     std::int16_t ColoursAtOnce = 0;  // colours erased in the current step
     std::int16_t MaxGroup = 0;       // largest group met since the last completed step
     std::int16_t PlacesAtOnce = 0;   // groups of four or more in the current step
-    std::array<std::int16_t, kRandomColours> ColourErased{};  // 0 or -1, by colour code - 1
-    std::int16_t ConnectHit = 0;                              // 0 or -1 (kind 11 only)
+    Array<bool, kRandomColours> ColourErased{};  // by colour code - 1
+    bool ConnectHit = false;                     // kind 11 only
 };
 
 // The pair in play. The second blob sits at (X + DX, Y + DY).
@@ -54,7 +54,7 @@ struct QueuePair {
 
 inline constexpr int kQueuePositions = 16;
 // Position 0 enters next; position p holds the pair of move MoveCount + 1 + p.
-using NextQueue = std::array<QueuePair, kQueuePositions>;
+using NextQueue = Array<QueuePair, kQueuePositions>;
 
 enum class Judgement : std::int16_t {
     Undecided = 0,  // not met so far in this landing

@@ -11,7 +11,7 @@ using namespace detail;
 namespace {
 
 // Collapse: the step at which each column 0..7 starts to slide (columns 1..6 used).
-constexpr std::array<int, kFieldColumns> kCollapseStart = {0, 4, 2, 0, 1, 3, 5, 0};
+constexpr Array<int, kFieldColumns> kCollapseStart = {0, 4, 2, 0, 1, 3, 5, 0};
 constexpr int kCollapseSteps = 20;
 constexpr int kCollapseSlide = 14;
 

@@ -2,9 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 namespace zeka {
@@ -44,10 +42,12 @@ CellCode ShownCell(const Problem& problem, int rowNumber, int column) {
     return problem.Field[static_cast<std::size_t>(FieldIndex(kFloorRow - rowNumber, column))];
 }
 
-const std::string& DisplayEntry(const std::array<std::string, kDisplayTexts>& textP, int code) {
-    if (code < 0 || code >= kDisplayTexts)
-        code = Cell::Blank;
-    return textP[static_cast<std::size_t>(code)];
+int DisplayEntryIndex(int code) {
+    return code < 0 || code >= kDisplayTexts ? Cell::Blank : code;
+}
+
+const std::string& DisplayEntry(const Array<std::string, kDisplayTexts>& textP, int code) {
+    return textP[static_cast<std::size_t>(DisplayEntryIndex(code))];
 }
 
 std::string LimitText(const Problem& problem) {
@@ -64,29 +64,6 @@ ExportRange CorrectExportRange(int first, int last) {
                                          : first;
     range.Last = last < range.First ? range.First : last > kLastProblem ? kLastProblem : last;
     return range;
-}
-
-int ParseRangeText(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
-        ++at;
-    }
-    long long value = 0;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
-        if (value <= static_cast<long long>(INT_MAX) + 1)
-            value = value * 10 + (text[at] - '0');
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
 }
 
 int ProgressPercent(int written, int total) {

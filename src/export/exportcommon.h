@@ -34,7 +34,8 @@ int ListedPairs(const Problem& problem);
 CellCode ShownCell(const Problem& problem, int rowNumber, int column);
 // The entry of TextP that names `code`; a code outside 0..17 (a damaged file) uses
 // entry 0, the blank, so that the drawing keeps its shape.
-const std::string& DisplayEntry(const std::array<std::string, kDisplayTexts>& textP, int code);
+int DisplayEntryIndex(int code);
+const std::string& DisplayEntry(const Array<std::string, kDisplayTexts>& textP, int code);
 // The "制限" value: Limit and "手", or "なし" when Limit is greater than 254.
 std::string LimitText(const Problem& problem);
 
@@ -49,12 +50,6 @@ struct ExportRange {
 // The range correction of both exports: the first number is brought into 1..100, then
 // the last is raised to the first if below it and lowered to 100 if above 100.
 ExportRange CorrectExportRange(int first, int last);
-
-// Reads a range box's text (TextQ) as a whole number, the way the dialogs store it:
-// leading blanks are skipped, an optional sign and the digits that follow are read, and
-// reading stops at the first other character ("12abc" is 12). A text without digits
-// ("", "abc") is 0; a number beyond the int range is held at the nearest int limit.
-int ParseRangeText(std::string_view text);
 
 // Percentage of `written` out of `total` problems, rounded to the nearest whole number
 // with halves going to the even neighbour (1 of 8 is 12, 3 of 8 is 38).

@@ -1,5 +1,7 @@
 #include "export/htmlexport.h"
 
+#include <algorithm>
+
 #include "core/conditions.h"
 #include "core/sjis.h"
 
@@ -75,7 +77,9 @@ std::string Image(const std::string& name) {
 
 class PageBlock {
   public:
-    PageBlock(const HtmlExportSettings& settings) : settings_(settings) {
+    // `used`, if given, collects the entries whose images the block names.
+    PageBlock(const HtmlExportSettings& settings, std::vector<ImageEntry>* used = nullptr)
+        : settings_(settings), used_(used) {
         for (int kind = 0; kind < kHtmlTextKinds; ++kind)
             decorations_[kind] = MakeDecoration(settings, kind);
     }
@@ -88,8 +92,13 @@ class PageBlock {
     void Item(const std::string& heading, const std::string& value) {
         Line(Heading(heading) + kHeadingGap + Decorated(kKindText, value) + kBreak);
     }
-    std::string Cell(int code) const { return Image(DisplayEntry(settings_.TextP, code)); }
-    std::string Frame(int index) const { return Image(settings_.TextFC[index]); }
+    std::string Named(const ImageEntry& entry) const {
+        if (used_ != nullptr && std::find(used_->begin(), used_->end(), entry) == used_->end())
+            used_->push_back(entry);
+        return Image(ImageEntryName(settings_, entry));
+    }
+    std::string Cell(int code) const { return Named({ImageKind::Cell, DisplayEntryIndex(code)}); }
+    std::string Frame(int index) const { return Named({ImageKind::Frame, index}); }
     std::string Text() const { return ToShiftJis(text_); }
 
     bool RowFlag(int rowNumber) const {
@@ -102,7 +111,10 @@ class PageBlock {
         return Cell(hidden ? zeka::Cell::WallOuter : zeka::Cell::WallInner);
     }
     std::string RowNumberImage(int rowNumber) const {
-        return Image(RowNumberImageName(settings_.TextLGImg, rowNumber));
+        return Named({ImageKind::RowNumber, rowNumber});
+    }
+    std::string ColumnGuideImage(int column) const {
+        return Named({ImageKind::ColumnGuide, column});
     }
     // The extra image left of the wall when row numbers have a column of their own.
     std::string GuideColumn() const {
@@ -111,7 +123,8 @@ class PageBlock {
 
   private:
     const HtmlExportSettings& settings_;
-    std::array<HtmlDecoration, kHtmlTextKinds> decorations_;
+    std::vector<ImageEntry>* used_;
+    Array<HtmlDecoration, kHtmlTextKinds> decorations_;
     std::string text_;
 };
 
@@ -149,7 +162,7 @@ void WriteField(PageBlock& out, const Problem& problem, const HtmlExportSettings
     if (settings.OptionCG != kColumnGuideNone) {
         std::string guide = out.GuideColumn() + out.Cell(Cell::Blank);
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
-            guide += Image(ColumnGuideImageName(settings.TextCGImg, column));
+            guide += out.ColumnGuideImage(column);
         }
         out.Line(guide + out.Cell(Cell::Blank) + kBreak);
     }
@@ -205,8 +218,9 @@ void BringHtmlOptionsIntoRange(HtmlExportSettings& settings) {
 
 HtmlDecoration MakeDecoration(const HtmlExportSettings& settings, int kind) {
     const std::int16_t sizeIndex = settings.ComboSize[kind];
-    const std::string size(sizeIndex >= 0 && sizeIndex < kFontSizes ? kSizeAttributes[sizeIndex]
-                                                                    : "");
+    const std::string size(sizeIndex >= 0 && sizeIndex < kFontSizes
+                               ? kSizeAttributes[static_cast<std::size_t>(sizeIndex)]
+                               : "");
     const std::string& colourName = settings.ComboCol[kind];
     // Only "無指定" means no colour; any other text, the empty one included, is written
     // after "COLOR=" as it stands, as the editor has always done.
@@ -254,15 +268,16 @@ std::string ColumnGuideImageName(std::string_view pattern, int column) {
     return name;
 }
 
-std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& rules,
-                            const HtmlExportSettings& settings) {
+namespace {
+
+void WriteBlock(PageBlock& out, const ProblemSet& set, int number, const RuleSet& rules,
+                const HtmlExportSettings& settings) {
     const Problem& problem = set[number];
-    PageBlock out(settings);
     out.Line(out.Decorated(kKindProblemNumber, "もんだい " + std::to_string(number)) + kBreak);
     out.Line(kBreak);
     out.Item("条件", DescribeQuest(problem));
     out.Item("最短", std::to_string(problem.Best) + "手");
-    if (rules.NextLimit != kFalse)
+    if (rules.NextLimit)
         out.Item("制限", LimitText(problem));
     out.Item("ヒント", EscapeMarkup(BytesToText(problem.Hint)));
     out.Line(kBreak);
@@ -283,7 +298,7 @@ std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& ru
     std::string colours, states;
     for (int colour = 0; colour < kRandomColours; ++colour) {
         colours += out.Cell(Cell::Red + colour);
-        const bool on = problem.RandomCol[static_cast<std::size_t>(colour)] != kFalse;
+        const bool on = problem.RandomCol[static_cast<std::size_t>(colour)];
         states += out.Cell(on ? Cell::RandomOn : Cell::RandomOff);
     }
     out.Line(colours + kBreak);
@@ -300,6 +315,42 @@ std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& ru
         out.Line(kBreak);
         out.Line(kBreak);
     }
+}
+
+}  // namespace
+
+std::string ImageEntryName(const HtmlExportSettings& settings, const ImageEntry& entry) {
+    const auto index = static_cast<std::size_t>(entry.Index);
+    switch (entry.Kind) {
+        case ImageKind::Cell:
+            return settings.TextP[index];
+        case ImageKind::Frame:
+            return settings.TextFC[index];
+        case ImageKind::RowNumber:
+            return RowNumberImageName(settings.TextLGImg, entry.Index);
+        case ImageKind::ColumnGuide:
+            return ColumnGuideImageName(settings.TextCGImg, entry.Index);
+    }
+    return {};
+}
+
+std::vector<ImageEntry> PageImageEntries(const ProblemSet& set, const RuleSet& rules,
+                                         const HtmlExportSettings& settings) {
+    HtmlExportSettings options = settings;
+    BringHtmlOptionsIntoRange(options);
+    const ExportRange range = CorrectExportRange(options.TextQ[0], options.TextQ[1]);
+    std::vector<ImageEntry> used;
+    for (int number = range.First; number <= range.Last; ++number) {
+        PageBlock out(options, &used);
+        WriteBlock(out, set, number, rules, options);
+    }
+    return used;
+}
+
+std::string HtmlExportBlock(const ProblemSet& set, int number, const RuleSet& rules,
+                            const HtmlExportSettings& settings) {
+    PageBlock out(settings);
+    WriteBlock(out, set, number, rules, settings);
     return out.Text();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/fileio.h"
 #include "core/model.h"
@@ -58,6 +59,24 @@ HtmlDecoration MakeDecoration(const HtmlExportSettings& settings, int kind);
 // the first "?" -> "a".."f", else unchanged).
 std::string RowNumberImageName(std::string_view pattern, int rowNumber);
 std::string ColumnGuideImageName(std::string_view pattern, int column);
+
+// One place of the options that the page takes an image name from: a cell entry
+// TextP(0..17), a frame entry TextFC(0..4), a row number 1..15 (named from TextLGImg) or
+// a column 1..6 (named from TextCGImg).
+enum class ImageKind { Cell, Frame, RowNumber, ColumnGuide };
+struct ImageEntry {
+    ImageKind Kind = ImageKind::Cell;
+    int Index = 0;
+    auto operator<=>(const ImageEntry&) const = default;
+};
+
+// The name that the page writes for `entry` with these options.
+std::string ImageEntryName(const HtmlExportSettings& settings, const ImageEntry& entry);
+
+// The entries whose images the page of the corrected range names, each once, in the
+// order the page first names them. The options are used as BuildHtmlExport uses them.
+std::vector<ImageEntry> PageImageEntries(const ProblemSet& set, const RuleSet& rules,
+                                         const HtmlExportSettings& settings);
 
 // The Shift-JIS bytes of the block of problem `number`, separator included, with the
 // options as they stand (callers normally pass them after ApplyHtmlExportLoadRules).

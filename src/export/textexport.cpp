@@ -72,7 +72,7 @@ std::string TextExportBlock(const ProblemSet& set, int number, const RuleSet& ru
     out.Line();
     out.Line(std::string("条件") + kTab + DescribeQuest(problem));
     out.Line(std::string("最短") + kTab + std::to_string(problem.Best) + "手");
-    if (rules.NextLimit != kFalse)
+    if (rules.NextLimit)
         out.Line(std::string("制限") + kTab + LimitText(problem));
     out.Line(std::string("ヒント") + kTab + BytesToText(problem.Hint));
     out.Line();
@@ -92,7 +92,7 @@ std::string TextExportBlock(const ProblemSet& set, int number, const RuleSet& ru
     std::string colours, states;
     for (int colour = 0; colour < kRandomColours; ++colour) {
         colours += out.Cell(Cell::Red + colour) + " ";
-        const bool on = problem.RandomCol[static_cast<std::size_t>(colour)] != kFalse;
+        const bool on = problem.RandomCol[static_cast<std::size_t>(colour)];
         states += out.Cell(on ? Cell::RandomOn : Cell::RandomOff) + " ";
     }
     out.Line(colours);

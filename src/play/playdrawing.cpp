@@ -80,7 +80,7 @@ void PlayWindow::ShowMoveNumbers() {
 void PlayWindow::DrawRandomStrip() {
     const Problem& problem = run_->CurrentProblem();
     for (int i = 0; i < kRandomColours; ++i) {
-        const bool allowed = problem.RandomCol[static_cast<std::size_t>(i)] != 0;
+        const bool allowed = problem.RandomCol[static_cast<std::size_t>(i)];
         pictureRandom_->DrawPicture(kPlayRandomPitch * i, 0,
                                     Pictures::Image1(allowed ? Cell::RandomOn : Cell::RandomOff));
     }

@@ -131,6 +131,8 @@ bool PlayWindow::ScriptedFall() {
 }
 
 void PlayWindow::Pause(int milliseconds) {
+    if (pauseWatcher_)
+        pauseWatcher_(milliseconds);
     RepaintChanged();
     if (run_->State() == RunState::Closed || !isVisible())
         return;

@@ -89,6 +89,11 @@ class PlayWindow : public QDialog,
     const TestRun& Run() const { return *run_; }
     // Whether a call into the run is in progress (a landing, the collapse, a question).
     bool Busy() const { return busy_ > 0; }
+    // Test seam: `watcher` hears of every pause the run asks for, in milliseconds, before
+    // it is waited; it may close the window. Tests count pauses instead of timing them.
+    void WatchPauses(std::function<void(int milliseconds)> watcher) {
+        pauseWatcher_ = std::move(watcher);
+    }
 
   public slots:
     void reject() override;
@@ -160,6 +165,7 @@ class PlayWindow : public QDialog,
     QEventLoop* pauseLoop_ = nullptr;
     PauseSchedule pauses_;
     InputHold* inputHold_ = nullptr;
+    std::function<void(int)> pauseWatcher_;
     std::vector<QWidget*> changed_;
 
     PictureSurface* pictureField_ = nullptr;

@@ -9,7 +9,6 @@ namespace zeka::solver {
 namespace {
 
 constexpr int kThreshold = 4;
-constexpr int kConnectKind = 11;
 constexpr int kHiddenRowsEnd = kFirstVisibleRow;  // rows below this are hidden
 
 // Rows first..last of columns first..lastColumn.
@@ -129,8 +128,8 @@ class Landing {
     // What a group found by a scan counts for; true when it is erased.
     bool CountGroup(Board group, int code) {
         const int size = PopCount(group);
-        if (rules_.QuestType == kConnectKind && size == rules_.QuestNum)
-            counters_.ConnectHit = kTrue;
+        if (rules_.Kind == QuestKind::Connect && size == rules_.QuestNum)
+            counters_.ConnectHit = true;
         if (size > counters_.MaxGroup)
             counters_.MaxGroup = static_cast<std::int16_t>(size);
         if (size < kThreshold)
@@ -146,9 +145,9 @@ class Landing {
     bool Scan() {
         erase_ = 0;
         bool found = false;
-        // Without kind 11 or a request for exact counters no group size below four matters
-        // but to MaxGroup, which nothing judges: lone blobs need no fill then.
-        const bool everySize = rules_.FullCounters || rules_.QuestType == kConnectKind;
+        // Without the connect kind or a request for exact counters no group below four
+        // matters but to MaxGroup, which nothing judges: lone blobs need no fill then.
+        const bool everySize = rules_.FullCounters || rules_.Kind == QuestKind::Connect;
         const bool unusual = Unusual();
         for (int code : kGroupCodes) {
             if (!unusual && code > Cell::Purple)
@@ -240,7 +239,7 @@ class Landing {
         JudgeStep();
         step_ = StepCounters{};
         counters_.MaxGroup = 0;
-        counters_.ConnectHit = kFalse;
+        counters_.ConnectHit = false;
     }
 
     // ApplyGravity: in every playing column, what stands between two walls (or above the
@@ -288,19 +287,19 @@ class Landing {
     void JudgeStep() {
         if (!MayReplace())
             return;
-        switch (rules_.QuestType) {
-            case 2:
+        switch (rules_.Kind) {
+            case QuestKind::EraseAtOnce:
                 verdict_ = Compare(step_.StepErased[kTotalSlot], rules_.QuestNum);
                 break;
-            case 5:
+            case QuestKind::ColoursAtOnce:
                 verdict_ = Compare(std::popcount(static_cast<unsigned>(step_.ColourFlags)),
                                    rules_.QuestNum);
                 break;
-            case 10:
+            case QuestKind::PlacesAtOnce:
                 verdict_ = Compare(step_.PlacesAtOnce, rules_.QuestNum);
                 break;
-            case kConnectKind:
-                verdict_ = MetWhen(counters_.ConnectHit != 0);
+            case QuestKind::Connect:
+                verdict_ = MetWhen(counters_.ConnectHit);
                 break;
             default:
                 verdict_ = Judgement::Undecided;
@@ -329,18 +328,19 @@ class Landing {
     LandingResult Judge(int moveCount) {
         LandingResult result;
         result.Chain = chain_;
-        const int kind = rules_.QuestType;
-        if (rules_.FullCounters || kind == 1 || kind == 6 || kind == 8 || kind == 9)
+        const QuestKind kind = rules_.Kind;
+        if (rules_.FullCounters || kind == QuestKind::EraseColours || kind == QuestKind::EraseAll ||
+            kind == QuestKind::LeaveCount || kind == QuestKind::LeaveColourCount)
             result.Remaining = Remaining();
         const CountRow& remaining = result.Remaining;
         const int number = rules_.QuestNum;
         const int colour = rules_.QuestCol;
         if (MayReplace()) {
-            switch (rules_.QuestType) {
-                case 0:
+            switch (rules_.Kind) {
+                case QuestKind::DropCount:
                     verdict_ = MetWhen(moveCount * 2 == number);
                     break;
-                case 1: {
+                case QuestKind::EraseColours: {
                     bool allGone = true;
                     for (int bit = 0; bit < kGarbageSlot; ++bit) {
                         if ((colour & (1 << bit)) != 0 && remaining[Ix(bit + 1)] != 0)
@@ -349,24 +349,24 @@ class Landing {
                     verdict_ = MetWhen(allGone);
                     break;
                 }
-                case 3:
+                case QuestKind::Chains:
                     verdict_ = Compare(chain_, number);
                     break;
-                case 4:
+                case QuestKind::EraseCount:
                     verdict_ = Compare(counters_.Erased[kTotalSlot], number);
                     break;
-                case 6:
+                case QuestKind::EraseAll:
                     verdict_ = MetWhen(remaining[kTotalSlot] == 0);
                     break;
-                case 7:
+                case QuestKind::EraseColourCount:
                     verdict_ = IsColourNumber(colour)
                                    ? Compare(counters_.Erased[Ix(colour)], number)
                                    : Judgement::Undecided;
                     break;
-                case 8:
+                case QuestKind::LeaveCount:
                     verdict_ = MetWhen(remaining[kTotalSlot] == number);
                     break;
-                case 9:
+                case QuestKind::LeaveColourCount:
                     verdict_ = MetWhen(IsColourNumber(colour) && remaining[Ix(colour)] == number);
                     break;
                 default:
@@ -381,7 +381,8 @@ class Landing {
         if (cleared && !(blocked && rules_.BatanQ)) {
             result.Outcome = LandingOutcome::Success;
         } else if ((verdict_ == Judgement::Exceeded &&
-                    (rules_.QuestType == 4 || rules_.QuestType == 7)) ||
+                    (rules_.Kind == QuestKind::EraseCount ||
+                     rules_.Kind == QuestKind::EraseColourCount)) ||
                    (rules_.NextLimit && moveCount >= rules_.Limit) || blocked) {
             result.Outcome = LandingOutcome::Failure;
         } else {
@@ -459,16 +460,16 @@ PlayGrid ToPlayGrid(const FastField& field) {
 
 JudgeRules MakeJudgeRules(const Problem& problem, const RuleSet& rules) {
     JudgeRules judge;
-    judge.QuestType = problem.QuestType;
+    judge.Kind = problem.QuestType;
     judge.QuestCol = problem.QuestCol;
     judge.QuestNum = problem.QuestNum;
     judge.Limit = problem.Limit;
-    judge.Over = rules.Over != 0;
-    judge.InvErase = rules.InvErase != 0;
-    judge.Float = rules.Float != 0;
-    judge.BatanQ = rules.BatanQ != 0;
-    judge.NextLimit = rules.NextLimit != 0;
-    judge.InvCount = rules.InvCount != 0;
+    judge.Over = rules.Over;
+    judge.InvErase = rules.InvErase;
+    judge.Float = rules.Float;
+    judge.BatanQ = rules.BatanQ;
+    judge.NextLimit = rules.NextLimit;
+    judge.InvCount = rules.InvCount;
     return judge;
 }
 

@@ -61,13 +61,13 @@ PlayGrid ToPlayGrid(const FastField& field);
 struct CarriedCounters {
     CountRow Erased{};
     std::int16_t MaxGroup = 0;
-    std::int16_t ConnectHit = 0;
+    bool ConnectHit = false;
     bool operator==(const CarriedCounters&) const = default;
 };
 
 // The problem and rules as the judgement reads them.
 struct JudgeRules {
-    int QuestType = 0;
+    QuestKind Kind = QuestKind::DropCount;
     int QuestCol = 0;
     int QuestNum = 0;
     int Limit = 0;

@@ -22,18 +22,19 @@ inline std::size_t Index(int value) {
     return static_cast<std::size_t>(value);
 }
 
-// What of the carried counters a later judgement reads: Erased for the totals of kinds 4
-// and 7, ConnectHit for kind 11. Positions that differ only elsewhere have the same future.
+// What of the carried counters a later judgement reads: Erased for the two kinds judged on
+// a total, ConnectHit for the connect kind. Positions that differ only elsewhere have the
+// same future.
 inline std::uint64_t JudgedCounters(const CarriedCounters& counters, const JudgeRules& judge) {
-    switch (judge.QuestType) {
-        case 4:
+    switch (judge.Kind) {
+        case QuestKind::EraseCount:
             return static_cast<std::uint16_t>(counters.Erased[kTotalSlot]);
-        case 7:
+        case QuestKind::EraseColourCount:
             if (judge.QuestCol < 1 || judge.QuestCol > kGarbageSlot)
                 return 0;
             return static_cast<std::uint16_t>(counters.Erased[Index(judge.QuestCol)]);
-        case 11:
-            return counters.ConnectHit != 0 ? 1 : 0;
+        case QuestKind::Connect:
+            return counters.ConnectHit ? 1 : 0;
         default:
             return 0;
     }

@@ -202,7 +202,7 @@ int SolveMoveLimit(const Problem& problem, const RuleSet& rules, int maxMoves) {
     const int limit = std::clamp<int>(problem.Limit, 0, kMaxSolveMoves);
     if (maxMoves <= 0)
         return limit;
-    return rules.NextLimit != 0 ? std::min(limit, cap) : cap;
+    return rules.NextLimit ? std::min(limit, cap) : cap;
 }
 
 SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptions& options) {

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/numbers.h"
+
 namespace zeka {
 namespace {
 
@@ -28,23 +30,6 @@ bool IsRefusedCharacter(const QKeyEvent& key) {
 }
 
 }  // namespace
-
-std::optional<long long> BoxNumber(const QString& text) {
-    long long value = 0;
-    bool any = false;
-    for (const QChar ch : text) {
-        if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
-            break;
-        any = true;
-        const int digit = ch.unicode() - '0';
-        if (value > (std::numeric_limits<long long>::max() - digit) / 10)
-            return std::numeric_limits<long long>::max();
-        value = value * 10 + digit;
-    }
-    if (!any)
-        return std::nullopt;
-    return value;
-}
 
 int SliderShowingLength(const QScrollBar& scroll) {
     QStyleOptionSlider option;
@@ -83,7 +68,7 @@ void NumberBox::SetText(const QString& text) {
 }
 
 std::optional<long long> NumberBox::Number() const {
-    return BoxNumber(text_.text());
+    return LeadingDigits(text_.text().toStdString());
 }
 
 bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
@@ -95,7 +80,7 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void NumberBox::OnTextChanged(const QString& text) {
-    const std::optional<long long> number = BoxNumber(text);
+    const std::optional<long long> number = LeadingDigits(text.toStdString());
     if (!number)
         return;
     const long long clamped = std::clamp<long long>(*number, scroll_.minimum(), scroll_.maximum());

@@ -28,10 +28,6 @@ struct NumberBoxOptions {
     bool TakesPastedText = false;  // take pasted text with other characters as it is
 };
 
-// The number a box holds: its leading digits (a number too large for the type counts as
-// the largest value), or nothing when the box does not start with a digit.
-std::optional<long long> BoxNumber(const QString& text);
-
 // The least length along its direction at which `scroll` draws its slider between the
 // arrow buttons.
 int SliderShowingLength(const QScrollBar& scroll);
@@ -46,7 +42,7 @@ class NumberBox : public QObject {
 
     // Writes a value into the box (the scroll bar follows through the text-change rule).
     void SetText(const QString& text);
-    // The number the box holds (see BoxNumber).
+    // The number the box holds: LeadingDigits of its text (core/numbers.h).
     std::optional<long long> Number() const;
 
   protected:

@@ -28,6 +28,7 @@ constexpr KnownError kKnownErrors[] = {
     {ENAMETOOLONG, "ファイル名が長すぎます"},
     {EMLINK, "リンクが多すぎます"},
     {ELOOP, "シンボリックリンクが多すぎます（循環しているかもしれません）"},
+    {ENXIO, "名前付きパイプを読むプログラムがないか、デバイスがありません"},
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 // End-to-end tests of zeka-cli export-text and export-html.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <tuple>
 
 #include "clirunner.h"
 #include "core/sjis.h"
@@ -83,6 +86,8 @@ TEST(ExportCli, FromAndToOverrideTheStoredRangeAndAreCorrected) {
         {{"--from", "50", "--to", "10"}, {"もんだい 50"}},
         {{"--from", "-5"}, {"もんだい 1"}},  // the stored last number 0 is raised to the first
         {{"--to", "2"}, {"もんだい 1", "もんだい 2"}},
+        {{"--from=99", "--to=300"}, {"もんだい 99", "もんだい 100"}},
+        {{"--to=3", "--from", "3"}, {"もんだい 3"}},
     };
     for (const std::string command : {"export-text", "export-html"}) {
         for (const Case& c : cases) {
@@ -91,7 +96,7 @@ TEST(ExportCli, FromAndToOverrideTheStoredRangeAndAreCorrected) {
             args.insert(args.end(), c.Range.begin(), c.Range.end());
             const CliResult result = RunCli(args);
             ASSERT_EQ(result.ExitCode, 0) << command << result.Err;
-            EXPECT_EQ(Headings(ReadAll(dir.File("out"))), c.Expected) << command << c.Range[1];
+            EXPECT_EQ(Headings(ReadAll(dir.File("out"))), c.Expected) << command << c.Range[0];
         }
     }
 }
@@ -116,6 +121,64 @@ TEST(ExportCli, FileFailuresExitWithTwoAndLeaveNoOutput) {
     }
 }
 
+// The pictures named by the "<img src=NAME>" elements of a Shift-JIS page.
+std::vector<std::string> PictureNames(const std::string& sjisPage) {
+    const std::string page = FromShiftJis(sjisPage);
+    std::set<std::string> names;
+    const std::string open = "<img src=";
+    for (std::size_t at = page.find(open); at != std::string::npos; at = page.find(open, at)) {
+        at += open.size();
+        names.insert(page.substr(at, page.find('>', at) - at));
+    }
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ExportCli, DefaultTextsAndPicturesFillWhatTheSettingsLeaveEmpty) {
+    TempDir dir;
+    CliResult result =
+        RunCli({"export-text", Fixture("small.zeq"), "out.txt", "--default-texts"}, dir.Path());
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadAll(dir.File("out.txt")), ReadAll(Fixture("expected-default-texts.txt")));
+
+    std::filesystem::create_directory(dir.File("page"));
+    result =
+        RunCli({"export-html", Fixture("small.zeq"), "page/out.html", "--with-images"}, dir.Path());
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    const std::string page = ReadAll(dir.File("page/out.html"));
+    EXPECT_EQ(page, ReadAll(Fixture("expected-with-images.html")));
+    std::vector<std::string> files = PictureNames(page);
+    files.push_back("out.html");
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(FolderNames(dir.File("page")), files);
+    for (const std::string& name : PictureNames(page))
+        EXPECT_EQ(ReadAll(dir.File("page/" + name)).substr(0, 8), "\x89PNG\r\n\x1a\n") << name;
+
+    // Names and texts from the settings file stay as they are, and no picture is written
+    // under them.
+    const std::string cfg = Fixture("options.cfg");
+    result = RunCli({"export-text", Fixture("small.zeq"), dir.File("typed/out.txt"), "--settings",
+                     cfg, "--default-texts"});
+    EXPECT_EQ(result.ExitCode, 2);  // no folder "typed" yet
+    std::filesystem::create_directory(dir.File("typed"));
+    result = RunCli({"export-text", Fixture("small.zeq"), dir.File("typed/out.txt"), "--settings",
+                     cfg, "--default-texts"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadAll(dir.File("typed/out.txt")), ReadAll(Fixture("expected-options.txt")));
+    result = RunCli({"export-html", Fixture("small.zeq"), dir.File("typed/out.html"), "--settings",
+                     cfg, "--with-images"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadAll(dir.File("typed/out.html")), ReadAll(Fixture("expected-options.html")));
+    EXPECT_EQ(FolderNames(dir.File("typed")), (std::vector<std::string>{"out.html", "out.txt"}));
+}
+
 TEST(ExportCli, UsageErrorsAndHelp) {
     const std::vector<std::vector<std::string>> misuses = {
         {},
@@ -136,6 +199,13 @@ TEST(ExportCli, UsageErrorsAndHelp) {
         const CliResult help = RunCli({command, "--help"});
         EXPECT_EQ(help.ExitCode, 0);
         EXPECT_EQ(help.Out.rfind("usage: zeka-cli " + command, 0), 0u) << help.Out;
+    }
+    // Each switch belongs to its own command.
+    for (const auto& [command, own, other] :
+         {std::tuple{"export-text", "--default-texts", "--with-images"},
+          std::tuple{"export-html", "--with-images", "--default-texts"}}) {
+        EXPECT_EQ(RunCli({command, "a.zeq", "b.out", other}).ExitCode, 1) << command << other;
+        EXPECT_NE(RunCli({command, "--help"}).Out.find(own), std::string::npos) << command;
     }
 }
 

@@ -49,9 +49,9 @@ class PlayCliTest : public testing::Test {
 };
 
 TEST_F(PlayCliTest, FallenHiddenBlobIsCountedAfterTheFirstLanding) {
-    rules_.InvCount = kFalse;
+    rules_.InvCount = false;
     P().Field[FieldIndex(2, 1)] = Cell::Red;
-    P().QuestType = 1;
+    P().QuestType = QuestKind::EraseColours;
     P().QuestCol = 1;  // red only
     SetNextPairs(P(), {"BB"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "RRR!"});
@@ -65,7 +65,7 @@ TEST_F(PlayCliTest, FallenHiddenBlobIsCountedAfterTheFirstLanding) {
 TEST_F(PlayCliTest, SuccessEndsTheRunAfterItsLine) {
     for (int column = 1; column <= 3; ++column)
         P().Field[FieldIndex(14, column)] = Cell::Blue;
-    P().QuestType = 4;
+    P().QuestType = QuestKind::EraseCount;
     P().QuestNum = 4;
     SetNextPairs(P(), {"RB"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "L L ! RRR!"});
@@ -79,7 +79,7 @@ TEST_F(PlayCliTest, SuccessEndsTheRunAfterItsLine) {
 
 TEST_F(PlayCliTest, FailureAtTheMoveLimit) {
     P().Limit = 1;
-    P().QuestType = 3;
+    P().QuestType = QuestKind::Chains;
     P().QuestNum = 1;
     SetNextPairs(P(), {"GY"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "X!!"});
@@ -97,23 +97,29 @@ TEST_F(PlayCliTest, EscapeGivesUp) {
     EXPECT_EQ(result.Out, "{\"giveUp\":true,\"move\":1}\n");
 }
 
-TEST_F(PlayCliTest, SameSeedSameColours) {
+// The seed alone decides the random colours: the same seed repeats a run, in either
+// option form, and another seed gives other colours.
+TEST_F(PlayCliTest, SeedDecidesTheRandomColours) {
     const std::string path = Write();  // every next blob random
     const CliResult a = RunCli({"play", path, "2", "--keys", "!!!", "--seed", "42"});
-    const CliResult b = RunCli({"play", path, "2", "--keys", "!!!", "--seed", "42"});
+    const CliResult b = RunCli({"play", path, "2", "--keys=!!!", "--seed=42"});
+    const CliResult other = RunCli({"play", path, "2", "--keys", "!!!", "--seed", "43"});
     EXPECT_EQ(a.ExitCode, 0);
+    EXPECT_EQ(other.ExitCode, 0);
     EXPECT_EQ(a.Out, b.Out);
     EXPECT_EQ(std::count(a.Out.begin(), a.Out.end(), '\n'), 3);
+    EXPECT_EQ(std::count(other.Out.begin(), other.Out.end(), '\n'), 3);
+    EXPECT_NE(a.Out, other.Out);
 }
 
 // A two-link chain on the second landing: the first link takes garbage along, the second
 // hits a hard blob once, which stays as garbage. The first pair only lands aside.
 TEST_F(PlayCliTest, ChainWithGarbageAndHardBlobOverTwoLandings) {
-    PaintField(P(), {"G.....",    // row 11
-                     "G.....",    // row 12
-                     "R.o...",    // row 13
-                     "RRGH.."});  // row 14
-    P().QuestType = 3;            // chain of two
+    PaintField(P(), {"G.....",          // row 11
+                     "G.....",          // row 12
+                     "R.o...",          // row 13
+                     "RRGH.."});        // row 14
+    P().QuestType = QuestKind::Chains;  // chain of two
     P().QuestNum = 2;
     SetNextPairs(P(), {"YY", "GR"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "RRR! L!"});
@@ -160,7 +166,7 @@ TEST_F(PlayCliTest, QuickTurnPendingSurvivesALanding) {
     PaintField(P(), Picture(13, ".I.I.."));
     SetNextPairs(P(), {"RB", "YG"});
     for (bool qTurn : {true, false}) {
-        rules_.QTurn = ToFlag(qTurn);
+        rules_.QTurn = qTurn;
         const CliResult result = RunCli({"play", Write(), "2", "--keys", "X! X!"});
         const std::string shaft = "f0a0a00f";
         // With the quick turn the green pivot rests above the yellow blob.
@@ -186,9 +192,9 @@ TEST_F(PlayCliTest, QuickTurnPendingSurvivesALanding) {
 // Past the limit, with NextLimit off, pairs of two blanks enter: they land invisibly,
 // leave the field as it was, and count as two dropped blobs each.
 TEST_F(PlayCliTest, BlankPairsPastTheLimitCountAsDropped) {
-    rules_.NextLimit = kFalse;
+    rules_.NextLimit = false;
     P().Limit = 1;
-    P().QuestType = 0;
+    P().QuestType = QuestKind::DropCount;
     P().QuestNum = 6;
     SetNextPairs(P(), {"BR"});
     const CliResult result = RunCli({"play", Write(), "2", "--keys", "!!!!"});
@@ -220,9 +226,9 @@ TEST_F(PlayCliTest, BlockedSpawnDecidesWithBatanQ) {
         {6, false, "\"judgement\":0,\"outcome\":\"failure\","},
     };
     for (const Case& c : cases) {
-        P().QuestType = static_cast<std::int16_t>(c.Kind);
+        P().QuestType = KindFromCode(c.Kind);
         P().QuestNum = 2;  // kind 0: two blobs dropped
-        rules_.BatanQ = ToFlag(c.BatanQ);
+        rules_.BatanQ = c.BatanQ;
         const CliResult result = RunCli({"play", Write(), "2", "--keys", "!L!"});
         EXPECT_EQ(result.Out, PlainLandingHead(1) + "\"remaining\":[12,5,5,1,1,0,0]," +
                                   std::string(c.Tail) +
@@ -255,7 +261,7 @@ TEST_F(PlayCliTest, FloatDecidesTheFirstLanding) {
                     FieldJson({"f000100f", "f110300f", "f221400f"}) + "}\n"},
     };
     for (const Case& c : cases) {
-        rules_.Float = ToFlag(c.Float);
+        rules_.Float = c.Float;
         const CliResult result = RunCli({"play", Write(), "2", "--keys", "R!"});
         EXPECT_EQ(result.Out, c.Line) << "Float " << c.Float;
     }
@@ -280,7 +286,7 @@ TEST_F(PlayCliTest, Line14DecidesTheSecondBlobInRow1) {
         {0, "e000100e", "[2,1,1,0,0,0,0]"},
     };
     for (const Case& c : cases) {
-        rules_.Line14 = static_cast<std::int16_t>(c.Line14);
+        rules_.Line14 = static_cast<Line14Rule>(c.Line14);
         const CliResult result = RunCli({"play", Write(), "2", "--keys", "ZZZZR!"});
         std::string expected =
             PlainLandingHead(1) + "\"remaining\":" + c.Remaining +

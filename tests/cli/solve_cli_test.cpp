@@ -30,7 +30,7 @@ class SolveCliTest : public testing::Test {
         PaintField(problem, {".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..",
                              ".I.I..", ".I.I..", ".IRI..", ".IRI..", ".IRI.."});
         SetNextPairs(problem, {"RB"});
-        problem.QuestType = 4;
+        problem.QuestType = QuestKind::EraseCount;
         problem.QuestNum = 4;
         problem.Limit = 1;
     }
@@ -97,7 +97,7 @@ TEST_F(SolveCliTest, ScriptsOfLongerSolutionsPlayThrough) {
     // first key the test run captures.
     PaintField(set_[1], {"R....."});
     SetNextPairs(set_[1], {"RR", "RR"});
-    set_[1].QuestType = 2;
+    set_[1].QuestType = QuestKind::EraseAtOnce;
     set_[1].QuestNum = 5;
     set_[1].Limit = 2;
     const std::string path = Write();
@@ -169,7 +169,7 @@ TEST_F(SolveCliTest, BadInputIsRefused) {
 TEST_F(SolveCliTest, TimeLimitReportsIncomplete) {
     // Eight moves on an open field with nothing to erase: far more than a moment's work.
     SetNextPairs(set_[1], {"RB", "YG", "PR", "BY", "GP", "RY", "BG", "YP"});
-    set_[1].QuestType = 3;
+    set_[1].QuestType = QuestKind::Chains;
     set_[1].QuestNum = 9;
     set_[1].Limit = 8;
     const CliResult result = RunCli({"solve", Write(), "1", "--time-limit", "0.2"});

@@ -14,7 +14,7 @@ using Row = std::array<int, kCountColumns>;  // red blue yellow green purple gar
 
 struct CountCase {
     const char* Name;
-    std::int16_t InvCount;
+    bool InvCount;
     std::int16_t Limit;
     Row Field;
     Row Next;
@@ -43,11 +43,11 @@ Problem Sample() {
 
 TEST(BlobCount, CountsFieldAndNextPairsAsTheTableShows) {
     const CountCase cases[] = {
-        {"hidden rows counted", kTrue, 4, {9, 1, 1, 1, 1, 3}, {1, 1, 1, 1, 2, 0}, 1},
-        {"visible rows only", kFalse, 4, {7, 1, 1, 1, 1, 3}, {1, 1, 1, 1, 2, 0}, 1},
-        {"limit reaches two pairs", kFalse, 2, {7, 1, 1, 1, 1, 3}, {1, 1, 1, 0, 0, 0}, 1},
-        {"limit beyond the queue", kFalse, 200, {7, 1, 1, 1, 1, 3}, {1, 1, 1, 1, 2, 0}, 25},
-        {"negative limit", kFalse, -3, {7, 1, 1, 1, 1, 3}, {0, 0, 0, 0, 0, 0}, 0},
+        {"hidden rows counted", true, 4, {9, 1, 1, 1, 1, 3}, {1, 1, 1, 1, 2, 0}, 1},
+        {"visible rows only", false, 4, {7, 1, 1, 1, 1, 3}, {1, 1, 1, 1, 2, 0}, 1},
+        {"limit reaches two pairs", false, 2, {7, 1, 1, 1, 1, 3}, {1, 1, 1, 0, 0, 0}, 1},
+        {"limit beyond the queue", false, 200, {7, 1, 1, 1, 1, 3}, {1, 1, 1, 1, 2, 0}, 25},
+        {"negative limit", false, -3, {7, 1, 1, 1, 1, 3}, {0, 0, 0, 0, 0, 0}, 0},
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(c.Name);

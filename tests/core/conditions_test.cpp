@@ -7,7 +7,7 @@ namespace {
 
 Problem Quest(int kind, int colour, int number) {
     Problem p;
-    p.QuestType = static_cast<std::int16_t>(kind);
+    p.QuestType = KindFromCode(kind);
     p.QuestCol = static_cast<std::int16_t>(colour);
     p.QuestNum = static_cast<std::int16_t>(number);
     return p;
@@ -74,7 +74,7 @@ TEST(QuestTexts, CaptionsHelpAndColours) {
 
 TEST(EnablingForKind, Table) {
     const auto on = [](int kind) {
-        const QuestEnabling e = EnablingForKind(kind);
+        const QuestEnabling e = EnablingForKind(KindFromCode(kind));
         return std::array<bool, 4>{e.Number, e.ColourLabel, e.ColourChecks, e.ColourOptions};
     };
     using Row = std::array<bool, 4>;
@@ -147,11 +147,11 @@ TEST(StoreQuest, NumberTable) {
     };
     for (const Case& c : cases) {
         QuestDialogInput input;
-        input.Kind = static_cast<std::int16_t>(c.Kind);
+        input.Kind = KindFromCode(c.Kind);
         input.Number = c.Typed;
         input.ColourParameter = 33;
         const StoredQuest stored = StoreQuest(input);
-        EXPECT_EQ(stored.QuestType, c.Kind);
+        EXPECT_EQ(stored.QuestType, KindFromCode(c.Kind));
         EXPECT_EQ(stored.QuestNum, c.Stored)
             << "kind " << c.Kind << " typed " << c.Typed.value_or(-999);
     }
@@ -162,24 +162,24 @@ TEST(StoreQuest, ColourParameter) {
     input.Number = 10;
     input.ColourParameter = 5;
 
-    input.Kind = 3;  // no colour: kept
+    input.Kind = QuestKind::Chains;  // no colour: kept
     input.SelectedColourOption = 2;
-    EXPECT_EQ(StoreQuest(input), (StoredQuest{3, 10, 5}));
+    EXPECT_EQ(StoreQuest(input), (StoredQuest{QuestKind::Chains, 10, 5}));
 
-    input.Kind = 1;
+    input.Kind = QuestKind::EraseColours;
     input.CheckedColours = {};
     EXPECT_EQ(StoreQuest(input).QuestCol, 1);  // no box checked: red
     input.CheckedColours = {true, false, true, false, false, true};
-    EXPECT_EQ(StoreQuest(input), (StoredQuest{1, 10, 0b100101}));
+    EXPECT_EQ(StoreQuest(input), (StoredQuest{QuestKind::EraseColours, 10, 0b100101}));
 
-    input.Kind = 7;
+    input.Kind = QuestKind::EraseColourCount;
     input.SelectedColourOption = -1;
     EXPECT_EQ(StoreQuest(input).QuestCol, 1);  // none selected: red
     input.SelectedColourOption = 5;
     EXPECT_EQ(StoreQuest(input).QuestCol, 6);
-    input.Kind = 9;
+    input.Kind = QuestKind::LeaveColourCount;
     input.SelectedColourOption = 1;
-    EXPECT_EQ(StoreQuest(input), (StoredQuest{9, 10, 2}));
+    EXPECT_EQ(StoreQuest(input), (StoredQuest{QuestKind::LeaveColourCount, 10, 2}));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ std::unique_ptr<AppState> NumberedState() {
     auto state = std::make_unique<AppState>();
     StartUpState(*state);
     for (int n = 1; n <= 100; ++n) {
-        state->Problems[n].QuestType = 3;
+        state->Problems[n].QuestType = QuestKind::Chains;
         state->Problems[n].QuestNum = static_cast<std::int16_t>(n);
         state->Problems[n].QuestCol = static_cast<std::int16_t>(100 + n);
         state->Problems[n].Hint[0] = static_cast<std::uint8_t>(n);
@@ -84,7 +84,7 @@ TEST(Management, ExchangeLeavesQuestColAndNumInSlotZero) {
     // ...which resetting the current problem then copies along.
     ResetProblem(*state);
     EXPECT_EQ(state->Problems[3], expectedZero);
-    EXPECT_EQ(state->Problems[3].QuestType, 6);
+    EXPECT_EQ(state->Problems[3].QuestType, QuestKind::EraseAll);
 }
 
 TEST(Management, ResetProblemMessage) {
@@ -106,7 +106,7 @@ TEST(Management, ResetAllKeepsRulesAndSelection) {
     auto state = NumberedState();
     state->CurrentProblem = 37;
     state->Rules.NextView = 4;
-    state->Rules.Line14 = 2;
+    state->Rules.Line14 = Line14Rule::Keep;
     state->FilePath = "/tmp/x.ZEQ";
     state->ReadOnly = true;
     state->TraceEnabled = true;
@@ -115,7 +115,7 @@ TEST(Management, ResetAllKeepsRulesAndSelection) {
     ResetAll(*state);
     for (int n = 1; n <= 100; ++n)
         EXPECT_EQ(state->Problems[n], state->Problems[0]) << n;
-    EXPECT_EQ(state->Problems[1].QuestType, 6);
+    EXPECT_EQ(state->Problems[1].QuestType, QuestKind::EraseAll);
     EXPECT_TRUE(state->FilePath.empty());
     EXPECT_FALSE(state->ReadOnly);
     EXPECT_FALSE(state->TraceEnabled);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "fieldpicture.h"
+
 namespace zeka {
 namespace {
 
@@ -17,29 +19,37 @@ TEST(Model, StartUpBlanksEverySlot) {
     ProblemSet set;
     set[0].QuestCol = 0;
     InitProblemSet(set);
-    // Columns 0..7 of each row, as a picture: '#' 14, '=' 15, '.' 0.
-    const char* const rows[16] = {
-        "#......#", "#......#", "#......#", "=......=", "=......=", "=......=",
-        "=......=", "=......=", "=......=", "=......=", "=......=", "=......=",
-        "=......=", "=......=", "=......=", "========",
-    };
+    // The whole field as a picture (fieldpicture.h): '=' outer wall, '#' inner wall.
+    Problem blank;
+    test::PaintWholeField(blank, {
+                                     "=......=",
+                                     "=......=",
+                                     "=......=",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "#......#",
+                                     "########",
+                                 });
     for (int n = 0; n <= 100; ++n) {
         const Problem& p = set[n];
-        ASSERT_EQ(p.QuestType, 6);
+        ASSERT_EQ(p.QuestType, QuestKind::EraseAll);
         ASSERT_EQ(p.QuestCol, 0);
         ASSERT_EQ(p.QuestNum, 0);
         ASSERT_EQ(p.Hint, (std::array<std::uint8_t, 48>{}));
-        for (int row = 0; row < 16; ++row) {
-            for (int column = 0; column < 8; ++column) {
-                const char c = rows[row][column];
-                const CellCode expected = c == '#' ? 14 : c == '=' ? 15 : 0;
-                ASSERT_EQ(p.Field[FieldIndex(row, column)], expected) << row << "," << column;
-            }
-        }
+        ASSERT_EQ(p.Field, blank.Field) << n;
         for (CellCode code : p.Next)
             ASSERT_EQ(code, Cell::Random);
-        for (std::int16_t flag : p.RandomCol)
-            ASSERT_EQ(flag, kTrue);
+        for (const bool allowed : p.RandomCol)
+            ASSERT_TRUE(allowed);
         ASSERT_EQ(p.Best, 255);
         ASSERT_EQ(p.Limit, 255);
     }
@@ -52,19 +62,20 @@ TEST(Model, RuleBytes) {
     EXPECT_EQ(EncodeRules(rules), (RuleBytes{16, 0x70, 0x01}));
 
     rules.Over = rules.InvErase = rules.Float = rules.BatanQ = rules.NextLimit = rules.InvCount =
-        kTrue;
-    rules.Line14 = 2;
+        true;
+    rules.Line14 = Line14Rule::Keep;
     EXPECT_EQ(EncodeRules(rules)[1], 0xBF);
 
     DecodeRules(rules, RuleBytes{200, 0xFF, 0xFE});
     EXPECT_EQ(rules.NextView, 200);
-    EXPECT_EQ(rules.Line14, 3);
-    EXPECT_EQ(rules.Over, kTrue);
-    EXPECT_EQ(rules.InvCount, kTrue);
-    EXPECT_EQ(rules.QTurn, kFalse);
+    EXPECT_EQ(rules.Line14, static_cast<Line14Rule>(3));
+    EXPECT_EQ(rules.Over, true);
+    EXPECT_EQ(rules.InvCount, true);
+    EXPECT_EQ(rules.QTurn, false);
 
     DecodeRules(rules, RuleBytes{1, 0x05, 0x01});
-    EXPECT_EQ(rules, (RuleSet{kTrue, kFalse, kTrue, kFalse, kFalse, kFalse, 0, kTrue, 1}));
+    EXPECT_EQ(rules,
+              (RuleSet{true, false, true, false, false, false, Line14Rule::Ceiling, true, 1}));
 }
 
 TEST(Model, BytesToText) {

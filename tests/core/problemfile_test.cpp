@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "core/conditions.h"
 #include "core/management.h"
 #include "goldenfiles.h"
 #include "testsupport.h"
@@ -27,11 +28,11 @@ std::unique_ptr<AppState> StartedState() {
 void FillDistinctProblems(ProblemSet& set) {
     for (int n = 1; n <= 100; ++n) {
         Problem& p = set[n];
-        p.QuestType = static_cast<std::int16_t>(n % 12);
+        p.QuestType = KindFromCode(n % 12);
         p.QuestCol = static_cast<std::int16_t>((n * 7) % 64);
         p.QuestNum = static_cast<std::int16_t>((n * 37) % 256);
         for (int c = 0; c < 5; ++c)
-            p.RandomCol[c] = ToFlag(((n >> c) & 1) != 0);
+            p.RandomCol[c] = ((n >> c) & 1) != 0;
         p.Best = static_cast<std::int16_t>(n);
         p.Limit = static_cast<std::int16_t>(255 - n);
         for (int i = 0; i < kNextBlobs; ++i)
@@ -59,10 +60,10 @@ TEST(ProblemFile, BlankSetWithDefaultRulesMatchesTheGoldenImage) {
 TEST(ProblemFile, MembersLandInTheirBytesAndNibbles) {
     auto state = StartedState();
     Problem& p = state->Problems[2];
-    p.QuestType = 7;
+    p.QuestType = QuestKind::EraseColourCount;
     p.QuestCol = 2;
     p.QuestNum = 8;
-    p.RandomCol = {kFalse, kTrue, kTrue, kTrue, kFalse};  // blue, yellow, green
+    p.RandomCol = {false, true, true, true, false};  // blue, yellow, green
     p.Best = 3;
     p.Limit = 4;
     p.Next[0] = Cell::Red;                   // pair 0, upper
@@ -90,9 +91,9 @@ TEST(ProblemFile, MembersLandInTheirBytesAndNibbles) {
 
 TEST(ProblemFile, RulesGoIntoTheHeader) {
     RuleSet rules;
-    rules.Over = rules.InvErase = rules.Float = rules.BatanQ = kTrue;
-    rules.Line14 = 2;
-    rules.QTurn = kFalse;
+    rules.Over = rules.InvErase = rules.Float = rules.BatanQ = true;
+    rules.Line14 = Line14Rule::Keep;
+    rules.QTurn = false;
     rules.NextView = 3;
     auto state = StartedState();
     const std::string bytes = EncodeProblemFile(rules, state->Problems);
@@ -104,9 +105,9 @@ TEST(ProblemFile, WriteAndReadBackReproduceEverySlot) {
     test::TempDir dir;
     auto written = StartedState();
     FillDistinctProblems(written->Problems);
-    written->Rules.Line14 = 0;
+    written->Rules.Line14 = Line14Rule::Ceiling;
     written->Rules.NextView = 9;
-    written->Rules.Float = kTrue;
+    written->Rules.Float = true;
     ASSERT_FALSE(WriteProblemFile(dir.File("set.ZEQ"), written->Rules, written->Problems));
     EXPECT_EQ(test::ReadAll(dir.File("set.ZEQ")).size(), kProblemFileSize);
 
@@ -138,10 +139,28 @@ TEST(ProblemFile, ReadingKeepsUnstoredRowsSlotZeroAndIgnoresReservedBytes) {
               ProblemFileStatus::Loaded);
     EXPECT_EQ(state->Problems[50].Field[FieldIndex(0, 3)], Cell::Red);
     EXPECT_EQ(state->Problems[50].Field[FieldIndex(15, 3)], Cell::Blank);
-    EXPECT_EQ(state->Problems[50].RandomCol, (std::array<std::int16_t, 5>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(state->Problems[50].RandomCol, (std::array<bool, 5>{true, true, true, true, true}));
     EXPECT_EQ(state->Problems[0], slotZero);
     EXPECT_EQ(EncodeProblemFile(state->Rules, state->Problems).substr(0, Record(50)),
               GoldenBlankProblemFile().substr(0, Record(50)));
+}
+
+// Bytes that name no kind or no Line14 choice are kept in memory as they came and
+// written back unchanged.
+TEST(ProblemFile, ValuesThatNameNoChoiceRoundTrip) {
+    std::string bytes = GoldenBlankProblemFile();
+    bytes[5] = '\xFF';              // every flag and Line14 3
+    bytes[Record(1)] = '\x0C';      // kind 12
+    bytes[Record(2)] = '\xC8';      // kind 200
+    bytes[Record(3)] = '\xFF';      // kind 255
+    bytes[Record(4) + 1] = '\x2A';  // colour parameter 42 of a kind without colours
+    auto state = StartedState();
+    ASSERT_EQ(DecodeProblemFile(bytes, state->Rules, state->Problems).Status,
+              ProblemFileStatus::Loaded);
+    EXPECT_EQ(static_cast<int>(state->Rules.Line14), 3);
+    EXPECT_EQ(KindCode(state->Problems[2].QuestType), 200);
+    EXPECT_EQ(DescribeQuest(state->Problems[2]), "");
+    EXPECT_EQ(EncodeProblemFile(state->Rules, state->Problems), bytes);
 }
 
 TEST(ProblemFile, RefusedFilesChangeNothing) {

@@ -97,7 +97,7 @@ TEST(SettingsFile, UnusableFilesGiveTheDefaults) {
         SCOPED_TRACE(c.Name);
         test::WriteAll(dir.File("ZEKA.CFG"), c.Bytes);
         RuleSet rules;
-        rules.Over = kTrue;
+        rules.Over = true;
         Settings settings;
         settings.Html.TextQ = {4, 5};
         EXPECT_EQ(ReadSettings(dir.File("ZEKA.CFG"), rules, settings), c.Status);
@@ -160,8 +160,8 @@ TEST(SettingsFile, ReadingTakesBytesAsStored) {
     Settings s;
     ASSERT_EQ(DecodeSettings(bytes, rules, s), SettingsReadStatus::Loaded);
     EXPECT_EQ(rules.NextView, 5);
-    EXPECT_EQ(rules.Line14, 3);
-    EXPECT_EQ(rules.Over, kTrue);
+    EXPECT_EQ(rules.Line14, static_cast<Line14Rule>(3));
+    EXPECT_EQ(rules.Over, true);
     EXPECT_EQ(s.General.OptionPFSave, 2);
     EXPECT_EQ(s.Text.OptionInv, 200);
     for (int n = 0; n < 8; ++n)
@@ -223,7 +223,7 @@ TEST(SettingsFile, WriteAndReadThroughAFile) {
     RuleSet rules;
     Settings s;
     DefaultSettings(rules, s);
-    rules.QTurn = kFalse;
+    rules.QTurn = false;
     s.Text.TextFileName = "出力.txt";
     ASSERT_FALSE(WriteSettings(dir.File("ZEKA.CFG"), rules, s));
     EXPECT_EQ(test::ReadAll(dir.File("ZEKA.CFG")).size(), 656u);
@@ -278,6 +278,38 @@ TEST(SettingsCompanion, FullNamesSurviveWriteAndRead) {
     EXPECT_EQ(ReadKeyValueFile(SettingsCompanionPath(cfg))->at("Other.Option"), "7");
     ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
     EXPECT_EQ(read, shorter);
+}
+
+TEST(SettingsCompanion, DefaultPicturesChoiceIsKeptOnceDecided) {
+    test::TempDir dir;
+    const std::string cfg = dir.File("ZEKA.CFG");
+    const std::string companion = SettingsCompanionPath(cfg);
+    RuleSet rules;
+    Settings s;
+    DefaultSettings(rules, s);
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    EXPECT_FALSE(std::filesystem::exists(companion));  // nothing decided, nothing to keep
+
+    s.Html.CheckDefaultImages = false;
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    EXPECT_EQ(ReadKeyValueFile(companion)->at("Html.CheckDefaultImages"), "0");
+    Settings read;
+    ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+    EXPECT_EQ(read, s);
+
+    for (const char* value : {"yes", "", "2"}) {
+        test::WriteAll(companion, FormatKeyValues({{"Html.CheckDefaultImages", value}}));
+        ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+        EXPECT_EQ(read.Html.CheckDefaultImages, std::nullopt) << value;
+    }
+
+    test::WriteAll(companion,
+                   FormatKeyValues({{"Html.CheckDefaultImages", "1"}, {"Other.Option", "7"}}));
+    ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+    EXPECT_EQ(read.Html.CheckDefaultImages, std::optional<bool>(true));
+    s.Html.CheckDefaultImages.reset();
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    EXPECT_EQ(*ReadKeyValueFile(companion), (KeyValues{{"Other.Option", "7"}}));
 }
 
 TEST(SettingsCompanion, ASettingsFileChangedSinceWins) {

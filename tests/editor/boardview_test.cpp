@@ -150,7 +150,7 @@ class BoardViewTest : public QObject {
         QFETCH(bool, invCount);
         QFETCH(QStringList, fieldRow);
         Editor editor;
-        editor.State.Rules.InvCount = zeka::ToFlag(invCount);
+        editor.State.Rules.InvCount = invCount;
         zeka::Problem& problem = editor.State.Current();
         // Row 2 (hidden): red and garbage. Row 14: blue, hard, hit hard, iron, wall.
         SetCell(problem, 1, 2, 1);

@@ -161,7 +161,7 @@ class DialogsTest : public QObject {
         if (option >= 0)
             Find<QRadioButton>(&dialog, ControlName("OptionSetCol", option))->click();
         Find<QPushButton>(&dialog, "Command1")->click();
-        QCOMPARE(state.Current().QuestType, std::int16_t(kind));
+        QCOMPARE(state.Current().QuestType, zeka::KindFromCode(kind));
         QCOMPARE(state.Current().QuestNum, std::int16_t(number));
         QCOMPARE(state.Current().QuestCol, std::int16_t(col));
     }
@@ -207,7 +207,7 @@ class DialogsTest : public QObject {
         zeka::AppState state;
         zeka::InitProblemSet(state.Problems);
         zeka::Problem& problem = state.Current();
-        problem.QuestType = 3;
+        problem.QuestType = zeka::QuestKind::Chains;
         problem.QuestCol = 5;  // left by a former kind-1 mask: reads as colour number 5
         problem.QuestNum = 40;
         zeka::test::FakePrompts prompts;
@@ -222,10 +222,10 @@ class DialogsTest : public QObject {
             Find<QRadioButton>(&dialog, "OptionSetQuest_0")->click();
             Find<QPushButton>(&dialog, "Command2")->click();
         }
-        QCOMPARE(problem.QuestType, std::int16_t{3});
+        QCOMPARE(problem.QuestType, zeka::QuestKind::Chains);
         QCOMPARE(problem.QuestNum, std::int16_t{40});
 
-        problem.QuestType = 1;
+        problem.QuestType = zeka::QuestKind::EraseColours;
         problem.QuestCol = 7;
         zeka::ClearConditionDialog masks(state, prompts);
         QVERIFY(Find<QCheckBox>(&masks, "CheckSetCol_0")->isChecked());

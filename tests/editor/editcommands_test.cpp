@@ -19,16 +19,9 @@ using zeka::test::Shows;
 
 namespace {
 
-// Rows 11..14 of the playing area, bottom row last ('.' empty, R B Y G P, o garbage,
-// H hard, I iron, # wall).
-void PaintBottom(Editor& editor, const std::array<const char*, 4>& rows) {
-    const QString symbols = QStringLiteral(".RBYGP??oHI????#");
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 6; ++c) {
-            zeka::test::SetFieldCode(editor, c + 1, 11 + r,
-                                     static_cast<zeka::CellCode>(symbols.indexOf(rows[r][c])));
-        }
-    }
+// Rows 11..14 of the playing area, bottom row last, in the characters of fieldpicture.h.
+void PaintBottom(Editor& editor, const zeka::test::Picture& rows) {
+    zeka::test::PaintField(editor.State.Current(), rows);
     editor.Window->PutQuest();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "fieldpicture.h"
 #include "ui/pictures/pictures.h"
 #include "windowtest.h"
 
@@ -59,14 +60,11 @@ inline CellCode FieldCode(const Editor& editor, int column, int row) {
 inline void SetFieldCode(Editor& editor, int column, int row, CellCode code) {
     editor.State.Current().Field[static_cast<std::size_t>(FieldIndex(row, column))] = code;
 }
-// Row `row` of the playing area as text: '.' empty, R B Y G P colours, o garbage, H hard,
-// I iron, # wall.
+// Row `row` of the playing area as text, in the characters of fieldpicture.h.
 inline QString RowText(const Editor& editor, int row) {
     QString text;
     for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
-        const CellCode code = FieldCode(editor, column, row);
-        const char* symbols = ".RBYGP??oHI????#";
-        text += QLatin1Char(code >= 0 && code < 16 ? symbols[code] : '?');
+        text += QLatin1Char(PictureSymbol(FieldCode(editor, column, row)));
     }
     return text;
 }

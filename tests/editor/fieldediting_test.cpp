@@ -296,10 +296,10 @@ class FieldEditingTest : public QObject {
             QTest::keyClick(field, Qt::Key_PageUp);
             QVERIFY(DirectionShows(editor, picture));
         }
-        QCOMPARE(editor.Window->Editor().InputDir, 2);
-        editor.Window->Editor().InputDir = 0;
+        QVERIFY(editor.Window->Editor().InputDir == zeka::InputDirection::Right);
+        editor.Window->Editor().InputDir = zeka::InputDirection::Stay;
         QTest::keyClick(field, Qt::Key_PageDown);
-        QCOMPARE(editor.Window->Editor().InputDir, 4);
+        QVERIFY(editor.Window->Editor().InputDir == zeka::InputDirection::Down);
         QTest::keyClick(field, Qt::Key_Home);
         QVERIFY(DirectionShows(editor, 7));
     }

@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
                   1, 3, 6, 3, 2, 5, 4, 4, 1, 1, 1, 1, 1, 1, 1, 1};
         p.Limit = 6;
         p.Best = 3;
-        p.QuestType = 3;
+        p.QuestType = zeka::QuestKind::Chains;
         p.QuestNum = 4;
-        p.RandomCol = {-1, -1, 0, -1, 0};
+        p.RandomCol = {true, true, false, true, false};
         const std::string hint = zeka::ToShiftJisField("まず左の緑から消そう", zeka::kHintBytes);
         std::copy(hint.begin(), hint.end(), p.Hint.begin());
         window.PutQuest();

@@ -20,9 +20,9 @@ using zeka::test::Shows;
 
 namespace {
 
-using Flags = std::array<std::int16_t, 5>;
-constexpr std::int16_t T = zeka::kTrue;
-constexpr std::int16_t F = zeka::kFalse;
+using Flags = zeka::Array<bool, 5>;
+constexpr bool T = true;
+constexpr bool F = false;
 
 // Upper and lower codes of pairs 0..count-1 as text, e.g. "12/34/66".
 QString Pairs(const Editor& editor, int count) {
@@ -41,7 +41,7 @@ void Click(QWidget* surface, Qt::MouseButton button, QPoint at) {
 
 bool StripShows(const Editor& editor, const Flags& flags) {
     for (int i = 0; i < 5; ++i) {
-        const int code = flags[static_cast<std::size_t>(i)] != F ? 16 : 17;
+        const int code = flags[static_cast<std::size_t>(i)] ? 16 : 17;
         if (!Shows(editor.Surface("PictureRandom"), 24 * i, 0, Pictures::Image1(code)))
             return false;
     }

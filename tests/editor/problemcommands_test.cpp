@@ -66,7 +66,7 @@ class ProblemCommandsTest : public QObject {
         Editor editor;
         editor.Window->findChild<QScrollBar*>(QStringLiteral("HScrollQSel"))->setValue(3);
         zeka::Problem& three = editor.State.Problems[3];
-        three.QuestType = 3;
+        three.QuestType = zeka::QuestKind::Chains;
         three.QuestCol = 5;
         three.QuestNum = 9;
         three.Best = 30;
@@ -83,7 +83,7 @@ class ProblemCommandsTest : public QObject {
         QCOMPARE(editor.Text(QStringLiteral("LabelBest")), QStringLiteral("最短 50手"));
         QCOMPARE(editor.State.Problems[0].QuestCol, std::int16_t{5});
         QCOMPARE(editor.State.Problems[0].QuestNum, std::int16_t{9});
-        QCOMPARE(editor.State.Problems[0].QuestType, std::int16_t{6});
+        QCOMPARE(editor.State.Problems[0].QuestType, zeka::QuestKind::EraseAll);
         QCOMPARE(editor.State.Problems[0].Best, std::int16_t{255});
 
         // Resetting this problem copies those values along.

@@ -19,14 +19,14 @@ QCheckBox& Colour(const QWidget& dialog, int index) {
     return *check;
 }
 
-Problem WithRandom(std::array<std::int16_t, kRandomColours> flags) {
+using Flags = Array<bool, kRandomColours>;
+
+Problem WithRandom(const Flags& flags) {
     Problem problem;
     problem.RandomCol = flags;
     problem.Best = 12;
     return problem;
 }
-
-using Flags = std::array<std::int16_t, kRandomColours>;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ class RandomDialogTest : public QObject {
 
   private slots:
     void FrameAndCaptionsTopToBottom() {
-        Problem problem = WithRandom({kTrue, kTrue, kTrue, kTrue, kTrue});
+        Problem problem = WithRandom({true, true, true, true, true});
         RandomDialog dialog(problem);
         test::VerifyDialogFrame(dialog, "Form5", QStringLiteral("ランダムぬぺの設定"));
         dialog.show();
@@ -50,7 +50,7 @@ class RandomDialogTest : public QObject {
     }
 
     void OkStoresTheTickedColours() {
-        Problem problem = WithRandom({kTrue, kFalse, kTrue, kFalse, kFalse});
+        Problem problem = WithRandom({true, false, true, false, false});
         RandomDialog dialog(problem);
         dialog.show();
         QVERIFY(Colour(dialog, 0).isChecked());
@@ -60,22 +60,22 @@ class RandomDialogTest : public QObject {
         test::Tick(Colour(dialog, 4));
         QTest::keyClick(&Colour(dialog, 4), Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(problem.RandomCol == (Flags{kFalse, kFalse, kTrue, kFalse, kTrue}));
+        QVERIFY(problem.RandomCol == (Flags{false, false, true, false, true}));
         QCOMPARE(problem.Best, 12);
     }
 
     void NothingTickedAllowsRedAlone() {
-        Problem problem = WithRandom({kFalse, kTrue, kTrue, kFalse, kTrue});
+        Problem problem = WithRandom({false, true, true, false, true});
         RandomDialog dialog(problem);
         dialog.show();
         for (int i : {1, 2, 4})
             test::Tick(Colour(dialog, i));
         Click(dialog, "Command1");
-        QVERIFY(problem.RandomCol == (Flags{kTrue, kFalse, kFalse, kFalse, kFalse}));
+        QVERIFY(problem.RandomCol == (Flags{true, false, false, false, false}));
     }
 
     void CancelChangesNothing() {
-        const Problem before = WithRandom({kFalse, kTrue, kFalse, kFalse, kFalse});
+        const Problem before = WithRandom({false, true, false, false, false});
         Problem problem = before;
         RandomDialog byButton(problem);
         byButton.show();

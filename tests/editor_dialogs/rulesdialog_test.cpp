@@ -32,14 +32,14 @@ QRadioButton& Option(const QWidget& dialog, const char* array, int index) {
 // What the dialog's controls show, read back as a rule set.
 RuleSet Shown(const QWidget& dialog) {
     RuleSet shown;
-    std::int16_t* members[] = {&shown.Over,      &shown.InvErase, &shown.Float, &shown.BatanQ,
-                               &shown.NextLimit, &shown.InvCount, &shown.QTurn};
+    bool* members[] = {&shown.Over,      &shown.InvErase, &shown.Float, &shown.BatanQ,
+                       &shown.NextLimit, &shown.InvCount, &shown.QTurn};
     for (int i = 0; i < 7; ++i)
-        *members[i] = ToFlag(Child<QCheckBox>(dialog, kChecks[i]).isChecked());
-    shown.Line14 = -1;
+        *members[i] = Child<QCheckBox>(dialog, kChecks[i]).isChecked();
+    shown.Line14 = static_cast<Line14Rule>(-1);  // no option selected
     for (int i = 0; i < 3; ++i) {
         if (Option(dialog, "OptionLine14", i).isChecked())
-            shown.Line14 = static_cast<std::int16_t>(i);
+            shown.Line14 = static_cast<Line14Rule>(i);
     }
     shown.NextView =
         static_cast<std::int16_t>(Child<QLineEdit>(dialog, "TextSetNextView").text().toInt());
@@ -48,14 +48,14 @@ RuleSet Shown(const QWidget& dialog) {
 
 // Rules unlike every preset: B rule 2 with its flags turned around.
 RuleSet Unusual() {
-    return {.Over = kFalse,
-            .InvErase = kFalse,
-            .Float = kFalse,
-            .BatanQ = kFalse,
-            .NextLimit = kTrue,
-            .InvCount = kFalse,
-            .Line14 = 2,
-            .QTurn = kTrue,
+    return {.Over = false,
+            .InvErase = false,
+            .Float = false,
+            .BatanQ = false,
+            .NextLimit = true,
+            .InvCount = false,
+            .Line14 = Line14Rule::Keep,
+            .QTurn = true,
             .NextView = 3};
 }
 
@@ -118,7 +118,7 @@ class RulesDialogTest : public QObject {
         dialog.show();
         test::Tick(Child<QCheckBox>(dialog, "CheckOver"));
         const RuleSet handMade = Shown(dialog);
-        QCOMPARE(handMade.Over, kTrue);
+        QCOMPARE(handMade.Over, true);
         Click(dialog, "Command3");
         QVERIFY(Shown(dialog) == handMade);
         Click(dialog, "Command1");
@@ -135,14 +135,14 @@ class RulesDialogTest : public QObject {
         QVERIFY(rules == Unusual());  // neither does copying
         QTest::keyClick(&Child<QCheckBox>(dialog, "CheckQTurn"), Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const RuleSet expected{.Over = kFalse,
-                               .InvErase = kFalse,
-                               .Float = kFalse,
-                               .BatanQ = kFalse,
-                               .NextLimit = kFalse,
-                               .InvCount = kTrue,
-                               .Line14 = 1,
-                               .QTurn = kTrue,
+        const RuleSet expected{.Over = false,
+                               .InvErase = false,
+                               .Float = false,
+                               .BatanQ = false,
+                               .NextLimit = false,
+                               .InvCount = true,
+                               .Line14 = Line14Rule::Erase,
+                               .QTurn = true,
                                .NextView = 9};
         QVERIFY(rules == expected);
     }
@@ -155,7 +155,8 @@ class RulesDialogTest : public QObject {
             // Hand-made changes first: every check box turned around, another option.
             for (const char* name : kChecks)
                 test::Tick(Child<QCheckBox>(dialog, name));
-            test::Tick(Option(dialog, "OptionLine14", (RulePresetAt(i).Rules.Line14 + 1) % 3));
+            test::Tick(Option(dialog, "OptionLine14",
+                              (static_cast<int>(RulePresetAt(i).Rules.Line14) + 1) % 3));
             test::Tick(Option(dialog, "OptionRuleSel", i));
             Click(dialog, "Command3");
             QVERIFY2(Shown(dialog) == RulePresetAt(i).Rules, qPrintable(QString::number(i)));
@@ -207,7 +208,7 @@ class RulesDialogTest : public QObject {
 
     void UnknownLine14FromAFileIsKept() {
         RuleSet rules;
-        rules.Line14 = 3;  // a file may hold it; no option offers it
+        rules.Line14 = static_cast<Line14Rule>(3);  // a file may hold it; no option offers it
         rules.NextView = 200;
         RulesDialog dialog(rules);
         for (int i = 0; i < 3; ++i)
@@ -215,7 +216,7 @@ class RulesDialogTest : public QObject {
         QCOMPARE(Child<QScrollBar>(dialog, "VScrollSetNextView").value(), 16);
         dialog.show();
         Click(dialog, "Command1");
-        QCOMPARE(rules.Line14, 3);
+        QCOMPARE(rules.Line14, static_cast<Line14Rule>(3));
         QCOMPARE(rules.NextView, 16);
     }
 };

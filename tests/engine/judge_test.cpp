@@ -32,7 +32,7 @@ TEST_P(LandingTest, JudgesAndDecides) {
 }
 
 void Kind(Rig& rig, int kind, int number, int colour = 0) {
-    rig.Problem.QuestType = static_cast<std::int16_t>(kind);
+    rig.Problem.QuestType = KindFromCode(kind);
     rig.Problem.QuestNum = static_cast<std::int16_t>(number);
     rig.Problem.QuestCol = static_cast<std::int16_t>(colour);
 }
@@ -50,7 +50,7 @@ const LandingCase kLandingCases[] = {
     {"ChainExceededSucceedsWithOverOn",
      [](Rig& r) {
          Kind(r, 3, 2);
-         r.Rules.Over = kTrue;
+         r.Rules.Over = true;
      },
      [](TestRun& t) { t.Counters.ChainCount = 3; }, Judgement::Exceeded, LandingOutcome::Success},
     {"TotalExceededFailsWithOverOff", [](Rig& r) { Kind(r, 4, 8); },
@@ -58,7 +58,7 @@ const LandingCase kLandingCases[] = {
     {"TotalExceededSucceedsWithOverOn",
      [](Rig& r) {
          Kind(r, 4, 8);
-         r.Rules.Over = kTrue;
+         r.Rules.Over = true;
      },
      [](TestRun& t) { t.Counters.Erased[0] = 12; }, Judgement::Exceeded, LandingOutcome::Success},
     {"ColourTotalExceededFails", [](Rig& r) { Kind(r, 7, 4, 6); },
@@ -74,7 +74,7 @@ const LandingCase kLandingCases[] = {
     {"HiddenBlobUncountedWithInvCountOff",
      [](Rig& r) {
          Kind(r, 6, 0);
-         r.Rules.InvCount = kFalse;
+         r.Rules.InvCount = false;
      },
      [](TestRun& t) {
          t.PlayField[1][1] = Cell::Red;
@@ -127,7 +127,7 @@ const LandingCase kLandingCases[] = {
      [](Rig& r) {
          Kind(r, 3, 5);
          r.Problem.Limit = 3;
-         r.Rules.NextLimit = kFalse;
+         r.Rules.NextLimit = false;
      },
      [](TestRun& t) { t.MoveCount = 3; }, Judgement::Undecided, LandingOutcome::Continue},
     {"LimitZeroFromAFileEndsTheFirstLanding",
@@ -140,7 +140,7 @@ const LandingCase kLandingCases[] = {
      [](Rig& r) {
          Kind(r, 3, 5);
          r.Problem.Limit = 0;
-         r.Rules.NextLimit = kFalse;
+         r.Rules.NextLimit = false;
      },
      [](TestRun&) {}, Judgement::Undecided, LandingOutcome::Continue},
     {"MetButBlockedSucceedsWithBatanQOff", [](Rig& r) { Kind(r, 8, 12); },
@@ -148,7 +148,7 @@ const LandingCase kLandingCases[] = {
     {"MetButBlockedFailsWithBatanQOn",
      [](Rig& r) {
          Kind(r, 8, 12);
-         r.Rules.BatanQ = kTrue;
+         r.Rules.BatanQ = true;
      },
      [](TestRun& t) { FillColumn3To(t, 3); }, Judgement::Met, LandingOutcome::Failure},
     {"BlockedInTheHiddenSpawnCellFails", [](Rig& r) { Kind(r, 8, 0); },
@@ -160,7 +160,7 @@ const LandingCase kLandingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LandingTest, testing::ValuesIn(kLandingCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(JudgeStepTest, ExceededIsReplacedOnlyWithOverOff) {
     struct Case {
@@ -178,7 +178,7 @@ TEST(JudgeStepTest, ExceededIsReplacedOnlyWithOverOff) {
     for (const Case& c : cases) {
         Rig rig;
         Kind(rig, 2, 8);
-        rig.Rules.Over = ToFlag(c.Over);
+        rig.Rules.Over = c.Over;
         TestRun& run = rig.Make();
         run.Counters.StepErased[0] = static_cast<std::int16_t>(c.First);
         run.JudgeStep();

@@ -20,7 +20,7 @@ class SettleTest : public testing::TestWithParam<SettleCase> {};
 TEST_P(SettleTest, ChainLeavesFieldAndCounts) {
     const SettleCase& c = GetParam();
     Rig rig(c.Before);
-    rig.Rules.InvErase = ToFlag(c.InvErase);
+    rig.Rules.InvErase = c.InvErase;
     TestRun& run = rig.Make();
     run.ResolvePlacement(false);
     EXPECT_EQ(FieldPicture(run.PlayField, kLastVisibleRow + 1 - static_cast<int>(c.After.size())),
@@ -110,7 +110,7 @@ const SettleCase kSettleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, SettleTest, testing::ValuesIn(kSettleCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(MechanicsTest, PlacesAndColoursAtOnce) {
     struct Case {
@@ -175,7 +175,7 @@ TEST(MechanicsTest, MaxGroupPersistsUntilAnEraseStepCompletes) {
 
 TEST(MechanicsTest, ConnectHitForKind11IsSetBySmallGroupsAndKeptUntilStepEnd) {
     Rig rig({"GG....", "RRRR.."});
-    rig.Problem.QuestType = 11;
+    rig.Problem.QuestType = QuestKind::Connect;
     rig.Problem.QuestNum = 2;
     TestRun& run = rig.Make();
     run.ResolvePlacement(false);
@@ -200,7 +200,7 @@ TEST(MechanicsTest, RemainingCountsHiddenRowsOnlyWithInvCount) {
         rig.Problem.Field[FieldIndex(1, 4)] = Cell::Red;
         rig.Problem.Field[FieldIndex(14, 2)] = Cell::Hard;
         rig.Problem.Field[FieldIndex(14, 3)] = Cell::Iron;
-        rig.Rules.InvCount = ToFlag(invCount);
+        rig.Rules.InvCount = invCount;
         TestRun& run = rig.Make();
         const std::int16_t red = invCount ? 1 : 0;
         EXPECT_EQ(run.Counters.Remaining,
@@ -213,7 +213,7 @@ TEST(MechanicsTest, FloatErasesAGroupInTheAirBeforeTheFirstFall) {
     // reds would land at uneven heights and break apart.
     for (bool floatOn : {false, true}) {
         Rig rig({"RRR...", "......", "BB.G.."});
-        rig.Rules.Float = ToFlag(floatOn);
+        rig.Rules.Float = floatOn;
         TestRun& run = rig.Make();
         run.PlayField[12][4] = Cell::Red;
         run.ResolvePlacement(true);

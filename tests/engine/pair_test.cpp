@@ -54,7 +54,7 @@ TEST(PairTest, QuickTurnInAShaftSwapsColoursOnlyWithQTurn) {
     for (bool qTurn : {false, true}) {
         Rig rig(shaft);
         rig.SetNext({"RB"});
-        rig.Rules.QTurn = ToFlag(qTurn);
+        rig.Rules.QTurn = qTurn;
         TestRun& run = rig.Make();
         run.Go();
         Press(run, PlayKey::Right);  // column 3 is the shaft: the pair cannot leave it
@@ -96,7 +96,7 @@ TEST(PairTest, Line14DecidesWhetherTheSecondBlobVanishes) {
                           {1, 2, false}, {2, 0, true},  {2, 1, false}, {3, 0, false}};
     for (const Case& c : cases) {
         Rig rig;
-        rig.Rules.Line14 = static_cast<std::int16_t>(c.Line14);
+        rig.Rules.Line14 = static_cast<Line14Rule>(c.Line14);
         TestRun& run = rig.Make();
         const int pivotRow = c.SecondRow + 1;
         for (int row = pivotRow + 1; row <= kLastVisibleRow; ++row)

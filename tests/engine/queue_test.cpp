@@ -12,7 +12,7 @@ TEST(QueueTest, PairsFromTheLimitOnAreBlankThenRandomAfterTheSixteenth) {
     Rig rig;
     rig.SetNext({"RB", "GY", "PR", "BB"});
     rig.Problem.Limit = 3;
-    rig.Rules.NextLimit = kFalse;
+    rig.Rules.NextLimit = false;
     TestRun& run = rig.Make();
     EXPECT_EQ(run.Queue[0], (QueuePair{Cell::Red, Cell::Blue}));
     EXPECT_EQ(run.Queue[2], (QueuePair{Cell::Purple, Cell::Red}));
@@ -55,7 +55,7 @@ TEST(QueueTest, NextViewDecidesHowFarAheadRandomBlobsAreRevealed) {
 
 TEST(QueueTest, RandomBlobsTakeOnlyAllowedColours) {
     Rig rig;
-    rig.Problem.RandomCol = {kFalse, kFalse, kFalse, kTrue, kFalse};
+    rig.Problem.RandomCol = {false, false, false, true, false};
     TestRun& run = rig.Make();
     for (const QueuePair& pair : run.Queue) {
         EXPECT_EQ(pair.Upper, Cell::Green);

@@ -30,10 +30,9 @@ TEST(RobustnessTest, RandomProblemsAndScriptsStayInBounds) {
         }
         for (CellCode& code : rig.Problem.Next)
             code = static_cast<CellCode>(roll(16));
-        for (std::int16_t& flag : rig.Problem.RandomCol)
-            flag = ToFlag(roll(2) == 0);
-        rig.Problem.QuestType = static_cast<std::int16_t>(roll(256));
-        rig.Problem.QuestType = static_cast<std::int16_t>(rig.Problem.QuestType % 14);
+        for (bool& allowed : rig.Problem.RandomCol)
+            allowed = roll(2) == 0;
+        rig.Problem.QuestType = KindFromCode(roll(256) % 14);
         rig.Problem.QuestCol = static_cast<std::int16_t>(roll(256));
         rig.Problem.QuestNum = static_cast<std::int16_t>(roll(256));
         rig.Problem.Limit = static_cast<std::int16_t>(roll(256));

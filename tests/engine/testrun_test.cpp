@@ -18,8 +18,8 @@ Rig FloatingRedRig(int kind, int number, int colour) {
     Picture field(13, "......");
     field[0] = "R.....";
     Rig rig(field);
-    rig.Rules.InvCount = kFalse;
-    rig.Problem.QuestType = static_cast<std::int16_t>(kind);
+    rig.Rules.InvCount = false;
+    rig.Problem.QuestType = KindFromCode(kind);
     rig.Problem.QuestNum = static_cast<std::int16_t>(number);
     rig.Problem.QuestCol = static_cast<std::int16_t>(colour);
     rig.SetNext({"BB", "GG"});
@@ -61,7 +61,7 @@ TEST(TestRunTest, EnterOrEscapeStartsTheTestBeforeGo) {
 
 TEST(TestRunTest, SuccessAnsweredYesStartsAFreshRun) {
     Rig rig({"BBB..."});
-    rig.Problem.QuestType = 4;  // erase N blobs
+    rig.Problem.QuestType = QuestKind::EraseCount;  // erase N blobs
     rig.Problem.QuestNum = 4;
     rig.SetNext({"RB", "GG"});
     rig.Make().Go();
@@ -132,7 +132,7 @@ TEST(TestRunTest, AbortDuringALandingUnwindsWithoutFinishingIt) {
 TEST(TestRunTest, ChainCountIsZeroOnceTheNextPairHasEntered) {
     Rig rig({"RRR..."});
     rig.SetNext({"RR"});
-    rig.Problem.QuestType = 3;
+    rig.Problem.QuestType = QuestKind::Chains;
     rig.Problem.QuestNum = 5;
     TestRun& run = rig.Make();
     run.Go();

@@ -26,18 +26,6 @@ TEST(ExportRange, OutOfBoundsAndReversedRangesAreCorrected) {
     EXPECT_EQ(CorrectExportRange(95, 300).Total(), 6);
 }
 
-TEST(ExportRange, RangeTextIsReadAsALeadingWholeNumber) {
-    EXPECT_EQ(ParseRangeText("12"), 12);
-    EXPECT_EQ(ParseRangeText("  -3"), -3);
-    EXPECT_EQ(ParseRangeText("+7"), 7);
-    EXPECT_EQ(ParseRangeText("12abc"), 12);
-    EXPECT_EQ(ParseRangeText(""), 0);
-    EXPECT_EQ(ParseRangeText("abc"), 0);
-    EXPECT_EQ(ParseRangeText("-"), 0);
-    EXPECT_EQ(ParseRangeText("99999999999999999999999"), INT_MAX);
-    EXPECT_EQ(ParseRangeText("-99999999999999999999999"), INT_MIN);
-}
-
 TEST(ExportProgress, PercentagesOfEightRoundHalvesToEven) {
     const int expected[] = {12, 25, 38, 50, 62, 75, 88, 100};
     for (int written = 1; written <= 8; ++written) {

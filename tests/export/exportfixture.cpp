@@ -16,13 +16,13 @@ ProblemSet StartUpSet() {
 ProblemSet SampleSet() {
     ProblemSet set = StartUpSet();
     Problem& problem = set[2];
-    problem.QuestType = 3;
+    problem.QuestType = QuestKind::Chains;
     problem.QuestNum = 5;
     problem.Best = 3;
     problem.Limit = 3;
     SetHint(problem, "赤を先に");
     SetNext(problem, "RYGBBBBBBBBBBBBB", "BY?RRRRRRRRRRRRR");
-    problem.RandomCol = {kTrue, kTrue, kFalse, kFalse, kFalse};
+    problem.RandomCol = {true, true, false, false, false};
     PaintField(problem, {
                             "RRRRRR",  // row 15: never drawn
                             "RRRRRR",  // row 14: never drawn

@@ -222,19 +222,19 @@ TEST(HtmlExport, FrameImagesHiddenRowsAndSeparator) {
 
 TEST(HtmlExport, NextLimitOffDropsTheLimitLine) {
     RuleSet rules;
-    rules.NextLimit = kFalse;
+    rules.NextLimit = false;
     ProblemSet set = SampleSet();
     const std::vector<std::string> lines = Lines(HtmlExportBlock(set, 2, rules, Options()));
     EXPECT_EQ(lines[3], "最短　3手<BR>");
     EXPECT_EQ(lines[4], "ヒント　赤を先に<BR>");
-    rules.NextLimit = kTrue;
+    rules.NextLimit = true;
     set[2].Limit = 255;
     EXPECT_EQ(Lines(HtmlExportBlock(set, 2, rules, Options()))[4], "制限　なし<BR>");
 }
 
 TEST(HtmlExport, HintIsWrittenAsTextWithEverythingElseUnchanged) {
     RuleSet rules;
-    rules.NextLimit = kFalse;
+    rules.NextLimit = false;
     ProblemSet set = SampleSet();
     test::SetHint(set[2], "x");
     const std::vector<std::string> plain = Lines(HtmlExportBlock(set, 2, rules, Options()));

@@ -142,7 +142,7 @@ TEST(TextExport, LimitAndNextLimitRule) {
     lines = Lines(TextExportBlock(set, 2, rules, Options()));
     EXPECT_EQ(lines[4], "制限\t20手");
     EXPECT_EQ(lines[10], "下 青 黄 ？ " + test::Repeat("赤 ", 13));
-    rules.NextLimit = kFalse;
+    rules.NextLimit = false;
     lines = Lines(TextExportBlock(set, 2, rules, Options()));
     EXPECT_EQ(lines[3], "最短\t3手");
     EXPECT_EQ(lines[4], "ヒント\t赤を先に");

@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
 #include "editor/mainwindow.h"
 #include "export/dialogs/exportcommands.h"
+#include "export/pageimages.h"
 #include "exportdialogtest.h"
 
 using namespace zeka;
@@ -15,7 +17,35 @@ class ExportCommandsTest : public QObject {
 
   private slots:
     void MenuItemsAndToolbarKeysOpenTheDialogsModally();
+    void APictureThatCannotBeWrittenShowsTheErrorBoxAfterThePage();
 };
+
+void ExportCommandsTest::APictureThatCannotBeWrittenShowsTheErrorBoxAfterThePage() {
+    AppState state;
+    LoadFixtureState(state);
+    HtmlExportSettings options;
+    FillDefaultImageNames(options);
+    options.CheckDefaultImages = true;
+    QTemporaryDir dir;
+    options.TextFileName = Path(dir, "page.html");
+    // A folder stands where the red picture would go.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zk_red.png")));
+    FakePrompts prompts;
+    ExportHtmlWithProgress(state, options, prompts, nullptr);
+
+    QVERIFY(!ReadAll(options.TextFileName).empty());
+    QCOMPARE(prompts.Messages.size(), std::size_t{1});
+    QVERIFY(prompts.Messages[0].Text.startsWith(QStringLiteral("エラーコード ")));
+    QVERIFY(prompts.Messages[0].Text.contains(QStringLiteral("zk_red.png")));
+    QVERIFY(!prompts.Messages[0].VisibleWindows.contains(QStringLiteral("Form12")));
+
+    // With the box off nothing but the page is written.
+    QTemporaryDir plain;
+    options.CheckDefaultImages = false;
+    options.TextFileName = Path(plain, "page.html");
+    ExportHtmlWithProgress(state, options, prompts, nullptr);
+    QCOMPARE(QDir(plain.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
+}
 
 void ExportCommandsTest::MenuItemsAndToolbarKeysOpenTheDialogsModally() {
     AppState state;

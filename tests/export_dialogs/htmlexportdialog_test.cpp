@@ -11,9 +11,19 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "core/sjis.h"
 #include "export/dialogs/htmlexportdialog.h"
 #include "export/dialogs/textexportdialog.h"
+#include "export/pageimages.h"
 #include "exportdialogtest.h"
+#include "ui/pictures/pictures.h"
 
 using namespace zeka;
 using namespace zeka::test;
@@ -92,6 +102,8 @@ class HtmlExportDialogTest : public QObject {
     void ExportClosesTheDialogFirstAndWritesTheHandWrittenPage();
     void ProgressShowsEachBlockOfEight();
     void OptionsSurviveQuitAndRestart();
+    void DefaultPicturesStartOnOnlyWithoutImageNames();
+    void DefaultPicturesAreNamedWrittenAndLeftAloneNextTime();
 };
 
 void HtmlExportDialogTest::FrameTabsAndCaptions() {
@@ -409,6 +421,121 @@ void HtmlExportDialogTest::OptionsSurviveQuitAndRestart() {
     QCOMPARE(Entry(text, "TextQ", 0).text(), QStringLiteral("42"));
     QVERIFY(Check(text, "CheckLG", 3).isChecked());
     QVERIFY(!Check(text, "CheckLG", 4).isChecked());
+}
+
+void HtmlExportDialogTest::DefaultPicturesStartOnOnlyWithoutImageNames() {
+    const struct {
+        bool TypedNames;
+        std::optional<bool> Stored;
+        bool Expected;
+    } cases[] = {
+        {false, std::nullopt, true},
+        {true, std::nullopt, false},
+        {false, false, false},
+        {true, true, true},
+    };
+    FakePrompts prompts;
+    for (const auto& c : cases) {
+        AppState state;
+        if (c.TypedNames)
+            LoadFixtureState(state);
+        else
+            DefaultSettings(state.Rules, state.Settings);
+        state.Settings.Html.CheckDefaultImages = c.Stored;
+        HtmlExportDialog dialog(state, prompts);
+        const QCheckBox& box = Child<QCheckBox>(dialog, "CheckDefaultImages");
+        QCOMPARE(box.text(), QStringLiteral("標準の画像を書き出す(&D)"));
+        QCOMPARE(box.isChecked(), c.Expected);
+        QCOMPARE(box.parentWidget(), Child<QTabWidget>(dialog, "SSTab1").widget(0));
+        Click(dialog, "Command2");
+        QCOMPARE(state.Settings.Html.CheckDefaultImages, std::optional<bool>(c.Expected));
+    }
+}
+
+namespace {
+
+// The pictures of the page's "<img src=NAME>" elements.
+QStringList PictureNames(const std::string& sjisPage) {
+    const QString page = QString::fromStdString(FromShiftJis(sjisPage));
+    QStringList names;
+    const QRegularExpression image(QStringLiteral("<img src=([^>]*)>"));
+    for (auto it = image.globalMatch(page); it.hasNext();)
+        names << it.next().captured(1);
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+void HtmlExportDialogTest::DefaultPicturesAreNamedWrittenAndLeftAloneNextTime() {
+    AppState state;
+    LoadFixtureState(state);
+    RuleSet startingRules;  // the problem file's rules stay
+    DefaultSettings(startingRules, state.Settings);
+    QTemporaryDir dir;
+    const std::string out = Path(dir, "page.html");
+    FakePrompts prompts;
+    {
+        HtmlExportDialog dialog(state, prompts);
+        dialog.show();
+        Retype(Child<QLineEdit>(dialog, "TextFileName"), QString::fromStdString(out));
+        Click(dialog, "Command1");
+    }
+    QVERIFY(prompts.Messages.empty());
+    // The empty names were filled before the export and are kept with the options; the
+    // page is the one written out by hand for zeka-cli export-html --with-images.
+    QCOMPARE(state.Settings.Html.TextP[1], std::string("zk_red.png"));
+    QCOMPARE(state.Settings.Html.TextLGImg, std::string("zk_row??.png"));
+    QVERIFY(ReadAll(out) == ReadAll(Fixture("expected-with-images.html")));
+
+    // The folder holds the page and exactly the pictures that it names.
+    const QStringList names = PictureNames(ReadAll(out));
+    QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    files.removeOne(QStringLiteral("page.html"));
+    QCOMPARE(files, names);
+
+    // Each is a 16 x 16 PNG; a cell's picture is the editor's own, pixel for pixel.
+    for (const QString& name : names) {
+        QImage picture;
+        QVERIFY2(picture.load(dir.filePath(name), "PNG"), qPrintable(name));
+        QCOMPARE(picture.size(), QSize(16, 16));
+        const auto cell = std::find(kDefaultCellImageNames.begin(), kDefaultCellImageNames.end(),
+                                    name.toStdString());
+        if (cell == kDefaultCellImageNames.end())
+            continue;
+        const int code = static_cast<int>(cell - kDefaultCellImageNames.begin());
+        QVERIFY2(picture.convertToFormat(QImage::Format_RGB32) ==
+                     Pictures::Image1(code).toImage().convertToFormat(QImage::Format_RGB32),
+                 qPrintable(name));
+    }
+    const auto pixel = [&dir](const char* name, int x, int y) {
+        return QImage(dir.filePath(QString::fromLatin1(name))).pixelColor(x, y);
+    };
+    QCOMPARE(pixel("zk_red.png", 8, 8), QColor(0xFF, 0x20, 0x20));
+    QCOMPARE(pixel("zk_blue.png", 8, 8), QColor(0x20, 0x50, 0xFF));
+    QCOMPARE(pixel("zk_wall.png", 1, 1), QColor(0x90, 0x90, 0x90));
+    QCOMPARE(pixel("zk_blank.png", 0, 0), QColor(Qt::white));
+    QCOMPARE(pixel("zk_cola.png", 0, 0), QColor(Qt::white));
+    QCOMPARE(pixel("zk_cola.png", 7, 3), QColor(Qt::black));  // the top of the "A"
+
+    // The next export, with the box as it was kept, leaves every picture untouched.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const QString& name : names)
+        std::filesystem::last_write_time(Path(dir, qPrintable(name)), old);
+    {
+        HtmlExportDialog dialog(state, prompts);
+        dialog.show();
+        QVERIFY(Child<QCheckBox>(dialog, "CheckDefaultImages").isChecked());
+        QCOMPARE(Entry(dialog, "TextP", 2).text(), QStringLiteral("zk_blue.png"));
+        Click(dialog, "Command1");
+    }
+    QVERIFY(prompts.Messages.empty());
+    QVERIFY(ReadAll(out) == ReadAll(Fixture("expected-with-images.html")));
+    for (const QString& name : names) {
+        QVERIFY2(std::filesystem::last_write_time(Path(dir, qPrintable(name))) == old,
+                 qPrintable(name));
+    }
 }
 
 QTEST_MAIN(HtmlExportDialogTest)

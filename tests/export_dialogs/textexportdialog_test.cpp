@@ -24,6 +24,7 @@ class TextExportDialogTest : public QObject {
     void CancelAndEscapeKeepTheEditsForTheNextOpening();
     void ExportWithoutAFileNameShowsTheErrorBoxAndKeepsTheOptions();
     void ExportWritesTheHandWrittenFile();
+    void DefaultTextsFillOnlyTheEmptyBoxes();
     void BrowseProposesTheNameAndTakesTheChosenPath();
 };
 
@@ -238,6 +239,46 @@ void TextExportDialogTest::ExportWritesTheHandWrittenFile() {
     QVERIFY(QFileInfo(QString::fromStdString(out)).isSymLink());
     QCOMPARE(state.Settings.Text.TextFileName, out);
     QCOMPARE(state.Settings.Text.OptionInv, 3);
+}
+
+void TextExportDialogTest::DefaultTextsFillOnlyTheEmptyBoxes() {
+    FakePrompts prompts;
+    {
+        AppState state;
+        DefaultSettings(state.Rules, state.Settings);
+        state.Settings.Text.TextP[12] = std::string("E");  // a hidden entry keeps its stored text
+        TextExportDialog dialog(state, prompts);
+        dialog.show();
+        Retype(Entry(dialog, "TextP", 1), QStringLiteral("R"));
+        Retype(Entry(dialog, "TextFC", 2), QStringLiteral("＝"));
+        QCOMPARE(Child<QPushButton>(dialog, "CommandDefaultTexts").text(),
+                 QStringLiteral("標準の文字(&D)"));
+        Click(dialog, "CommandDefaultTexts");
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(Entry(dialog, "TextP", 0).text(), QStringLiteral("・"));
+        QCOMPARE(Entry(dialog, "TextP", 1).text(), QStringLiteral("R"));
+        QCOMPARE(Entry(dialog, "TextP", 14).text(), QStringLiteral("□"));
+        QCOMPARE(Entry(dialog, "TextP", 13).text(), QStringLiteral("◇"));
+        QCOMPARE(Entry(dialog, "TextP", 12).text(), QStringLiteral("E"));
+        QCOMPARE(Entry(dialog, "TextFC", 0).text(), QStringLiteral("┃"));
+        QCOMPARE(Entry(dialog, "TextFC", 2).text(), QStringLiteral("＝"));
+    }
+    // From the starting options, "標準の文字" and "出力" give the export written out by hand
+    // for zeka-cli export-text --default-texts.
+    AppState state;
+    LoadFixtureState(state);
+    RuleSet startingRules;  // the problem file's rules stay
+    DefaultSettings(startingRules, state.Settings);
+    QTemporaryDir dir;
+    const std::string out = Path(dir, "out.txt");
+    TextExportDialog dialog(state, prompts);
+    dialog.show();
+    Retype(Child<QLineEdit>(dialog, "TextFileName"), QString::fromStdString(out));
+    Click(dialog, "CommandDefaultTexts");
+    Click(dialog, "Command1");
+    QVERIFY(prompts.Messages.empty());
+    QVERIFY(ReadAll(out) == ReadAll(Fixture("expected-default-texts.txt")));
+    QCOMPARE(state.Settings.Text.TextP[2], std::string("青"));
 }
 
 void TextExportDialogTest::BrowseProposesTheNameAndTakesTheChosenPath() {

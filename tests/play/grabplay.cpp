@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
                     1, 3, 6, 3, 2, 5, 4, 4, 1, 1, 1, 1, 1, 1, 1, 1};
     problem.Limit = 6;
     problem.Best = 2;
-    problem.QuestType = 3;
+    problem.QuestType = zeka::QuestKind::Chains;
     problem.QuestNum = 2;
-    problem.RandomCol = {-1, -1, 0, -1, 0};
+    problem.RandomCol = {true, true, false, true, false};
     editor.State.Settings.General.HScrollSpeed = 100;
     editor.Window->PutQuest();
     editor.Window->show();

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "fieldpicture.h"
 #include "play/playwindow.h"
@@ -46,9 +48,17 @@ struct PlayFixture {
         Window = std::make_unique<PlayWindow>(Ed.State, prompts != nullptr ? *prompts : Ed.Prompts,
                                               Ed.Window->Heading(), Ed.Window.get(),
                                               PlayWindowOptions{pauseScale, 7});
+        Window->WatchPauses([this](int milliseconds) {
+            Pauses.push_back(milliseconds);
+            if (DuringPause)
+                DuringPause(milliseconds);
+        });
         Window->show();
         return *Window;
     }
+    // Every pause the run has asked for since Open, and what a test does at each.
+    std::vector<int> Pauses;
+    std::function<void(int milliseconds)> DuringPause;
     const TestRun& Run() const { return Window->Run(); }
     PictureSurface* Field() const {
         return Window->findChild<PictureSurface*>(QStringLiteral("PictureField"));

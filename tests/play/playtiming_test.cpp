@@ -38,7 +38,9 @@ class PlayTimingTest : public QObject {
         PlayFixture play(kTwoLinkField, {"RR", "BY", "GG"});
         zeka::Problem& problem = play.Ed.State.Current();
         problem.Limit = 16;
-        problem.QuestType = question ? 3 : 0;  // two chains, or 254 blobs: never met
+        problem.QuestType =
+            question ? zeka::QuestKind::Chains
+                     : zeka::QuestKind::DropCount;  // two chains, or 254 blobs: never met
         problem.QuestNum = question ? 2 : 254;
         play.Open(1.0);
         QVERIFY(QTest::qWaitForWindowActive(play.Window.get()));
@@ -92,7 +94,7 @@ class PlayTimingTest : public QObject {
     void CloseBoxDuringALandingEndsTheTestAtOnce() {
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
-        problem.QuestType = 3;
+        problem.QuestType = zeka::KindFromCode(3);
         problem.QuestNum = 2;
         const zeka::ProblemSet before = play.Ed.State.Problems;
         play.Open(1.0);
@@ -126,7 +128,7 @@ class PlayTimingTest : public QObject {
     void CloseBoxDuringALandingEndsTheModalCommand() {
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
-        problem.QuestType = 3;
+        problem.QuestType = zeka::KindFromCode(3);
         problem.QuestNum = 2;
         zeka::ConnectPlayCommands(
             play.Ed.Window->Action(QStringLiteral("mnuTest")),

@@ -79,7 +79,7 @@ class PlayWindowTest : public QObject {
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
         problem.Limit = 5;
-        problem.RandomCol = {-1, 0, -1, 0, 0};
+        problem.RandomCol = {true, false, true, false, false};
         const std::string hint = "Reds first";  // the play window starts with an empty hint
         std::copy(hint.begin(), hint.end(), problem.Hint.begin());
         play.Ed.Window->PutQuest();
@@ -227,7 +227,7 @@ class PlayWindowTest : public QObject {
     void ScriptedPlayToSuccessAsksAndYesRestarts() {
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
-        problem.QuestType = 3;  // two chains
+        problem.QuestType = zeka::QuestKind::Chains;  // two chains
         problem.QuestNum = 2;
         const zeka::ProblemSet before = play.Ed.State.Problems;
         play.Open();
@@ -273,7 +273,7 @@ class PlayWindowTest : public QObject {
         QFETCH(bool, yes);
         PlayFixture play(kTwoLinkField, {"RR", "BY"});
         zeka::Problem& problem = play.Ed.State.Current();
-        problem.QuestType = 3;
+        problem.QuestType = zeka::KindFromCode(3);
         problem.QuestNum = 2;
         zeka::QtPrompts prompts;
         prompts.SetParent(&play.Open(0.0, &prompts));
@@ -462,7 +462,7 @@ class PlayWindowTest : public QObject {
                          {"RB", "GY", "BR", "YG", "RB", "GY", "BR", "YG", "RB", "GY", "BR", "YG"});
         zeka::Problem& problem = play.Ed.State.Current();
         problem.Limit = 12;
-        problem.QuestType = 0;  // never met: 254 blobs
+        problem.QuestType = zeka::QuestKind::DropCount;  // never met: 254 blobs
         problem.QuestNum = 254;
         play.Open();
         play.Click(Qt::Key_Return);

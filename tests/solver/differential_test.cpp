@@ -57,7 +57,7 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
         engineCounters.Erased[kTotalSlot] = static_cast<std::int16_t>(chance.Upto(10));
         engineCounters.Erased[kGarbageSlot] = static_cast<std::int16_t>(chance.Upto(3));
         engineCounters.MaxGroup = static_cast<std::int16_t>(chance.Upto(5));
-        engineCounters.ConnectHit = chance.OneIn(8) ? kTrue : kFalse;
+        engineCounters.ConnectHit = chance.OneIn(8);
         CarriedCounters fastCounters = engineCounters;
         CarriedCounters searchedCounters = engineCounters;
         int moveCount = 1 + (chance.OneIn(3) ? chance.Upto(5) : 0);
@@ -92,7 +92,7 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             chains += expected.Chain > 0 ? 1 : 0;
             const std::string where = "position " + std::to_string(position) + " landing " +
                                       std::to_string(landing) + " kind " +
-                                      std::to_string(problem.QuestType);
+                                      std::to_string(KindCode(problem.QuestType));
             ASSERT_EQ(Describe(ToPlayGrid(fast)), Describe(grid)) << where;
             ASSERT_EQ(fastCounters, engineCounters) << where;
             ASSERT_EQ(actual.Chain, expected.Chain) << where;

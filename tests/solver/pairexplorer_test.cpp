@@ -42,7 +42,7 @@ TEST(PairExplorer, APendingQuickTurnChangesTheKeysButNotWhereAPairCanRest) {
     for (int i = 0; i < kFields; ++i) {
         const Problem problem = RandomProblem(chance);
         RuleSet rules = RandomRules(chance);
-        rules.QTurn = kTrue;
+        rules.QTurn = true;
         PairExplorer explorer(problem, rules);
         std::vector<PairRoute> clear;
         std::vector<PairRoute> pending;
@@ -56,9 +56,9 @@ TEST(PairExplorer, EveryRouteLandsThePairWhereItSays) {
     Chance chance(78);
     for (int i = 0; i < kFields / 3; ++i) {
         Problem problem = RandomProblem(chance);
-        problem.Next[0] = Cell::Red;              // upper: the second blob
-        problem.Next[kNextPairs] = Cell::Yellow;  // lower: the pivot
-        problem.QuestType = 12;                   // never met: the run goes on
+        problem.Next[0] = Cell::Red;                    // upper: the second blob
+        problem.Next[kNextPairs] = Cell::Yellow;        // lower: the pivot
+        problem.QuestType = KindFromCode(kQuestKinds);  // never met: the run goes on
         problem.Limit = 2;
         const RuleSet rules = RandomRules(chance);
         PairExplorer explorer(problem, rules);

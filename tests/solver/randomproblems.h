@@ -14,7 +14,7 @@ class Chance {
     explicit Chance(std::uint64_t seed) : engine_(seed) {}
     int Upto(int last) { return std::uniform_int_distribution<int>(0, last)(engine_); }
     bool OneIn(int n) { return Upto(n - 1) == 0; }
-    std::int16_t Flag() { return OneIn(2) ? kTrue : kFalse; }
+    bool Flag() { return OneIn(2); }
 
   private:
     std::mt19937_64 engine_;
@@ -55,7 +55,7 @@ inline Problem RandomProblem(Chance& chance) {
                     RandomCell(chance, anyCode);
         }
     }
-    problem.QuestType = static_cast<std::int16_t>(chance.Upto(12));
+    problem.QuestType = KindFromCode(chance.Upto(kQuestKinds));  // one beyond the kinds too
     problem.QuestNum =
         static_cast<std::int16_t>(chance.OneIn(4) ? chance.Upto(255) : chance.Upto(12));
     problem.QuestCol =
@@ -85,7 +85,7 @@ inline RuleSet RandomRules(Chance& chance) {
     rules.BatanQ = chance.Flag();
     rules.NextLimit = chance.Flag();
     rules.InvCount = chance.Flag();
-    rules.Line14 = static_cast<std::int16_t>(chance.Upto(3));
+    rules.Line14 = static_cast<Line14Rule>(chance.Upto(3));  // 3 can come from a file
     rules.QTurn = chance.Flag();
     return rules;
 }

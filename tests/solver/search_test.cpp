@@ -24,7 +24,7 @@ TEST(SearchDifferential, FastSearchFindsWhatTheEngineFinds) {
         if (i % 3 == 0) {
             // Drop two or four blobs: met at the first or second landing that goes on, so
             // that many sequences count and the listing order is compared too.
-            problem.QuestType = 0;
+            problem.QuestType = QuestKind::DropCount;
             problem.QuestNum = static_cast<std::int16_t>(chance.OneIn(2) ? 2 : 4);
             problem.Limit = 2;
         }

@@ -52,7 +52,7 @@ Problem MakeProblem(const Case& c) {
     Problem problem = set[kFirstProblem];
     PaintField(problem, c.Field);
     SetNextPairs(problem, c.Pairs);
-    problem.QuestType = static_cast<std::int16_t>(c.Kind);
+    problem.QuestType = KindFromCode(c.Kind);
     problem.QuestNum = static_cast<std::int16_t>(c.Number);
     problem.QuestCol = static_cast<std::int16_t>(c.Colour);
     problem.Limit = static_cast<std::int16_t>(c.Limit);
@@ -122,7 +122,7 @@ const std::vector<Case>& Cases() {
          4,
          0,
          1,
-         With([](RuleSet& r) { r.QTurn = kFalse; }),
+         With([](RuleSet& r) { r.QTurn = false; }),
          SolveStatus::Unsolvable,
          0,
          0},
@@ -149,7 +149,7 @@ const std::vector<Case>& Cases() {
          0,
          2,
          1,
-         With([](RuleSet& r) { r.Line14 = 2; }),
+         With([](RuleSet& r) { r.Line14 = Line14Rule::Keep; }),
          SolveStatus::Unsolvable,
          0,
          0},
@@ -160,7 +160,7 @@ const std::vector<Case>& Cases() {
          0,
          2,
          1,
-         With([](RuleSet& r) { r.Line14 = 0; }),
+         With([](RuleSet& r) { r.Line14 = Line14Rule::Ceiling; }),
          SolveStatus::Unsolvable,
          0,
          0},
@@ -184,7 +184,7 @@ const std::vector<Case>& Cases() {
          4,
          0,
          1,
-         With([](RuleSet& r) { r.Over = kTrue; }),
+         With([](RuleSet& r) { r.Over = true; }),
          SolveStatus::Solved,
          1,
          4},
@@ -297,7 +297,9 @@ bool FirstPairIsRed(const Problem& problem, std::uint64_t seed) {
 
 TEST(Solve, RandomBlobsTakeTheColoursOfTheSeededRun) {
     Problem problem = RandomPairProblem();
-    problem.RandomCol = {kTrue, kTrue, kFalse, kFalse, kFalse};
+    problem.RandomCol = {};
+    problem.RandomCol[0] = true;  // red
+    problem.RandomCol[1] = true;  // blue
     std::vector<std::uint64_t> red;
     std::vector<std::uint64_t> other;
     for (std::uint64_t seed = 1; seed <= 40; ++seed)

@@ -182,6 +182,21 @@ class ShellTest : public QObject {
         QCOMPARE(prompts.Messages.size(), 1u);
     }
 
+    void DefaultPicturesChoiceIsKeptInTheCompanionFile() {
+        FakePrompts prompts;
+        {
+            zeka::AppState state;
+            state.Settings.Html.CheckDefaultImages = false;
+            prompts.MessageAnswers = {MessageAnswer::Ok};
+            QVERIFY(zeka::ConfirmQuit(prompts, state));
+        }
+        QVERIFY(QFile::exists(QStringLiteral("ZEKA.CFG.txt")));
+        zeka::AppState restarted;
+        zeka::ReadStartupSettings(prompts, restarted);
+        QCOMPARE(restarted.Settings.Html.CheckDefaultImages, std::optional<bool>(false));
+        QCOMPARE(prompts.Messages.size(), 1u);  // only the quit question
+    }
+
     void QuitEndsEvenWhenTheSettingsCannotBeWritten() {
         // A folder in the settings file's place makes the rename fail.
         QVERIFY(QDir().mkdir(QStringLiteral("ZEKA.CFG")));

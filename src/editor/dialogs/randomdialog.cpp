@@ -13,14 +13,14 @@ namespace zeka {
 RandomDialog::RandomDialog(Problem& problem, QWidget* parent) : QDialog(parent), problem_(problem) {
     SetUpDialogWindow(*this, QStringLiteral("Form5"), QStringLiteral("ランダムぬぺの設定"));
 
-    static const std::array<QString, kRandomColours> kCaptions = {
+    static const Array<QString, kRandomColours> kCaptions = {
         QStringLiteral("赤"), QStringLiteral("青"), QStringLiteral("黄"), QStringLiteral("緑"),
         QStringLiteral("紫")};
     auto* boxes = new QVBoxLayout;
     for (int i = 0; i < kRandomColours; ++i) {
         checks_[i] = new QCheckBox(kCaptions[i], this);
         checks_[i]->setObjectName(ControlName(QStringLiteral("Check1"), i));
-        checks_[i]->setChecked(problem_.RandomCol[i] != kFalse);
+        checks_[i]->setChecked(problem_.RandomCol[i]);
         boxes->addWidget(checks_[i]);
     }
 
@@ -39,9 +39,9 @@ RandomDialog::RandomDialog(Problem& problem, QWidget* parent) : QDialog(parent),
 
 void RandomDialog::Confirm() {
     for (int i = 0; i < kRandomColours; ++i)
-        problem_.RandomCol[i] = ToFlag(checks_[i]->isChecked());
+        problem_.RandomCol[i] = checks_[i]->isChecked();
     if (std::none_of(checks_.begin(), checks_.end(), [](QCheckBox* c) { return c->isChecked(); })) {
-        problem_.RandomCol[0] = kTrue;
+        problem_.RandomCol[0] = true;
     }
     accept();
 }

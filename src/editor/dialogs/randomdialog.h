@@ -23,7 +23,7 @@ class RandomDialog : public QDialog {
     void Confirm();
 
     Problem& problem_;
-    std::array<QCheckBox*, kRandomColours> checks_{};
+    Array<QCheckBox*, kRandomColours> checks_{};
 };
 
 }  // namespace zeka

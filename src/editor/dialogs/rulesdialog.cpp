@@ -64,7 +64,7 @@ RulesDialog::RulesDialog(RuleSet& rules, QWidget* parent) : QDialog(parent), rul
     frameLine14->setObjectName(QStringLiteral("FrameLine14"));
     auto* line14Layout = new QHBoxLayout(frameLine14);
     line14_ = new QButtonGroup(this);
-    static const std::array<QString, kLine14Options> kLine14Captions = {
+    static const Array<QString, kLine14Options> kLine14Captions = {
         QStringLiteral("天井"), QStringLiteral("消去"), QStringLiteral("残す")};
     for (int i = 0; i < kLine14Options; ++i) {
         auto* option = new QRadioButton(kLine14Captions[i], frameLine14);
@@ -139,15 +139,15 @@ RulesDialog::RulesDialog(RuleSet& rules, QWidget* parent) : QDialog(parent), rul
 }
 
 void RulesDialog::ShowRules(const RuleSet& rules) {
-    over_->setChecked(rules.Over != kFalse);
-    invErase_->setChecked(rules.InvErase != kFalse);
-    float_->setChecked(rules.Float != kFalse);
-    batanQ_->setChecked(rules.BatanQ != kFalse);
-    nextLimit_->setChecked(rules.NextLimit != kFalse);
-    invCount_->setChecked(rules.InvCount != kFalse);
-    qTurn_->setChecked(rules.QTurn != kFalse);
+    over_->setChecked(rules.Over);
+    invErase_->setChecked(rules.InvErase);
+    float_->setChecked(rules.Float);
+    batanQ_->setChecked(rules.BatanQ);
+    nextLimit_->setChecked(rules.NextLimit);
+    invCount_->setChecked(rules.InvCount);
+    qTurn_->setChecked(rules.QTurn);
     // A value that no option offers (possible from a file) selects none on opening.
-    if (QAbstractButton* option = line14_->button(rules.Line14))
+    if (QAbstractButton* option = line14_->button(static_cast<int>(rules.Line14)))
         option->setChecked(true);
     nextView_->SetText(QString::number(rules.NextView));
 }
@@ -160,16 +160,16 @@ void RulesDialog::CopyPreset() {
 }
 
 void RulesDialog::Confirm() {
-    rules_.Over = ToFlag(over_->isChecked());
-    rules_.InvErase = ToFlag(invErase_->isChecked());
-    rules_.Float = ToFlag(float_->isChecked());
-    rules_.BatanQ = ToFlag(batanQ_->isChecked());
-    rules_.NextLimit = ToFlag(nextLimit_->isChecked());
-    rules_.InvCount = ToFlag(invCount_->isChecked());
-    rules_.QTurn = ToFlag(qTurn_->isChecked());
+    rules_.Over = over_->isChecked();
+    rules_.InvErase = invErase_->isChecked();
+    rules_.Float = float_->isChecked();
+    rules_.BatanQ = batanQ_->isChecked();
+    rules_.NextLimit = nextLimit_->isChecked();
+    rules_.InvCount = invCount_->isChecked();
+    rules_.QTurn = qTurn_->isChecked();
     // With no option selected (an unknown value came in) the value is kept.
     if (const int line14 = line14_->checkedId(); line14 >= 0)
-        rules_.Line14 = static_cast<std::int16_t>(line14);
+        rules_.Line14 = static_cast<Line14Rule>(line14);
     rules_.NextView = ConfirmNextView(textNextView_->text().toStdString(), rules_.NextView);
     accept();
 }

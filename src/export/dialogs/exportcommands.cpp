@@ -7,6 +7,7 @@
 #include "export/dialogs/progresswindow.h"
 #include "export/dialogs/textexportdialog.h"
 #include "export/htmlexport.h"
+#include "export/pageimages.h"
 #include "ui/shell.h"
 
 namespace zeka {
@@ -36,8 +37,18 @@ void ExportHtmlWithProgress(const AppState& state, const HtmlExportSettings& opt
         RunHtmlExport(state.Problems, state.Rules, options,
                       [&window](int written, int total) { window.SetProgress(written, total); });
     window.hide();
-    if (error)
+    if (error) {
         ShowErrorBox(prompts, error->Number, QString::fromStdString(error->Description));
+        return;
+    }
+    if (!options.CheckDefaultImages.value_or(false))
+        return;
+    const PagePicturesResult pictures = WritePagePictures(state.Problems, state.Rules, options);
+    if (pictures.Error) {
+        ShowErrorBox(
+            prompts, pictures.Error->Number,
+            QString::fromStdString(pictures.FailedPath + ": " + pictures.Error->Description));
+    }
 }
 
 }  // namespace zeka

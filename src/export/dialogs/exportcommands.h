@@ -22,7 +22,9 @@ void ConnectExportDialogs(QAction& textOut, QAction& htmlOut, QWidget& parent, A
 
 // Writes the HTML page of `options` for the problems of `state` while the progress window
 // stands over `parent`. The window appears before the output file is opened and is gone
-// before a failure is reported through the error box.
+// before a failure is reported through the error box. With options.CheckDefaultImages on,
+// the program's pictures that the page names under their default names are then put
+// beside the page (WritePagePictures).
 void ExportHtmlWithProgress(const AppState& state, const HtmlExportSettings& options,
                             Prompts& prompts, QWidget* parent);
 

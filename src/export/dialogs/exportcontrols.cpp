@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/numbers.h"
 #include "core/sjis.h"
 #include "export/exportcommon.h"
 #include "ui/dialogframe.h"
@@ -92,14 +93,14 @@ QGridLayout* LayOutLineGuideChecks(const LineGuideChecks& checks) {
 }
 
 void ShowLineGuideFlags(const LineGuideChecks& checks,
-                        const std::array<std::int16_t, kLineGuideFlags>& flags) {
+                        const Array<std::int16_t, kLineGuideFlags>& flags) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         checks[i]->setChecked(flags[checks.size() - 1 - i] == 1);
     }
 }
 
-std::array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& checks) {
-    std::array<std::int16_t, kLineGuideFlags> flags{};
+Array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& checks) {
+    Array<std::int16_t, kLineGuideFlags> flags{};
     for (std::size_t i = 0; i < checks.size(); ++i) {
         flags[checks.size() - 1 - i] = checks[i]->isChecked() ? 1 : 0;
     }
@@ -111,7 +112,7 @@ QString RangeText(int number) {
 }
 
 int RangeNumber(const QLineEdit& entry) {
-    return ParseRangeText(ToStd(entry.text()));
+    return LeadingInteger(ToStd(entry.text()));
 }
 
 QHBoxLayout* MakeRangeRow(std::array<QLineEdit*, 2>& textQ, QWidget* parent) {

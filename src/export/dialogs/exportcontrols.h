@@ -52,11 +52,11 @@ LineGuideChecks MakeLineGuideChecks(QWidget* parent);
 // The boxes in three columns of five, CheckLG_0 at the top left.
 QGridLayout* LayOutLineGuideChecks(const LineGuideChecks& checks);
 void ShowLineGuideFlags(const LineGuideChecks& checks,
-                        const std::array<std::int16_t, kLineGuideFlags>& flags);
-std::array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& checks);
+                        const Array<std::int16_t, kLineGuideFlags>& flags);
+Array<std::int16_t, kLineGuideFlags> LineGuideFlags(const LineGuideChecks& checks);
 
 // The range boxes TextQ_0 and TextQ_1 take any text; stored, a text is read as the whole
-// number it begins with (ParseRangeText), and a text without digits counts as 0.
+// number it begins with (LeadingInteger), and a text without digits counts as 0.
 QString RangeText(int number);
 int RangeNumber(const QLineEdit& entry);
 // The range row: LabelQ1 "もんだい範囲", TextQ_0, LabelQ2 "～", TextQ_1, LabelQ3 "まで".

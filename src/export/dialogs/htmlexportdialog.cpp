@@ -10,6 +10,7 @@
 
 #include "export/dialogs/exportcommands.h"
 #include "export/htmlexport.h"
+#include "export/pageimages.h"
 #include "ui/dialogframe.h"
 
 namespace zeka {
@@ -47,6 +48,8 @@ void HtmlExportDialog::Fill(const HtmlExportSettings& settings) {
     textQ_[0]->setText(RangeText(settings.TextQ[0]));
     textQ_[1]->setText(RangeText(settings.TextQ[1]));
     fileName_->setText(FromStd(settings.TextFileName));
+    checkDefaultImages_->setChecked(
+        settings.CheckDefaultImages.value_or(HasNoImageNames(settings)));
     SelectOption(*optionLG_, settings.OptionLG);
     SelectOption(*optionCG_, settings.OptionCG);
     SelectOption(*optionF_, settings.OptionF);
@@ -97,11 +100,14 @@ HtmlExportSettings HtmlExportDialog::Shown() const {
         shown.CheckULine[k] = checkULine_[k]->isChecked() ? 1 : 0;
     }
     shown.CheckSep = checkSep_->isChecked() ? 1 : 0;
+    shown.CheckDefaultImages = checkDefaultImages_->isChecked();
     return shown;
 }
 
 void HtmlExportDialog::Export() {
-    const HtmlExportSettings shown = Shown();
+    HtmlExportSettings shown = Shown();
+    if (*shown.CheckDefaultImages)
+        FillDefaultImageNames(shown);
     // Only the progress window stays on the screen while the page is written.
     accept();
     ExportHtmlWithProgress(state_, shown, prompts_, parentWidget());

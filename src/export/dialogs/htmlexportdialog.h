@@ -20,10 +20,14 @@ namespace zeka {
 // "ｲﾒｰｼﾞ 2". "出力" (Command1, default) closes the dialog, writes the page with the values
 // shown while the progress window Form12 is up, and stores the values whether or not the
 // page could be written; "ｷｬﾝｾﾙ" (Command2, also Esc) stores them and closes.
+// With "標準の画像を書き出す" (CheckDefaultImages) on, "出力" first puts the default name
+// into every empty image-name box and then writes the program's pictures that the page
+// names beside it. The box starts on when every image name is empty, until the user
+// has decided.
 //
 // SSTab1, its tabs in order:
 //   "一般": LabelQ1, TextQ_0, LabelQ2, TextQ_1, LabelQ3; LabelFileName, TextFileName,
-//     Command3 ("参照...").
+//     Command3 ("参照..."); CheckDefaultImages.
 //   "列・段の表示": FrameLineGuide (OptionLG_0..2), FrameColumnGuide (OptionCG_0..2),
 //     FrameF (OptionF_0..1), FrameInv (OptionInv_0..3), LabelLineGuide with CheckLG_0..14.
 //   "ｲﾒｰｼﾞ 1": LabelP_0..17 with TextP_0..17 (7, 11, 12, 13 hidden).
@@ -58,6 +62,7 @@ class HtmlExportDialog : public QDialog {
     // "一般"
     std::array<QLineEdit*, 2> textQ_{};
     QLineEdit* fileName_ = nullptr;
+    QCheckBox* checkDefaultImages_ = nullptr;
     // "列・段の表示"
     QButtonGroup* optionLG_ = nullptr;
     QButtonGroup* optionCG_ = nullptr;

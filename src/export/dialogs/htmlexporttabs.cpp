@@ -50,6 +50,14 @@ QWidget* HtmlExportDialog::BuildGeneralTab() {
     fileName_ = file.FileName;
     connect(file.Browse, &QPushButton::clicked, this, &HtmlExportDialog::Browse);
     layout->addLayout(file.Layout);
+
+    layout->addSpacing(8);
+    checkDefaultImages_ = new QCheckBox(QStringLiteral("標準の画像を書き出す(&D)"), page);
+    checkDefaultImages_->setObjectName(QStringLiteral("CheckDefaultImages"));
+    checkDefaultImages_->setToolTip(
+        QStringLiteral("空のイメージ名に標準の名前を入れ、ページが使う標準の画像を"
+                       "ページと同じフォルダに書き出します"));
+    layout->addWidget(checkDefaultImages_);
     return TopAligned(page, layout);
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "export/defaulttexts.h"
 #include "export/textexport.h"
 #include "ui/dialogframe.h"
 #include "ui/shell.h"
@@ -77,7 +78,13 @@ QWidget* TextExportDialog::BuildDisplayTexts() {
         grid->addWidget(entry, row, column + 1);
         ++slot;
     }
-    grid->setRowStretch(kDisplayColumnRows + 1, 1);
+    auto* defaults = new QPushButton(QStringLiteral("標準の文字(&D)"), box);
+    defaults->setObjectName(QStringLiteral("CommandDefaultTexts"));
+    defaults->setAutoDefault(false);
+    defaults->setToolTip(QStringLiteral("空の欄に標準の表示文字を入れます"));
+    connect(defaults, &QPushButton::clicked, this, &TextExportDialog::FillEmptyWithDefaults);
+    grid->addWidget(defaults, kDisplayColumnRows + 1, 0, 1, 4, Qt::AlignLeft);
+    grid->setRowStretch(kDisplayColumnRows + 2, 1);
     return box;
 }
 
@@ -167,6 +174,15 @@ TextExportSettings TextExportDialog::Shown() const {
     shown.TextQ = {RangeNumber(*textQ_[0]), RangeNumber(*textQ_[1])};
     shown.TextFileName = ToStd(fileName_->text());
     return shown;
+}
+
+void TextExportDialog::FillEmptyWithDefaults() {
+    TextExportSettings shown = Shown();
+    FillDefaultTexts(shown);
+    for (std::size_t i = 0; i < textP_.size(); ++i)
+        textP_[i]->setText(FromStd(shown.TextP[i]));
+    for (std::size_t i = 0; i < textFC_.size(); ++i)
+        textFC_[i]->setText(FromStd(shown.TextFC[i]));
 }
 
 void TextExportDialog::Export() {

@@ -18,7 +18,8 @@ namespace zeka {
 // state.Settings.Text after the load rules, which are written back. "出力" (Command1,
 // default) writes the text export with the values shown, stores them and closes;
 // "ｷｬﾝｾﾙ" (Command2, also Esc) stores them and closes. "参照..." (Command3) chooses the
-// output file.
+// output file. "標準の文字" (CommandDefaultTexts) puts the program's own display text
+// into every empty TextP and TextFC box, the hidden ones included.
 //
 // Controls: LabelPShape; LabelP_0..17 with TextP_0..17 (7, 11, 12, 13 hidden);
 // FrameF_0 with OptionF_0, OptionF_1, LabelFC_0..4 and TextFC_0..4; LabelQ1, TextQ_0,
@@ -39,6 +40,7 @@ class TextExportDialog : public QDialog {
     QWidget* BuildOptions();
     void Fill(const TextExportSettings& settings);
     TextExportSettings Shown() const;
+    void FillEmptyWithDefaults();
     void Export();
     void Browse();
 

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <array>
 
+#include "core/array.h"
+
 namespace zeka {
 namespace {
 
@@ -36,8 +38,8 @@ QPixmap LoadOnCyan(int code) {
 }  // namespace
 
 const QPixmap& Pictures::Image1(int code) {
-    static const std::array<QPixmap, kImage1Count> pictures = [] {
-        std::array<QPixmap, kImage1Count> result;
+    static const Array<QPixmap, kImage1Count> pictures = [] {
+        Array<QPixmap, kImage1Count> result;
         for (int i = 0; i < kImage1Count; ++i)
             result[i] = Load(CellResource(i));
         return result;
@@ -48,8 +50,8 @@ const QPixmap& Pictures::Image1(int code) {
 }
 
 const QPixmap& Pictures::Image1B(int code) {
-    static const std::array<QPixmap, kImage1BCount> pictures = [] {
-        std::array<QPixmap, kImage1BCount> result;
+    static const Array<QPixmap, kImage1BCount> pictures = [] {
+        Array<QPixmap, kImage1BCount> result;
         for (int i = 0; i < kImage1BCount; ++i)
             result[i] = LoadOnCyan(i);
         // The outer wall's cursor picture is the inner wall and the other way round.
@@ -63,8 +65,8 @@ const QPixmap& Pictures::Image1B(int code) {
 }
 
 const QPixmap& Pictures::ImageListDir(int number) {
-    static const std::array<QPixmap, kDirectionPictures> pictures = [] {
-        std::array<QPixmap, kDirectionPictures> result;
+    static const Array<QPixmap, kDirectionPictures> pictures = [] {
+        Array<QPixmap, kDirectionPictures> result;
         for (int i = 0; i < kDirectionPictures; ++i) {
             result[i] = Load(QStringLiteral(":/pictures/dir%1.xpm").arg(i + 1));
         }

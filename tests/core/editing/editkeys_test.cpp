@@ -8,11 +8,13 @@
 namespace zeka {
 namespace {
 
+using D = InputDirection;
+
 // ---- Field ----------------------------------------------------------------------------
 
 struct AdvanceCase {
     const char* Name;
-    int InputDir;
+    InputDirection InputDir;
     int DirSign;
     FieldCursor From;
     FieldCursor To;
@@ -25,32 +27,33 @@ TEST_P(AdvanceTest, MovesTheCursorAfterAWrittenCell) {
     EXPECT_EQ(AdvanceFieldCursor(c.From, c.InputDir, c.DirSign), c.To);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AdvanceTest,
-                         ::testing::Values(
-                             // The four wrap-arounds at the ends of the playing area.
-                             AdvanceCase{"RightPlusLastCellToFirst", 2, 1, {6, 14}, {1, 2}},
-                             AdvanceCase{"LeftMinusFirstCellToLast", 1, -1, {1, 2}, {6, 14}},
-                             AdvanceCase{"DownPlusLastCellToFirst", 4, 1, {6, 14}, {1, 2}},
-                             AdvanceCase{"UpMinusFirstCellToLast", 3, -1, {1, 2}, {6, 14}},
-                             // Within a line, and onto the neighbouring line.
-                             AdvanceCase{"RightWithinRow", 2, 1, {3, 7}, {4, 7}},
-                             AdvanceCase{"RightEndOfRowGoesBelow", 2, 1, {6, 7}, {1, 8}},
-                             AdvanceCase{"RightEndOfRowMinusGoesAbove", 2, -1, {6, 7}, {1, 6}},
-                             AdvanceCase{"LeftEndOfRowGoesBelow", 1, 1, {1, 7}, {6, 8}},
-                             AdvanceCase{"LeftPlusLastCellToTop", 1, 1, {1, 14}, {6, 2}},
-                             AdvanceCase{"DownEndOfColumnGoesRight", 4, 1, {3, 14}, {4, 2}},
-                             AdvanceCase{"DownMinusEndOfColumnGoesLeft", 4, -1, {3, 14}, {2, 2}},
-                             AdvanceCase{"DownMinusFirstColumnWrapsToLast", 4, -1, {1, 14}, {6, 2}},
-                             AdvanceCase{"UpPlusTopOfColumnGoesRight", 3, 1, {3, 2}, {4, 14}},
-                             AdvanceCase{"UpPlusLastColumnWrapsToFirst", 3, 1, {6, 2}, {1, 14}},
-                             AdvanceCase{"StayKeepsTheCell", 0, 1, {6, 14}, {6, 14}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdvanceTest,
+    ::testing::Values(
+        // The four wrap-arounds at the ends of the playing area.
+        AdvanceCase{"RightPlusLastCellToFirst", D::Right, 1, {6, 14}, {1, 2}},
+        AdvanceCase{"LeftMinusFirstCellToLast", D::Left, -1, {1, 2}, {6, 14}},
+        AdvanceCase{"DownPlusLastCellToFirst", D::Down, 1, {6, 14}, {1, 2}},
+        AdvanceCase{"UpMinusFirstCellToLast", D::Up, -1, {1, 2}, {6, 14}},
+        // Within a line, and onto the neighbouring line.
+        AdvanceCase{"RightWithinRow", D::Right, 1, {3, 7}, {4, 7}},
+        AdvanceCase{"RightEndOfRowGoesBelow", D::Right, 1, {6, 7}, {1, 8}},
+        AdvanceCase{"RightEndOfRowMinusGoesAbove", D::Right, -1, {6, 7}, {1, 6}},
+        AdvanceCase{"LeftEndOfRowGoesBelow", D::Left, 1, {1, 7}, {6, 8}},
+        AdvanceCase{"LeftPlusLastCellToTop", D::Left, 1, {1, 14}, {6, 2}},
+        AdvanceCase{"DownEndOfColumnGoesRight", D::Down, 1, {3, 14}, {4, 2}},
+        AdvanceCase{"DownMinusEndOfColumnGoesLeft", D::Down, -1, {3, 14}, {2, 2}},
+        AdvanceCase{"DownMinusFirstColumnWrapsToLast", D::Down, -1, {1, 14}, {6, 2}},
+        AdvanceCase{"UpPlusTopOfColumnGoesRight", D::Up, 1, {3, 2}, {4, 14}},
+        AdvanceCase{"UpPlusLastColumnWrapsToFirst", D::Up, 1, {6, 2}, {1, 14}},
+        AdvanceCase{"StayKeepsTheCell", D::Stay, 1, {6, 14}, {6, 14}}),
+    [](const auto& test) { return std::string(test.param.Name); });
 
 // Typing 78 cells in any direction fills every cell of the playing area once and comes
 // back to where it started.
 TEST(AdvanceFieldCursor, EveryDirectionVisitsTheWholePlayingAreaOnce) {
     constexpr int kCells = 6 * 13;
-    for (int inputDir = 1; inputDir <= 4; ++inputDir) {
+    for (const D inputDir : {D::Left, D::Right, D::Up, D::Down}) {
         for (int sign : {1, -1}) {
             const FieldCursor start{3, 9};
             FieldCursor cursor = start;
@@ -61,8 +64,9 @@ TEST(AdvanceFieldCursor, EveryDirectionVisitsTheWholePlayingAreaOnce) {
                 cursor = AdvanceFieldCursor(cursor, inputDir, sign);
             }
             EXPECT_EQ(seen.size(), static_cast<std::size_t>(kCells))
-                << "direction " << inputDir << " sign " << sign;
-            EXPECT_EQ(cursor, start) << "direction " << inputDir << " sign " << sign;
+                << "direction " << static_cast<int>(inputDir) << " sign " << sign;
+            EXPECT_EQ(cursor, start)
+                << "direction " << static_cast<int>(inputDir) << " sign " << sign;
         }
     }
 }
@@ -114,12 +118,12 @@ TEST(FieldKey, ArrowsAndNumericPadMoveOtherKeysDoNothing) {
 }
 
 TEST(InputDir, PageUpFiveTimesComesBackAndPageDownFromStayGivesDown) {
-    int dir = 2;
+    InputDirection dir = InputDirection::Right;
     for (int i = 0; i < 5; ++i)
         dir = NextInputDir(dir);
-    EXPECT_EQ(dir, 2);
-    EXPECT_EQ(NextInputDir(4), 0);
-    EXPECT_EQ(PreviousInputDir(0), 4);
+    EXPECT_EQ(dir, InputDirection::Right);
+    EXPECT_EQ(NextInputDir(InputDirection::Down), InputDirection::Stay);
+    EXPECT_EQ(PreviousInputDir(InputDirection::Stay), InputDirection::Down);
 }
 
 TEST(FieldCellAt, MapsPixelsToCellsAndOnlyColumns1To6OfRows2To14AreEditable) {
@@ -231,17 +235,14 @@ TEST(RandomCellAt, FiveCellsWithGaps) {
 
 TEST(ToggleRandomColour, SwitchesAColourButNeverTheLastAllowedOne) {
     Problem problem;
-    problem.RandomCol = {kTrue, kFalse, kTrue, kFalse, kFalse};
+    problem.RandomCol = {true, false, true, false, false};
     ToggleRandomColour(problem, 1);
-    EXPECT_EQ(problem.RandomCol,
-              (std::array<std::int16_t, 5>{kTrue, kTrue, kTrue, kFalse, kFalse}));
+    EXPECT_EQ(problem.RandomCol, (std::array<bool, 5>{true, true, true, false, false}));
     ToggleRandomColour(problem, 0);
     ToggleRandomColour(problem, 1);
-    EXPECT_EQ(problem.RandomCol,
-              (std::array<std::int16_t, 5>{kFalse, kFalse, kTrue, kFalse, kFalse}));
+    EXPECT_EQ(problem.RandomCol, (std::array<bool, 5>{false, false, true, false, false}));
     ToggleRandomColour(problem, 2);  // the only allowed colour stays allowed
-    EXPECT_EQ(problem.RandomCol,
-              (std::array<std::int16_t, 5>{kFalse, kFalse, kTrue, kFalse, kFalse}));
+    EXPECT_EQ(problem.RandomCol, (std::array<bool, 5>{false, false, true, false, false}));
 }
 
 }  // namespace

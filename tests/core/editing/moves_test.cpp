@@ -7,16 +7,6 @@
 namespace zeka {
 namespace {
 
-TEST(MovesDialogRules, NumberBoxReadsDigitsAndSaturates) {
-    EXPECT_EQ(ReadNumberBox(""), std::nullopt);
-    EXPECT_EQ(ReadNumberBox("0"), 0);
-    EXPECT_EQ(ReadNumberBox("007"), 7);
-    EXPECT_EQ(ReadNumberBox("255"), 255);
-    EXPECT_EQ(ReadNumberBox("123456"), kNumberBoxCap);
-    EXPECT_EQ(ReadNumberBox("99999999999999999999999"), kNumberBoxCap);
-    EXPECT_EQ(ReadNumberBox("1a2"), 12);  // pasted junk is skipped, never trusted
-}
-
 TEST(MovesDialogRules, ClampBringsCountsIntoOneTo255) {
     struct Case {
         int value;

@@ -28,30 +28,24 @@ TEST(RulePresets, CaptionsAndValuesMatchTheTable) {
         const RulePreset& preset = RulePresetAt(i);
         EXPECT_EQ(preset.Caption, expected[i].caption) << i;
         EXPECT_EQ(EncodeRules(preset.Rules), expected[i].bytes) << i;
-        // Flags are stored as 0 / -1, never as 1.
-        for (const std::int16_t flag :
-             {preset.Rules.Over, preset.Rules.InvErase, preset.Rules.Float, preset.Rules.BatanQ,
-              preset.Rules.NextLimit, preset.Rules.InvCount, preset.Rules.QTurn}) {
-            EXPECT_TRUE(flag == kFalse || flag == kTrue) << i;
-        }
     }
 }
 
 TEST(RulePresets, PresetSevenIsTheERule) {
     const RuleSet& rules = RulePresetAt(7).Rules;
-    EXPECT_EQ(rules.NextLimit, kFalse);
-    EXPECT_EQ(rules.InvCount, kTrue);
-    EXPECT_EQ(rules.QTurn, kTrue);
-    EXPECT_EQ(rules.Line14, 1);
+    EXPECT_EQ(rules.NextLimit, false);
+    EXPECT_EQ(rules.InvCount, true);
+    EXPECT_EQ(rules.QTurn, true);
+    EXPECT_EQ(rules.Line14, Line14Rule::Erase);
     EXPECT_EQ(rules.NextView, 9);
-    EXPECT_EQ(rules.Over, kFalse);
-    EXPECT_EQ(rules.InvErase, kFalse);
-    EXPECT_EQ(rules.Float, kFalse);
-    EXPECT_EQ(rules.BatanQ, kFalse);
+    EXPECT_EQ(rules.Over, false);
+    EXPECT_EQ(rules.InvErase, false);
+    EXPECT_EQ(rules.Float, false);
+    EXPECT_EQ(rules.BatanQ, false);
 }
 
 TEST(RulePresets, PresetEightIsTheDefaultRules) {
-    RuleSet defaults{.Over = kTrue, .NextView = 3};
+    RuleSet defaults{.Over = true, .NextView = 3};
     DefaultRules(defaults);
     EXPECT_EQ(RulePresetAt(8).Rules, defaults);
     EXPECT_THROW(RulePresetAt(9), std::out_of_range);

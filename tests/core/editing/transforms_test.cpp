@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model.h"
 #include "fieldpicture.h"
@@ -38,8 +40,6 @@ std::string Show(const Problem& problem) {
     return text;
 }
 
-#define EXPECT_FIELD(problem, picture) EXPECT_EQ(problem, WithField(picture)) << Show(problem)
-
 // Rows 0 and 1 carry iron in the playing columns so that a transform reading or writing
 // them shows; row 2 (hidden) and both edge rows of the visible area are occupied.
 // clang-format off
@@ -63,187 +63,58 @@ constexpr Picture kSample = {
 };
 // clang-format on
 
-TEST(FieldTransforms, MirrorExchangesColumnsAndTwiceRestores) {
-    // clang-format off
-    constexpr Picture kMirrored = {
-        "=IIIIII=",  // row 0
-        "=I....I=",
-        "=.....R=",  // row 2 (hidden)
-        "#B.....#",  // row 3
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#....H.#",
-        "#..o..Y#",
-        "#.PRIBG#",  // row 14
-        "########",  // floor
-    };
-    // clang-format on
-    Problem problem = WithField(kSample);
-    RevField(problem);
-    EXPECT_FIELD(problem, kMirrored);
-    RevField(problem);
-    EXPECT_FIELD(problem, kSample);
-}
+// What a transform (or a sequence of them) does to kSample: the rows it changes, each as
+// its six playing cells; every other row, and everything outside the playing area, stays.
+struct TransformCase {
+    const char* Name;
+    std::vector<void (*)(Problem&)> Steps;
+    std::map<int, std::string_view> ChangedRows;
+};
 
-TEST(FieldTransforms, ShiftUpLosesRowTwoAndEmptiesBottomRow) {
-    // clang-format off
-    constexpr Picture kUp = {
-        "=IIIIII=",  // row 0
-        "=I....I=",
-        "=.....B=",  // row 2 (hidden)
-        "#......#",  // row 3
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#.H....#",
-        "#Y..o..#",
-        "#GBIRP.#",
-        "#......#",  // row 14
-        "########",  // floor
-    };
-    // clang-format on
-    Problem problem = WithField(kSample);
-    UpField(problem);
-    EXPECT_FIELD(problem, kUp);
-}
+const TransformCase kTransformCases[] = {
+    {"mirror",
+     {RevField},
+     {{2, ".....R"}, {3, "B....."}, {12, "....H."}, {13, "..o..Y"}, {14, ".PRIBG"}}},
+    {"mirror twice", {RevField, RevField}, {}},
+    // Up loses row 2 and empties the bottom row.
+    {"up",
+     {UpField},
+     {{2, ".....B"},
+      {3, "......"},
+      {11, ".H...."},
+      {12, "Y..o.."},
+      {13, "GBIRP."},
+      {14, "......"}}},
+    // Down brings row 2 into view, empties it and loses the bottom row.
+    {"down",
+     {DownField},
+     {{2, "......"}, {3, "R....."}, {4, ".....B"}, {12, "......"}, {13, ".H...."}, {14, "Y..o.."}}},
+    {"left",
+     {LeftField},
+     {{2, "......"}, {3, "....B."}, {12, "H....."}, {13, "..o..."}, {14, "BIRP.."}}},
+    {"right",
+     {RightField},
+     {{2, ".R...."}, {3, "......"}, {12, "..H..."}, {13, ".Y..o."}, {14, ".GBIRP"}}},
+    // Round trips restore everything but the edge that the first step emptied.
+    {"up then down", {UpField, DownField}, {{2, "......"}}},
+    {"left then right", {LeftField, RightField}, {{2, "......"}, {13, "...o.."}, {14, ".BIRP."}}},
+};
 
-TEST(FieldTransforms, ShiftDownMovesRowTwoIntoViewAndLosesBottomRow) {
-    // clang-format off
-    constexpr Picture kDown = {
-        "=IIIIII=",  // row 0
-        "=I....I=",
-        "=......=",  // row 2 (hidden)
-        "#R.....#",  // row 3
-        "#.....B#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#.H....#",
-        "#Y..o..#",  // row 14
-        "########",  // floor
-    };
-    // clang-format on
-    Problem problem = WithField(kSample);
-    DownField(problem);
-    EXPECT_FIELD(problem, kDown);
-}
-
-TEST(FieldTransforms, ShiftLeftAndRightMoveColumnsAndEmptyTheEdge) {
-    // clang-format off
-    constexpr Picture kLeft = {
-        "=IIIIII=",  // row 0
-        "=I....I=",
-        "=......=",  // row 2 (hidden)
-        "#....B.#",  // row 3
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#H.....#",
-        "#..o...#",
-        "#BIRP..#",  // row 14
-        "########",  // floor
-    };
-    // clang-format on
-    // clang-format off
-    constexpr Picture kRight = {
-        "=IIIIII=",  // row 0
-        "=I....I=",
-        "=.R....=",  // row 2 (hidden)
-        "#......#",  // row 3
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#..H...#",
-        "#.Y..o.#",
-        "#.GBIRP#",  // row 14
-        "########",  // floor
-    };
-    // clang-format on
-    Problem left = WithField(kSample);
-    LeftField(left);
-    EXPECT_FIELD(left, kLeft);
-    Problem right = WithField(kSample);
-    RightField(right);
-    EXPECT_FIELD(right, kRight);
-}
-
-TEST(FieldTransforms, RoundTripsRestoreAllButTheEmptiedEdge) {
-    // Up then down: rows 3..14 come back, row 2 is empty.
-    // clang-format off
-    constexpr Picture kUpDown = {
-        "=IIIIII=",  // row 0
-        "=I....I=",
-        "=......=",  // row 2 (hidden)
-        "#.....B#",  // row 3
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#.H....#",
-        "#Y..o..#",
-        "#GBIRP.#",  // row 14
-        "########",  // floor
-    };
-    // clang-format on
-    Problem problem = WithField(kSample);
-    UpField(problem);
-    DownField(problem);
-    EXPECT_FIELD(problem, kUpDown);
-
-    // Left then right: columns 2..6 come back, column 1 is empty.
-    // clang-format off
-    constexpr Picture kLeftRight = {
-        "=IIIIII=",  // row 0
-        "=I....I=",
-        "=......=",  // row 2 (hidden)
-        "#.....B#",  // row 3
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#......#",
-        "#.H....#",
-        "#...o..#",
-        "#.BIRP.#",  // row 14
-        "########",  // floor
-    };
-    // clang-format on
-    problem = WithField(kSample);
-    LeftField(problem);
-    RightField(problem);
-    EXPECT_FIELD(problem, kLeftRight);
+TEST(FieldTransforms, EachTransformChangesOnlyItsRows) {
+    for (const TransformCase& c : kTransformCases) {
+        SCOPED_TRACE(c.Name);
+        Problem problem = WithField(kSample);
+        for (const auto step : c.Steps)
+            step(problem);
+        Problem expected = WithField(kSample);
+        for (const auto& [row, cells] : c.ChangedRows) {
+            for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+                expected.Field[FieldIndex(row, column)] =
+                    test::PictureCode(cells[static_cast<std::size_t>(column - kFirstPlayColumn)]);
+            }
+        }
+        EXPECT_EQ(problem, expected) << Show(problem);
+    }
 }
 
 TEST(FieldTransforms, FullPlayingAreaNeverSpillsIntoWallsFloorOrTopRows) {

@@ -230,3 +230,57 @@ default_html += [
 ]
 with open("expected-defaults.html", "wb") as out:
     out.write(sjis(CRLF.join(default_html) + CRLF))
+
+# export-text --default-texts with the starting options: the program's own display texts
+# (・ empty, 赤 青 黄 緑 紫, ？ random, ■ the walls and the floor, ○ × the random colours).
+wall_row = "  ■・・・・・・■"
+default_text_lines = [
+    "もんだい 1", "",
+    "条件\t 2連鎖すべし",
+    "最短\t2手",
+    "制限\t2手",
+    "ヒント\t連鎖<&>", "",
+    "予定ぬぺ",
+    "    1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 ",
+    "上 赤 黄 ",
+    "下 青 ？ ", "",
+    "ランダムぬぺ",
+    "赤 青 黄 緑 紫 ",
+    "○ ○ × × × ", "",
+    "初期画面",
+] + [wall_row] * 10 + [  # rows 12..3
+    "  ■・・赤・・・■",  # row 2
+    "  ■赤赤青青・・■",  # row 1
+    "  ■■■■■■■■",  # the floor; no column guide with the starting options
+    "", "",
+]
+with open("expected-default-texts.txt", "wb") as out:
+    out.write(sjis(CRLF.join(default_text_lines) + CRLF))
+
+# export-html --with-images with the starting options: the page of expected-defaults.html
+# with the program's own image names in place of the empty ones.
+blank, wall = img("zk_blank.png"), img("zk_wall.png")
+red, blue = img("zk_red.png"), img("zk_blue.png")
+named_html = default_html[:10] + [
+    red + img("zk_yellow.png") + "<BR>", "",
+    blue + img("zk_random.png") + "<BR>", "",
+    "<BR>",
+    deco("ランダムぬぺ") + "<BR>",
+    red + blue + img("zk_yellow.png") + img("zk_green.png") + img("zk_purple.png") + "<BR>", "",
+    img("zk_on.png") * 2 + img("zk_off.png") * 3 + "<BR>", "",
+    "<BR>",
+    deco("初期画面") + "<BR>",
+]
+for _ in range(10):  # rows 12..3
+    named_html += [blank + wall + blank * 6 + wall + "<BR>", ""]
+named_html += [
+    blank + wall + blank * 2 + red + blank * 3 + wall + "<BR>", "",  # row 2
+    blank + wall + red * 2 + blue * 2 + blank * 2 + wall + "<BR>", "",  # row 1
+    blank + wall * 8 + "<BR>", "",
+    blank * 2 + "".join(img("zk_col" + c + ".png") for c in "abcdef") + blank + "<BR>",
+    "<HR>",
+    "</BODY>",
+    "</HTML>",
+]
+with open("expected-with-images.html", "wb") as out:
+    out.write(sjis(CRLF.join(named_html) + CRLF))

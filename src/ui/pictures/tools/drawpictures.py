@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the XPM pictures of the editor (cells, direction pictures, toolbar, icon).
+"""Writes the XPM pictures of the editor (cells, direction pictures, toolbar, icon) and
+the pictures that only an exported page uses (frame pieces, row numbers, column letters).
 
 The pixel art lives in this file as ASCII drawings; run it from this folder to rewrite
-../xpm/*.xpm and ../../../../packaging/icons/*.png (the icon at every installed size). The '.' symbol is always the
-background, so a cursor picture is the same drawing with '.' mapped to cyan.
+../xpm/*.xpm, ../xpm/page/*.xpm and ../../../../packaging/icons/*.png (the icon at every
+installed size). The '.' symbol is always the background, so a cursor picture is the same
+drawing with '.' mapped to cyan.
 """
 import math
 import os
@@ -178,7 +180,7 @@ CELLS = {
 }
 
 
-def write_xpm(name, rows, colours, background=WHITE):
+def write_xpm(name, rows, colours, background=WHITE, folder=OUT):
     height, width = len(rows), len(rows[0])
     assert all(len(r) == width for r in rows), name
     used = sorted({ch for r in rows for ch in r})
@@ -191,7 +193,7 @@ def write_xpm(name, rows, colours, background=WHITE):
              f'"{width} {height} {len(used)} 1",']
     lines += [f'"{ch} c {table[ch]}",' for ch in used]
     lines += [f'"{r}",' for r in rows[:-1]] + [f'"{rows[-1]}"', "};", ""]
-    with open(os.path.join(OUT, name + ".xpm"), "w") as f:
+    with open(os.path.join(folder, name + ".xpm"), "w") as f:
         f.write("\n".join(lines))
 
 
@@ -502,6 +504,84 @@ def scaled(rows, size):
     return [pad] * top + body + [pad] * (size - top - len(body))
 
 
+# A 3 x 5 font for the row numbers and the column letters of a page, drawn twice as large.
+GLYPHS = {
+    "0": ["###", "#.#", "#.#", "#.#", "###"],
+    "1": [".#.", "##.", ".#.", ".#.", "###"],
+    "2": ["###", "..#", "###", "#..", "###"],
+    "3": ["###", "..#", "###", "..#", "###"],
+    "4": ["#.#", "#.#", "###", "..#", "..#"],
+    "5": ["###", "#..", "###", "..#", "###"],
+    "6": ["###", "#..", "###", "#.#", "###"],
+    "7": ["###", "..#", "..#", ".#.", ".#."],
+    "8": ["###", "#.#", "###", "#.#", "###"],
+    "9": ["###", "#.#", "###", "..#", "###"],
+    "A": [".#.", "#.#", "###", "#.#", "#.#"],
+    "B": ["##.", "#.#", "##.", "#.#", "##."],
+    "C": [".##", "#..", "#..", "#..", ".##"],
+    "D": ["##.", "#.#", "#.#", "#.#", "##."],
+    "E": ["###", "#..", "##.", "#..", "###"],
+    "F": ["###", "#..", "##.", "#..", "#.."],
+}
+LABEL_COLOURS = {"k": "#000000"}
+
+
+def label_picture(text):
+    """A 16 x 16 picture of one or two characters, centred, in black on white."""
+    c = Canvas(16, 16)
+    width = 8 * len(text) - 2
+    x0 = (16 - width) // 2
+    for i, ch in enumerate(text):
+        for dy, r in enumerate(GLYPHS[ch]):
+            for dx, bit in enumerate(r):
+                if bit == "#":
+                    c.rect(x0 + 8 * i + 2 * dx, 3 + 2 * dy, x0 + 8 * i + 2 * dx + 1,
+                           4 + 2 * dy, "k")
+    return c.rows()
+
+
+def frame_picture(bars):
+    """A piece of the frame drawn around the field: bars six pixels wide along the
+    middle of the picture, running out of it on the named sides ("n", "s", "w", "e")."""
+    rects = []
+    for side in bars:
+        x0, y0, x1, y1 = {"n": (5, -3, 10, 10), "s": (5, 5, 10, 18),
+                          "w": (-3, 5, 10, 10), "e": (5, 5, 18, 10)}[side]
+        rects.append((x0, y0, x1, y1))
+
+    def inside(x, y):
+        return any(x0 <= x <= x1 and y0 <= y <= y1 for x0, y0, x1, y1 in rects)
+    rows = []
+    for y in range(16):
+        line = ""
+        for x in range(16):
+            if not inside(x, y):
+                line += "."
+            elif all(inside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                line += "h" if not inside(x - 2, y) or not inside(x, y - 2) else "x"
+            else:
+                line += "o"
+        rows.append(line)
+    return rows
+
+
+FRAME_PIECES = [  # TextFC(0..4): side, side above the screen, floor, lower corners
+    ("ns", CELLS[15][1]), ("ns", CELLS[14][1]), ("we", CELLS[15][1]),
+    ("ne", CELLS[15][1]), ("nw", CELLS[15][1]),
+]
+
+
+def page_pictures():
+    pics = {}
+    for index, (bars, colours) in enumerate(FRAME_PIECES):
+        pics[f"frame{index}"] = (frame_picture(bars), colours)
+    for row in range(1, 16):
+        pics[f"row{row:02d}"] = (label_picture(str(row)), LABEL_COLOURS)
+    for column in "abcdef":
+        pics[f"col{column}"] = (label_picture(column.upper()), LABEL_COLOURS)
+    return pics
+
+
 def write_png(path, rows, table):
     def rgba(ch):
         if ch == ".":
@@ -528,6 +608,10 @@ def main():
         write_xpm(f"dir{n}", rows, colours)
     for name, (rows, colours) in toolbar_pictures().items():
         write_xpm(f"tool_{name}", [r.replace(" ", ".") for r in rows], colours, "None")
+    page_out = os.path.join(OUT, "page")
+    os.makedirs(page_out, exist_ok=True)
+    for name, (rows, colours) in page_pictures().items():
+        write_xpm(name, rows, colours, folder=page_out)
     rows, table = icon_picture()
     write_xpm("icon", rows, table, "None")
     os.makedirs(ICON_OUT, exist_ok=True)
