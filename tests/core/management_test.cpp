@@ -132,7 +132,7 @@ TEST(Management, BlankProblemIgnoresOnlyTheConditionsNumbers) {
     problem.QuestCol = 12;  // kept by the blank problem from earlier edits of its kind
     problem.QuestNum = 3;
     EXPECT_TRUE(IsBlankProblem(problem));
-    for (auto change : {+[](Problem& p) { p.QuestType = 3; },
+    for (auto change : {+[](Problem& p) { p.QuestType = QuestKind::Chains; },
                         +[](Problem& p) { p.Field[FieldIndex(14, 2)] = Cell::Red; },
                         +[](Problem& p) { p.Limit = 4; }, +[](Problem& p) { p.Hint[0] = 'a'; }}) {
         Problem changed = problem;

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     zeka::Problem& p = state.Current();
     zeka::test::PaintField(p, {".B....", ".B....", "BRY...", "BRYY.."});
     zeka::test::SetNextPairs(p, {"RR", "YB"});
-    p.QuestType = 3;
+    p.QuestType = zeka::QuestKind::Chains;
     p.QuestNum = 2;
     p.Limit = 2;
     p.Best = 1;

@@ -24,7 +24,7 @@ inline Problem MakeProblem(const Picture& field, const std::vector<std::string>&
     Problem problem = set[kFirstProblem];
     PaintField(problem, field);
     SetNextPairs(problem, pairs);
-    problem.QuestType = static_cast<std::int16_t>(kind);
+    problem.QuestType = static_cast<QuestKind>(kind);
     problem.QuestNum = static_cast<std::int16_t>(number);
     problem.QuestCol = static_cast<std::int16_t>(colour);
     problem.Limit = static_cast<std::int16_t>(limit);
