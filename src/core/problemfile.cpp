@@ -28,11 +28,6 @@ std::size_t RecordOffset(int problem) {
     return kProblemFileHeaderSize + static_cast<std::size_t>(problem - 1) * kProblemRecordSize;
 }
 
-// A count within a record as a byte offset.
-std::size_t Unsigned(int count) {
-    return static_cast<std::size_t>(count);
-}
-
 char ClampByte(int value) {
     return static_cast<char>(std::clamp(value, 0, 255));
 }

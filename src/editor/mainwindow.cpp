@@ -205,6 +205,7 @@ QWidget* MainWindow::BuildCountTable() {
          .Notes = {},
          .ColumnSpacing = 10,
          .WidestNumber = QStringLiteral("000"),
+         .WidestTotal = {},
          .CellText = QStringLiteral("?"),
          .Boxed = false},
         [](const QString& name, const QString& text) -> QLabel* { return MakeLabel(name, text); });

@@ -7,13 +7,13 @@
 
 namespace zeka {
 
-const std::array<std::string_view, kDisplayTexts> kCellCaptions = {
+const Array<std::string_view, kDisplayTexts> kCellCaptions = {
     "空白",     "赤ぬぺ", "青ぬぺ",     "黄ぬぺ",     "緑ぬぺ", "紫ぬぺ",
     "？マーク", "7",      "おじゃま",   "かたぬぺ",   "鉄ぬぺ", "11",
     "12.消え",  "13.1発", "壁(画面外)", "壁(画面内)", "出る",   "出ない",
 };
 
-const std::array<std::string_view, kFrameTexts> kFrameCaptions = {
+const Array<std::string_view, kFrameTexts> kFrameCaptions = {
     "縦(画面内)", "縦(画面外)", "横", "左下", "右下",
 };
 

@@ -16,12 +16,12 @@ namespace zeka {
 
 // Captions of the 18 display-text / image-name entries TextP(0..17), by cell code, as the
 // labels LabelP show them ("空白", "赤ぬぺ", ... "出ない").
-extern const std::array<std::string_view, kDisplayTexts> kCellCaptions;
+extern const Array<std::string_view, kDisplayTexts> kCellCaptions;
 // The entries 7, 11, 12 and 13 are kept in the settings but never shown in a dialog.
 bool IsHiddenCellEntry(int index);
 
 // Captions of the five frame entries TextFC(0..4) ("縦(画面内)", ... "右下").
-extern const std::array<std::string_view, kFrameTexts> kFrameCaptions;
+extern const Array<std::string_view, kFrameTexts> kFrameCaptions;
 
 // Layout rules that both exports share.
 inline constexpr int kVisibleRowNumbers = 12;  // rows 1..12 are on screen
