@@ -3,6 +3,8 @@
 #include "editor/mainwindow.h"
 #include "export/dialogs/exportcommands.h"
 #include "play/playcommands.h"
+#include "play/scriptedplay.h"
+#include "solve/solvecommands.h"
 
 namespace zeka {
 
@@ -13,6 +15,18 @@ void ConnectOtherWindows(MainWindow& window, AppState& state, Prompts& prompts) 
         window, [&window] { return window.Heading(); }, state, prompts);
     ConnectExportDialogs(*window.Action(QStringLiteral("mnuTextOut")),
                          *window.Action(QStringLiteral("mnuhtmlOut")), window, state, prompts);
+    // Watching a solution plays its keys in the play window, from a run with its seed.
+    SolveCommandHooks hooks;
+    hooks.Heading = [&window] { return window.Heading(); };
+    hooks.Replay = [&window, &state, &prompts](QWidget& over, const Solution& solution,
+                                               std::uint64_t seed) {
+        RunScriptedPlay(over, window.Heading(), state, prompts, solution.Keys,
+                        PlayWindowOptions{1.0, seed});
+    };
+    hooks.Select = [&window](int number) { window.SelectProblem(number); };
+    ConnectSolveCommands(window.Action(QStringLiteral("mnuSolve")),
+                         window.Action(QStringLiteral("mnuCheckAll")), window, state, prompts,
+                         std::move(hooks));
 }
 
 }  // namespace zeka

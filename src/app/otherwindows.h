@@ -1,7 +1,8 @@
 // Where the main window's commands meet the windows of the other layers: the play
 // window (mnuTest and the toolbar key "Test"), the options dialog (mnuOption) and the
 // two export dialogs (mnuTextOut, mnuhtmlOut; the toolbar keys "TextOut" and "htmlOut"
-// run the same actions).
+// run the same actions), the solve window (mnuSolve, the toolbar key "Solve"; its
+// solutions are watched in the play window) and the whole-set check (mnuCheckAll).
 #pragma once
 
 #include "core/appstate.h"

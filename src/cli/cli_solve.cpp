@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "core/management.h"
 #include "core/model.h"
 #include "core/numbers.h"
 #include "solver/solver.h"
@@ -154,16 +155,6 @@ std::string ResultJson(int problem, const SolveResult& result) {
     return json + "]}";
 }
 
-// A problem as start-up and the reset commands leave it (condition numbers aside).
-bool IsBlank(const Problem& problem) {
-    ProblemSet blank;
-    BlankProblem(blank);
-    Problem template_ = blank[0];
-    template_.QuestCol = problem.QuestCol;
-    template_.QuestNum = problem.QuestNum;
-    return problem == template_;
-}
-
 }  // namespace
 
 int RunSolve(const Args& args) {
@@ -182,7 +173,7 @@ int RunSolve(const Args& args) {
         problems.push_back(*request.Problem);
     } else {
         for (int number = kFirstProblem; number <= kLastProblem; ++number) {
-            if (!IsBlank(set[number]))
+            if (!IsBlankProblem(set[number]))
                 problems.push_back(number);
         }
     }

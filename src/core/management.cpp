@@ -79,4 +79,13 @@ ProblemFileResult LoadProblemFile(AppState& state, const std::string& path) {
     return result;
 }
 
+bool IsBlankProblem(const Problem& problem) {
+    ProblemSet blank;
+    BlankProblem(blank);
+    Problem template_ = blank[0];
+    template_.QuestCol = problem.QuestCol;
+    template_.QuestNum = problem.QuestNum;
+    return problem == template_;
+}
+
 }  // namespace zeka

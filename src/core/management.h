@@ -27,6 +27,10 @@ void ResetProblem(AppState& state);
 // CurrentProblem stay.
 void ResetAll(AppState& state);
 
+// Whether a problem is as start-up and the resets leave it (the condition's colour and
+// number aside, which the blank problem keeps from earlier edits of its kind).
+bool IsBlankProblem(const Problem& problem);
+
 // Start-up initialisation of the problems: every slot blank, problem 1 selected. The
 // rules and settings are left to the caller (the settings file, or DefaultRules).
 void StartUpState(AppState& state);

@@ -87,6 +87,32 @@ constexpr std::array<ToolbarEntry, kToolbarPositions> kToolbar{{
     {"Test", "テスト実行", "mnuTest"},
 }};
 
+// Buttons after the seventeen positions above, for commands added to the menus.
+constexpr std::array<ToolbarEntry, 1> kAddedToolbar{{
+    {"Solve", "解を探す", "mnuSolve"},
+}};
+
+void AddToolbarButton(QToolBar* toolbar, const ToolbarEntry& entry) {
+    const QString key = QString::fromUtf8(entry.Key);
+    QAction* button = toolbar->addAction(PixelArtIcon(Pictures::ToolbarPicture(key)), key);
+    button->setObjectName(QStringLiteral("Toolbar1_") + key);
+    button->setProperty("Key", key);
+    button->setToolTip(QString::fromUtf8(entry.ToolTip));
+}
+
+// The entry of a key, compared exactly, in table order; nullptr for an unknown key.
+const ToolbarEntry* FindToolbarEntry(const QString& key) {
+    for (const ToolbarEntry& entry : kToolbar) {
+        if (entry.Key != nullptr && key == QString::fromUtf8(entry.Key))
+            return &entry;
+    }
+    for (const ToolbarEntry& entry : kAddedToolbar) {
+        if (key == QString::fromUtf8(entry.Key))
+            return &entry;
+    }
+    return nullptr;
+}
+
 // Toolbar positions (from 1) that read-only mode disables: "Save" and "RevField".."Exchange".
 bool DisabledWhenReadOnly(int position) {
     return position == 4 || (position >= 8 && position <= 15);
@@ -140,7 +166,11 @@ void MainWindow::BuildMenus() {
 
     AddMenu(bar, "mnuGoItem", "実行(&G)",
             {{"mnuTest", "テスト実行(&G)", QKeySequence(Qt::Key_F1)},
-             {"mnuTrace", "トレース(&T)", Shift(Qt::Key_F7)}});
+             {"mnuTrace", "トレース(&T)", Shift(Qt::Key_F7)},
+             {"mnuSep31", "-", {}},
+             // Ctrl+F: no key of the editors, and a shortcut before it reaches them.
+             {"mnuSolve", "解を探す(&S)…", QKeySequence(Qt::CTRL | Qt::Key_F)},
+             {"mnuCheckAll", "全問チェック(&K)…", {}}});
     AddMenu(bar, "mnuSetteiItem", "設定(&S)",
             {{"mnuSetRule", "ルール(&R)...", Shift(Qt::Key_F8)},
              {"mnuOption", "オプション(&O)...", Shift(Qt::Key_F6)}});
@@ -164,26 +194,22 @@ void MainWindow::BuildToolbar() {
             toolbar1_->addSeparator();
             continue;
         }
-        const QString key = QString::fromUtf8(entry.Key);
-        QAction* button = toolbar1_->addAction(PixelArtIcon(Pictures::ToolbarPicture(key)), key);
-        button->setObjectName(QStringLiteral("Toolbar1_") + key);
-        button->setProperty("Key", key);
-        button->setToolTip(QString::fromUtf8(entry.ToolTip));
+        AddToolbarButton(toolbar1_, entry);
     }
+    for (const ToolbarEntry& entry : kAddedToolbar)
+        AddToolbarButton(toolbar1_, entry);
     connect(toolbar1_, &QToolBar::actionTriggered, this,
             [this](QAction* button) { RunToolbarKey(button->property("Key").toString()); });
 }
 
 void MainWindow::RunToolbarKey(const QString& key) {
-    for (const ToolbarEntry& entry : kToolbar) {
-        if (entry.Key == nullptr || key != QString::fromUtf8(entry.Key))
-            continue;
-        if (key == QLatin1String("Save")) {
-            SaveFileCommand(true);
-        } else {
-            Action(QString::fromUtf8(entry.MenuAction))->activate(QAction::Trigger);
-        }
+    const ToolbarEntry* entry = FindToolbarEntry(key);
+    if (entry == nullptr)
         return;
+    if (key == QLatin1String("Save")) {
+        SaveFileCommand(true);
+    } else {
+        Action(QString::fromUtf8(entry->MenuAction))->activate(QAction::Trigger);
     }
 }
 

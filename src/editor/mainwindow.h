@@ -38,7 +38,7 @@ class ClickableLabel;
 class PictureSurface;
 
 inline constexpr int kStatusLabels = 21;
-inline constexpr int kToolbarPositions = 17;
+inline constexpr int kToolbarPositions = 17;  // the toolbar's own buttons; more follow them
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -81,6 +81,8 @@ class MainWindow : public QMainWindow {
     void ReadOnlyCommand();
     void ApplyReadOnly();
     void SelectProblemCommand();
+    // Makes problem `number` (1..100) current and shows it, as a pick by number does.
+    void SelectProblem(int number);
     void CopyToCommand();
     void CopyFromCommand();
     void ExchangeCommand();

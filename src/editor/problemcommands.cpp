@@ -27,8 +27,14 @@ void MainWindow::SelectProblemCommand() {
         PickProblem(QStringLiteral("もんだい選択"), QStringLiteral("もんだいを選んでね"));
     if (picked <= 0)
         return;
-    state_.CurrentProblem = static_cast<std::int16_t>(picked);
-    hScrollQSel_->setValue(picked);
+    SelectProblem(picked);
+}
+
+void MainWindow::SelectProblem(int number) {
+    if (number < kFirstProblem || number > kLastProblem)
+        return;
+    state_.CurrentProblem = static_cast<std::int16_t>(number);
+    hScrollQSel_->setValue(number);
     PutQuest();
 }
 

@@ -44,6 +44,8 @@ void PlayWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void PlayWindow::KeyEvent(QKeyEvent* event, bool down) {
     event->accept();
+    if (scripted_)
+        return;
     // A held key repeats as further key-downs; the releases that some platforms report
     // between the repeats are not the key being let go.
     if (!down && event->isAutoRepeat())
@@ -110,9 +112,22 @@ void PlayWindow::DeliverKey(PendingKey key) {
 }
 
 void PlayWindow::OnTimer1() {
-    if (Busy())
+    if (Busy() || scripted_)
         return;
     RunEngine([this] { run_->TimerTick(); });
+}
+
+void PlayWindow::ScriptedKey(PlayKey key) {
+    TakeKey({true, key});
+    TakeKey({false, key});
+}
+
+bool PlayWindow::ScriptedFall() {
+    if (Busy() || run_->State() != RunState::Falling || !run_->Started)
+        return false;
+    const bool lands = !run_->CanShift(0, 1);
+    RunEngine([this] { run_->AutoFall(); });
+    return lands;
 }
 
 void PlayWindow::Pause(int milliseconds) {

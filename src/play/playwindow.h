@@ -77,6 +77,15 @@ class PlayWindow : public QDialog,
     void GiveUpCommand();
     void EndCommand();
 
+    // A key script drives the run (ScriptedPlay): meanwhile Timer1's ticks and the keyboard
+    // leave the pair alone, and ScriptedKey and ScriptedFall move it instead. The commands
+    // (menu, toolbar, close box) stay the user's.
+    void SetScripted(bool scripted) { scripted_ = scripted; }
+    // A press and release of `key`, taken as the keyboard's are.
+    void ScriptedKey(PlayKey key);
+    // One fall of the pair, as a tick of Timer1 makes it. Returns whether it landed the pair.
+    bool ScriptedFall();
+
     const TestRun& Run() const { return *run_; }
     // Whether a call into the run is in progress (a landing, the collapse, a question).
     bool Busy() const { return busy_ > 0; }
@@ -149,6 +158,7 @@ class PlayWindow : public QDialog,
     std::unique_ptr<TestRun> run_;
 
     int busy_ = 0;
+    bool scripted_ = false;
     std::deque<PendingKey> pending_;
     std::optional<HeldRelease> heldRelease_;
     QTimer* releaseTimer_ = nullptr;

@@ -228,10 +228,16 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
                    std::chrono::steady_clock::now() - started)
             .count();
     };
+    // A search cut short lists the solutions it kept (at most MaxSolutions), whatever
+    // stopped it: they are what was found so far.
+    const bool cutShort =
+        outcome.Stopped != SolveStop::None && outcome.Stopped != SolveStop::FirstFound;
     for (std::size_t i = 0; i < outcome.Paths.size(); ++i) {
-        // Replaying a long list takes its time too: the same stops apply.
+        // Replaying a long list takes its time too: the same stops apply after a search
+        // that ran to its end.
         const bool cancelled = options.Cancel != nullptr && options.Cancel->load();
-        if (cancelled || (options.TimeLimitMs > 0 && elapsedMs() >= options.TimeLimitMs)) {
+        if (!cutShort &&
+            (cancelled || (options.TimeLimitMs > 0 && elapsedMs() >= options.TimeLimitMs))) {
             if (result.Stopped == SolveStop::None)
                 result.Stopped = cancelled ? SolveStop::Cancelled : SolveStop::TimeLimit;
             break;

@@ -124,6 +124,23 @@ TEST(Management, ResetAllKeepsRulesAndSelection) {
     EXPECT_EQ(WindowCaption(*state), "まっさら - ZEKA");
 }
 
+TEST(Management, BlankProblemIgnoresOnlyTheConditionsNumbers) {
+    AppState state;
+    StartUpState(state);
+    Problem problem = state.Problems[7];
+    EXPECT_TRUE(IsBlankProblem(problem));
+    problem.QuestCol = 12;  // kept by the blank problem from earlier edits of its kind
+    problem.QuestNum = 3;
+    EXPECT_TRUE(IsBlankProblem(problem));
+    for (auto change : {+[](Problem& p) { p.QuestType = QuestKind::Chains; },
+                        +[](Problem& p) { p.Field[FieldIndex(14, 2)] = Cell::Red; },
+                        +[](Problem& p) { p.Limit = 4; }, +[](Problem& p) { p.Hint[0] = 'a'; }}) {
+        Problem changed = problem;
+        change(changed);
+        EXPECT_FALSE(IsBlankProblem(changed));
+    }
+}
+
 TEST(LoadProblemFile, SuccessReplacesSetAndEnablesTrace) {
     test::TempDir dir;
     auto source = NumberedState();

@@ -52,6 +52,8 @@ class CommandMapTest : public QObject {
             {"mnuGoItem", "実行(&G)", ""},
             {"mnuTest", "テスト実行(&G)", "F1"},
             {"mnuTrace", "トレース(&T)", "Shift+F7"},
+            {"mnuSolve", "解を探す(&S)…", "Ctrl+F"},
+            {"mnuCheckAll", "全問チェック(&K)…", ""},
             {"mnuSetteiItem", "設定(&S)", ""},
             {"mnuSetRule", "ルール(&R)...", "Shift+F8"},
             {"mnuOption", "オプション(&O)...", "Shift+F6"},
@@ -96,18 +98,21 @@ class CommandMapTest : public QObject {
                               "mnuCopyFrom", "mnuExchange", "mnuSep23", "mnuInitQ"}));
         QCOMPARE(names("mnuShiftField"),
                  QStringList({"mnuUpField", "mnuDownField", "mnuLeftField", "mnuRightField"}));
+        QCOMPARE(names("mnuGoItem"),
+                 QStringList({"mnuTest", "mnuTrace", "mnuSep31", "mnuSolve", "mnuCheckAll"}));
         QCOMPARE(names("mnuHelpItem"), QStringList({"mnuHelp", "mnuSep51", "mnuVersion"}));
         for (QAction* action : editor.Window->findChildren<QAction*>()) {
             QVERIFY2(action->shortcut() != QKeySequence(Qt::Key_F8), "F8 has no command");
         }
     }
 
+    // The seventeen positions of the toolbar, then the buttons of the added commands.
     void ToolbarHasSeventeenPositionsInOrder() {
         Editor editor;
         const QStringList keys = {"",          "NewFile",    "Load",     "Save",     "TextOut",
                                   "htmlOut",   "",           "RevField", "UpField",  "DownField",
                                   "LeftField", "RightField", "CopyTo",   "CopyFrom", "Exchange",
-                                  "",          "Test"};
+                                  "",          "Test",       "Solve"};
         const QStringList tips = {"",
                                   "全もんだいの初期化",
                                   "ロード",
@@ -124,10 +129,11 @@ class CommandMapTest : public QObject {
                                   "もんだい呼び出し",
                                   "もんだい交換",
                                   "",
-                                  "テスト実行"};
+                                  "テスト実行",
+                                  "解を探す"};
         QCOMPARE(editor.Window->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions().size(),
-                 17);
-        for (int position = 1; position <= 17; ++position) {
+                 18);
+        for (int position = 1; position <= 18; ++position) {
             QAction* button = editor.Window->ToolbarButton(position);
             const QString key = keys[position - 1];
             QCOMPARE(button->isSeparator(), key.isEmpty());
@@ -240,12 +246,12 @@ class CommandMapTest : public QObject {
                                  "mnuExchange", "mnuInitQ", "mnuSaveFile", "mnuRenameSave"}) {
             QVERIFY2(!enabled(name), name);
         }
-        for (const char* name :
-             {"mnuNewFile", "mnuLoadFile", "mnuReadOnly", "mnuTextOut", "mnuSelQuest", "mnuEndItem",
-              "mnuTest", "mnuSetRule", "mnuOption", "mnuHelp", "mnuVersion"}) {
+        for (const char* name : {"mnuNewFile", "mnuLoadFile", "mnuReadOnly", "mnuTextOut",
+                                 "mnuSelQuest", "mnuEndItem", "mnuTest", "mnuSolve", "mnuCheckAll",
+                                 "mnuSetRule", "mnuOption", "mnuHelp", "mnuVersion"}) {
             QVERIFY2(enabled(name), name);
         }
-        for (int position : {2, 3, 5, 6, 17})
+        for (int position : {2, 3, 5, 6, 17, 18})
             QVERIFY(editor.Window->ToolbarButton(position)->isEnabled());
         for (int position : {4, 8, 9, 10, 11, 12, 13, 14, 15}) {
             QVERIFY(!editor.Window->ToolbarButton(position)->isEnabled());

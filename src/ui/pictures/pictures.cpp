@@ -83,7 +83,7 @@ QPixmap Pictures::ToolbarPicture(const QString& key) {
         QStringLiteral("TextOut"),    QStringLiteral("htmlOut"),   QStringLiteral("RevField"),
         QStringLiteral("UpField"),    QStringLiteral("DownField"), QStringLiteral("LeftField"),
         QStringLiteral("RightField"), QStringLiteral("CopyTo"),    QStringLiteral("CopyFrom"),
-        QStringLiteral("Exchange"),   QStringLiteral("Test")};
+        QStringLiteral("Exchange"),   QStringLiteral("Test"),      QStringLiteral("Solve")};
     if (!keys.contains(key))
         return {};
     return Load(QStringLiteral(":/pictures/tool_%1.xpm").arg(key.toLower()));

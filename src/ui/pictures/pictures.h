@@ -27,7 +27,7 @@ class Pictures {
     static const QPixmap& Image1B(int code);
     // Typing-direction picture 1..9 (a number outside shows picture 1).
     static const QPixmap& ImageListDir(int number);
-    // Toolbar picture by the button's key ("NewFile", "Load", ... "Test"); a null
+    // Toolbar picture by the button's key ("NewFile", "Load", ... "Test", "Solve"); a null
     // pixmap for an unknown key.
     static QPixmap ToolbarPicture(const QString& key);
     // The icon at 16, 32, 48, 64, 128 and 256 pixels, each a whole multiple of the

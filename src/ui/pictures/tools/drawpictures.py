@@ -422,6 +422,22 @@ def toolbar_pictures():
 
     rows, colours = blob("#20C020", "#006000", "#A0F0A0")
     pics["test"] = (rows, colours)
+
+    # Solve: a magnifying glass over a red and a blue blob, the pair being looked for.
+    c = Canvas(16, 16)
+    for y in range(16):
+        for x in range(16):
+            d = math.hypot(x - 6, y - 6)
+            if 4.2 <= d < 5.6:
+                c.put(x, y, "o")
+            elif d < 4.2:
+                c.put(x, y, "g")
+    c.rect(3, 5, 5, 7, "r")
+    c.rect(7, 5, 9, 7, "b")
+    for k in range(4):
+        c.rect(10 + k, 10 + k, 11 + k, 11 + k, "h")
+    pics["solve"] = (c.rows(), {"o": "#303030", "g": "#E0F0FF", "r": "#FF2020",
+                                "b": "#2050FF", "h": "#806020"})
     return pics
 
 
