@@ -91,7 +91,12 @@ SolveWindow::SolveWindow(const Problem& problem, const RuleSet& rules, const Edi
     StartSearch();
 }
 
-SolveWindow::~SolveWindow() = default;
+SolveWindow::~SolveWindow() {
+    // The seed box loses its focus while the dialog below is torn down and would call
+    // back into this window after it is gone.
+    if (textSeed_ != nullptr)
+        textSeed_->disconnect(this);
+}
 
 void SolveWindow::BuildControls(const EditorHeading& heading) {
     auto* outer = new QVBoxLayout(this);
