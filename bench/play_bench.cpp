@@ -49,7 +49,7 @@ class PauseSum : public QuietView {
 };
 
 // The pauses of the first landing of `problem`, played headless.
-long SpecifiedPauses(const Problem& problem, const RuleSet& rules) {
+long RequestedPauses(const Problem& problem, const RuleSet& rules) {
     PauseSum view;
     FixedAnswers answers(true);
     ManualTimer timer;
@@ -133,18 +133,18 @@ int main(int argc, char** argv) {
     double largest = 0;
     for (int links : kChains) {
         state.Current() = bench::ChainProblem(links);
-        const long specified = SpecifiedPauses(state.Current(), state.Rules);
+        const long requested = RequestedPauses(state.Current(), state.Rules);
         std::vector<double> runs;
         for (int i = 0; i < kRuns; ++i)
             runs.push_back(TimedLanding(state));
         const double worst = *std::max_element(runs.begin(), runs.end());
         const double best = *std::min_element(runs.begin(), runs.end());
         const double overhead =
-            100.0 * (worst - static_cast<double>(specified)) / static_cast<double>(specified);
+            100.0 * (worst - static_cast<double>(requested)) / static_cast<double>(requested);
         std::printf(
             "landing with %d links: pauses %ld ms, took %.1f .. %.1f ms (%d runs), "
             "worst %+.2f%%\n",
-            links, specified, best, worst, kRuns, overhead);
+            links, requested, best, worst, kRuns, overhead);
         largest = std::max(largest, overhead);
     }
     std::printf("animation-overhead: %.1f%%\n", largest);

@@ -31,13 +31,13 @@ std::optional<std::string> ParsedArgs::Value(std::string_view option) const {
     return found->second;
 }
 
-int UsageError(const CommandSpec& command, const std::string& message) {
+int UsageError(const CommandSyntax& command, const std::string& message) {
     PrintError(command.Name, message);
     std::fputs(command.Usage, stderr);
     return kExitUsage;
 }
 
-std::optional<int> ParseArguments(const CommandSpec& command, const Args& args,
+std::optional<int> ParseArguments(const CommandSyntax& command, const Args& args,
                                   ParsedArgs& parsed) {
     if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return IsHelp(a); })) {
         std::fputs(command.Usage, stdout);

@@ -21,7 +21,7 @@ namespace zeka::cli {
 // What a subcommand accepts: options that take a value ("--keys SCRIPT" or
 // "--keys=SCRIPT"), options that stand alone ("--first"), and how many plain arguments.
 // "--help" and "-h" are always accepted.
-struct CommandSpec {
+struct CommandSyntax {
     std::string_view Name;   // "play"
     const char* Usage = "";  // printed on stdout for --help, on stderr after a usage error
     std::span<const std::string_view> Options = {};
@@ -41,11 +41,12 @@ struct ParsedArgs {
 
 // Reads `args` for `command`. When the command ends here (help asked for: exit 0; a usage
 // error, reported on stderr with the usage: exit 1) returns that exit code.
-std::optional<int> ParseArguments(const CommandSpec& command, const Args& args, ParsedArgs& parsed);
+std::optional<int> ParseArguments(const CommandSyntax& command, const Args& args,
+                                  ParsedArgs& parsed);
 
 // Reports a usage error found after parsing (a value that does not fit): "zeka-cli NAME:
 // message", then the usage, on stderr. Returns kExitUsage.
-int UsageError(const CommandSpec& command, const std::string& message);
+int UsageError(const CommandSyntax& command, const std::string& message);
 
 // A problem number 1..100 as typed, or nothing.
 std::optional<int> ProblemNumber(std::string_view text);

@@ -30,10 +30,10 @@ constexpr char kInfoUsage[] =
     "best, limit, hint, separated by tabs), or with N (1..100) problem N in full:\n"
     "its field, next pairs and random colours.\n";
 
-constexpr CommandSpec kNew{.Name = "new", .Usage = kNewUsage, .MinPlain = 1, .MaxPlain = 1};
-constexpr CommandSpec kResave{
+constexpr CommandSyntax kNew{.Name = "new", .Usage = kNewUsage, .MinPlain = 1, .MaxPlain = 1};
+constexpr CommandSyntax kResave{
     .Name = "resave", .Usage = kResaveUsage, .MinPlain = 2, .MaxPlain = 2};
-constexpr CommandSpec kInfo{.Name = "info", .Usage = kInfoUsage, .MinPlain = 1, .MaxPlain = 2};
+constexpr CommandSyntax kInfo{.Name = "info", .Usage = kInfoUsage, .MinPlain = 1, .MaxPlain = 2};
 
 int Save(std::string_view command, const ProblemData& data, const std::string& path) {
     if (auto error = WriteProblemFile(path, data.Rules, data.Problems))

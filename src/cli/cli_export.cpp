@@ -71,7 +71,7 @@ struct ExportArgs {
 };
 
 // Reads the command line; returns the exit code when the command ends there.
-std::optional<int> ParseExportArgs(const CommandSpec& command, const Args& args,
+std::optional<int> ParseExportArgs(const CommandSyntax& command, const Args& args,
                                    ExportArgs& parsed) {
     ParsedArgs read;
     if (auto exit = ParseArguments(command, args, read))
@@ -129,13 +129,13 @@ std::optional<int> Prepare(const ExportCommand& command, const Args& rawArgs, Ex
                            LoadedState& state) {
     const std::string usage = ExportUsage(command);
     const std::string_view flags[] = {command.Switch};
-    const CommandSpec spec{.Name = command.Name,
-                           .Usage = usage.c_str(),
-                           .Options = kOptions,
-                           .MinPlain = 2,
-                           .MaxPlain = 2,
-                           .Flags = flags};
-    if (auto exit = ParseExportArgs(spec, rawArgs, args))
+    const CommandSyntax syntax{.Name = command.Name,
+                               .Usage = usage.c_str(),
+                               .Options = kOptions,
+                               .MinPlain = 2,
+                               .MaxPlain = 2,
+                               .Flags = flags};
+    if (auto exit = ParseExportArgs(syntax, rawArgs, args))
         return exit;
     if (!Load(command.Name, args, state))
         return kExitFile;

@@ -29,7 +29,7 @@ constexpr char kUsage[] =
     "Exit codes: 0 ok, 1 bad usage, 2 file refused or unreadable.\n";
 
 constexpr std::string_view kOptions[] = {"--keys", "--seed"};
-constexpr CommandSpec kPlay{
+constexpr CommandSyntax kPlay{
     .Name = "play", .Usage = kUsage, .Options = kOptions, .MinPlain = 2, .MaxPlain = 2};
 
 // What the command line asks for.

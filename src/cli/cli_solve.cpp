@@ -61,12 +61,12 @@ constexpr char kUsage[] =
 constexpr std::string_view kOptions[] = {"--max-moves", "--seed", "--max-solutions", "--time-limit",
                                          "--threads"};
 constexpr std::string_view kFlags[] = {"--first"};
-constexpr CommandSpec kSolve{.Name = "solve",
-                             .Usage = kUsage,
-                             .Options = kOptions,
-                             .MinPlain = 2,
-                             .MaxPlain = 2,
-                             .Flags = kFlags};
+constexpr CommandSyntax kSolve{.Name = "solve",
+                               .Usage = kUsage,
+                               .Options = kOptions,
+                               .MinPlain = 2,
+                               .MaxPlain = 2,
+                               .Flags = kFlags};
 
 // A number of seconds: digits with at most one decimal point.
 std::optional<double> ParseSeconds(const std::string& text) {

@@ -12,11 +12,11 @@ namespace zeka::cli {
 namespace {
 
 constexpr std::string_view kOptions[] = {"--keys", "--seed"};
-constexpr CommandSpec kCommand{.Name = "try",
-                               .Usage = "usage: zeka-cli try IN [N] --keys K [--seed S]\n",
-                               .Options = kOptions,
-                               .MinPlain = 1,
-                               .MaxPlain = 2};
+constexpr CommandSyntax kCommand{.Name = "try",
+                                 .Usage = "usage: zeka-cli try IN [N] --keys K [--seed S]\n",
+                                 .Options = kOptions,
+                                 .MinPlain = 1,
+                                 .MaxPlain = 2};
 
 TEST(Arguments, BothOptionFormsAndEveryRefusal) {
     using Values = std::map<std::string, std::string, std::less<>>;
