@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QToolBar>
+#include <numeric>
 
 #include "play/playcommands.h"
 #include "playtest.h"
@@ -48,6 +49,7 @@ class PlayTimingTest : public QObject {
         for (int i = 0; i < 11; ++i)
             play.Click(Qt::Key_Down);
         QCOMPARE(play.Run().Pair.Y, 14);
+        QVERIFY(play.Pauses.empty());
 
         int chainShown = -1;
         bool busyAtInput = false;
@@ -70,6 +72,8 @@ class PlayTimingTest : public QObject {
         QVERIFY(busyAtInput);
         QCOMPARE(chainShown, 1);
         QVERIFY(heldDuringLanding);
+        // What the landing asked for, counted, and what it took by the clock.
+        QCOMPARE(std::accumulate(play.Pauses.begin(), play.Pauses.end(), 0), kTwoLinkLandingMs);
         QVERIFY2(elapsed >= kTwoLinkLandingMs - 20, qPrintable(QString::number(elapsed)));
         QVERIFY2(elapsed < kTwoLinkLandingMs + 1500, qPrintable(QString::number(elapsed)));
         if (question) {
