@@ -50,8 +50,9 @@ TEST(PauseSchedule, WaitsUntilEachDeadline) {
         }
         // Whatever the drawing took, the last pause ends when all of them add up to,
         // unless drawing overran it.
-        if (test.Steps.back().WaitMs > 0)
+        if (test.Steps.back().WaitMs > 0) {
             EXPECT_EQ(now, start + Ms(total));
+        }
     }
 }
 
