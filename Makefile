@@ -93,6 +93,7 @@ lean-build: deps
 	cmake --build $(LEAN_DIR) -j $(JOBS)
 	@if grep -qi 'qt6\|qtcore\|qtwidgets' $(LEAN_DIR)/compile_commands.json; then \
 	    echo "lean-build: a compile command names Qt"; exit 1; fi
+	@if ldd $(LEAN_DIR)/bin/zeka-cli | grep -qi qt; then echo "lean-build: zeka-cli links Qt"; exit 1; fi
 	$(LEAN_DIR)/bin/zeka-cli --version
 
 # The page pictures' PNG bytes are generated data (src/export/pictures/pagepictures_data.cpp);
