@@ -83,7 +83,6 @@ inline bool Cleared(Judgement verdict, const JudgeRules& rules) {
 
 // How a landing ends, from its judgement, the move count and whether a blob stands where
 // the next pair enters.
-LandingOutcome Decide(Judgement verdict, const JudgeRules& rules, int moveCount,
-                      bool spawnBlocked);
+LandingOutcome Decide(Judgement verdict, const JudgeRules& rules, int moveCount, bool spawnBlocked);
 
 }  // namespace zeka::rules

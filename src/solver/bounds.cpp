@@ -69,9 +69,9 @@ bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCount
     const CodeCounts& to = prefix_[static_cast<std::size_t>(limit)];
     std::array<int, kLargestPlaneCode + 1> total{};
     std::array<int, kLargestPlaneCode + 1> counted{};
-    bool erasable = false;  // some code can still reach a group of four
-    int groupsPossible = 0;  // groups of four that the material allows, over all codes
-    int coloursPossible = 0;  // colours that can still reach four
+    bool erasable = false;        // some code can still reach a group of four
+    int groupsPossible = 0;       // groups of four that the material allows, over all codes
+    int coloursPossible = 0;      // colours that can still reach four
     int colourBlobsErasable = 0;  // colour blobs of the colours that can reach four
     int largestGroupPossible = 0;
     for (int code : kGroupCodes) {

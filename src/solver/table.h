@@ -36,6 +36,8 @@ class TranspositionTable {
     TranspositionTable& operator=(const TranspositionTable&) = delete;
 
     std::size_t Bytes() const { return buckets_ * sizeof(Bucket); }
+    // The bucket a key goes to, 0 .. Bytes() / 64 - 1.
+    std::size_t BucketIndex(const TableKey& key) const { return BucketOf(key); }
 
     // Starts loading the key's bucket into the cache, for a Find soon after.
     void Prefetch(const TableKey& key) const {
