@@ -37,8 +37,15 @@ constexpr std::size_t Ix(int index) {
     return static_cast<std::size_t>(index);
 }
 
+constexpr unsigned kGroupCodeMask = [] {
+    unsigned mask = 0;
+    for (int code : kGroupCodes)
+        mask |= 1u << code;
+    return mask;
+}();
+
 constexpr bool FormsGroups(int code) {
-    return std::find(std::begin(kGroupCodes), std::end(kGroupCodes), code) != std::end(kGroupCodes);
+    return ((kGroupCodeMask >> code) & 1u) != 0;
 }
 
 constexpr bool IsColourCode(int code) {
@@ -319,16 +326,6 @@ CellCode FastField::At(int row, int column) const {
     for (std::size_t p = 0; p < kPlaneCount; ++p)
         code |= static_cast<int>(((Plane[p] >> bit).Lo) & 1) << p;
     return static_cast<CellCode>(code);
-}
-
-void FastField::Set(int row, int column, CellCode code) {
-    const Board bit = CellBit(row, column);
-    for (std::size_t p = 0; p < kPlaneCount; ++p) {
-        if ((code >> p) & 1)
-            Plane[p] |= bit;
-        else
-            Plane[p] &= ~bit;
-    }
 }
 
 Board FastField::Holding(int code) const {

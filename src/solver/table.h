@@ -67,6 +67,7 @@ class TranspositionTable {
     }
 
     void* memory_ = nullptr;
+    std::size_t mapped_ = 0;
     Bucket* table_ = nullptr;  // zero-filled by the allocator: untouched pages cost nothing
     std::size_t buckets_ = 0;  // a power of two
 };

@@ -41,8 +41,10 @@ Problem SparseProblem(Chance& chance, QuestKind kind) {
         problem.Next[pair + kNextPairs] = colour();
     }
     problem.QuestType = kind;
-    problem.QuestNum = static_cast<std::int16_t>(chance.OneIn(3) ? chance.Upto(16) : chance.Upto(4));
-    problem.QuestCol = static_cast<std::int16_t>(chance.OneIn(2) ? chance.Upto(7) : chance.Upto(63));
+    problem.QuestNum =
+        static_cast<std::int16_t>(chance.OneIn(3) ? chance.Upto(16) : chance.Upto(4));
+    problem.QuestCol =
+        static_cast<std::int16_t>(chance.OneIn(2) ? chance.Upto(7) : chance.Upto(63));
     problem.Limit = static_cast<std::int16_t>(1 + chance.Upto(2));
     return problem;
 }
