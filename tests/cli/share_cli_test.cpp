@@ -230,8 +230,9 @@ TEST(CliRender, DrawsTheCellsAsTheEditorAtEveryScale) {
                 const Rgba& pixel = image->At(x, y);
                 const bool inText = y >= 8 * scale && y < 26 * scale && x >= 8 * scale;
                 const bool inSurface = y >= 34 * scale;
-                if (!inText && !inSurface)
+                if (!inText && !inSurface) {
                     EXPECT_EQ(pixel, kWhite) << x << ", " << y;
+                }
                 if (inText && pixel.R < 128)
                     ++dark;
             }
