@@ -39,8 +39,8 @@ constexpr int kWallsBit = 0x80;
 constexpr std::uint8_t kUntouchedPair = 0x66;
 
 std::size_t FieldByte(int row, int column) {
-    return kFieldOffset + static_cast<std::size_t>((row - kFirstEditableRow) * kBytesPerRow +
-                                                   column / 2);
+    return kFieldOffset +
+           static_cast<std::size_t>((row - kFirstEditableRow) * kBytesPerRow + column / 2);
 }
 
 int FieldNibble(const ProblemRecord& record, int row, int column) {

@@ -25,13 +25,13 @@ std::string EncodeProblemCode(const Problem& problem, const RuleSet& rules);
 
 enum class ProblemCodeError {
     None,
-    Empty,          // nothing but blanks
-    NotACode,       // does not start with the letter of a code
-    WrongVersion,   // a version this program does not read (Character holds its mark)
-    BadCharacter,   // a character outside the alphabet (at Position, counted from 1)
-    Cut,            // too short to be a code, or cut inside a character group
-    Damaged,        // the checksum does not match: a character changed or the end lost
-    BadContent,     // checksum right, but the bytes do not describe a problem
+    Empty,         // nothing but blanks
+    NotACode,      // does not start with the letter of a code
+    WrongVersion,  // a version this program does not read (Character holds its mark)
+    BadCharacter,  // a character outside the alphabet (at Position, counted from 1)
+    Cut,           // too short to be a code, or cut inside a character group
+    Damaged,       // the checksum does not match: a character changed or the end lost
+    BadContent,    // checksum right, but the bytes do not describe a problem
 };
 
 struct ProblemCodeResult {

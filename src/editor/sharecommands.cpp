@@ -38,9 +38,9 @@ void MainWindow::PasteCodeCommand() {
         return;
     }
     if (!IsBlankProblem(state_.Current())) {
-        const QString question = QStringLiteral("もんだい") +
-                                 QString::number(state_.CurrentProblem) +
-                                 QStringLiteral(" を問題コードの内容で置き換えます。よろしいですか？");
+        const QString question =
+            QStringLiteral("もんだい") + QString::number(state_.CurrentProblem) +
+            QStringLiteral(" を問題コードの内容で置き換えます。よろしいですか？");
         if (prompts_.Message(question, {}, MessageButtons::YesNo) != MessageAnswer::Yes)
             return;
     }
@@ -65,8 +65,8 @@ void MainWindow::SaveBoardPictureCommand() {
     const QString folder = state_.FilePath.empty()
                                ? QString()
                                : QFileInfo(QString::fromStdString(state_.FilePath)).absolutePath();
-    const QString name = QStringLiteral("mondai%1.png").arg(state_.CurrentProblem, 3, 10,
-                                                             QLatin1Char('0'));
+    const QString name =
+        QStringLiteral("mondai%1.png").arg(state_.CurrentProblem, 3, 10, QLatin1Char('0'));
     request.ProposedName = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
     request.ObjectName = QStringLiteral("dlgSavePicture");
     const FileDialogResult chosen = prompts_.SaveFile(request);
@@ -78,9 +78,9 @@ void MainWindow::SaveBoardPictureCommand() {
     std::string fontError;
     const std::unique_ptr<BoardFont> font = BoardFont::Open(fontError);
     if (!font) {
-        prompts_.Message(QStringLiteral("文字のフォントが見つかりません: ") +
-                             QString::fromStdString(fontError),
-                         {}, MessageButtons::Ok);
+        prompts_.Message(
+            QStringLiteral("文字のフォントが見つかりません: ") + QString::fromStdString(fontError),
+            {}, MessageButtons::Ok);
         return;
     }
     if (auto error = WriteBoardPicture(chosen.Path.toStdString(), state_.Current(),

@@ -57,7 +57,8 @@ std::string RandomFile(int seed, std::string& canonical) {
             for (int column = 1; column <= 6; ++column) {
                 const int height = static_cast<int>(random() % 14);
                 for (int row = 14; row > 14 - height; --row) {
-                    const std::size_t at = r + 28 + static_cast<std::size_t>((row - 2) * 4 + column / 2);
+                    const std::size_t at =
+                        r + 28 + static_cast<std::size_t>((row - 2) * 4 + column / 2);
                     const int code = static_cast<int>(random() % 3 == 0 ? 0 : random() % 16);
                     auto cell = static_cast<unsigned char>(raw[at]);
                     cell = column % 2 == 0 ? static_cast<unsigned char>((cell & 0x0F) | code << 4)
@@ -274,20 +275,20 @@ TEST(ProblemCode, ContentThatDescribesNoProblemIsRefused) {
     {
         auto state = StartedState();
         Problem target = TypicalProblem();
-        ASSERT_TRUE(DecodeProblemCode(CodeOf(head + "\x3F" + '\0' + emptyField), target,
-                                      state->Rules)
-                        .Ok());
+        ASSERT_TRUE(
+            DecodeProblemCode(CodeOf(head + "\x3F" + '\0' + emptyField), target, state->Rules)
+                .Ok());
         EXPECT_EQ(target, state->Problems[1]);
     }
     const std::string bad[] = {
-        head + "\x3F" + "\x11" + emptyField,                       // 17 pairs
-        head + "\x7F" + '\0' + "\x31" + emptyField,                // hint of 49 bytes
-        head + "\x3F" + '\0' + "\xE0" + std::string(2, '\0'),      // a column of 14 cells
-        head + "\x3F" + '\0' + emptyField + '\0',                  // a byte too many
-        head + "\x3F" + "\x02\x11" + emptyField,                   // a pair missing
-        head + "\x3F" + '\0' + std::string(2, '\0'),               // the field cut short
+        head + "\x3F" + "\x11" + emptyField,                        // 17 pairs
+        head + "\x7F" + '\0' + "\x31" + emptyField,                 // hint of 49 bytes
+        head + "\x3F" + '\0' + "\xE0" + std::string(2, '\0'),       // a column of 14 cells
+        head + "\x3F" + '\0' + emptyField + '\0',                   // a byte too many
+        head + "\x3F" + "\x02\x11" + emptyField,                    // a pair missing
+        head + "\x3F" + '\0' + std::string(2, '\0'),                // the field cut short
         head + "\x3F" + '\0' + std::string("\x10\x00\x00\x01", 4),  // a nibble after the end
-        head,                                                      // no flag byte
+        head,                                                       // no flag byte
     };
     for (const std::string& payload : bad) {
         SCOPED_TRACE(CodeOf(payload));

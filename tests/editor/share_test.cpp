@@ -83,7 +83,7 @@ void ShareTest::MenuItems() {
         QList<QChar> keys;
         for (QAction* action : menu->actions()) {
             const QString text = action->text();
-            const int at = text.indexOf(QLatin1Char('&'));
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
             if (at < 0 || at + 1 >= text.size())
                 continue;
             const QChar key = text.at(at + 1).toUpper();
@@ -212,6 +212,23 @@ QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// Pixel for pixel (QImage's own comparison also compares the colour spaces, and the PNG
+// file names sRGB where the window's grab names none).
+bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                qWarning("first difference at %d, %d: %08x against %08x", x, y, a.pixel(x, y),
+                         b.pixel(x, y));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The region of the picture at a layout point of scale 1, the size of `shown`.
 QImage Region(const QImage& picture, zeka::BoardPoint at, const QImage& shown) {
     return Rgb(picture.copy(at.X, at.Y, shown.width(), shown.height()));
@@ -231,9 +248,15 @@ void ShareTest::PictureMatchesTheWindow() {
     editor.Window->PutQuest();
     editor.Window->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor.Window.get()));
+    // The picture has no cursor: the surfaces give the focus away, and with it theirs.
+    editor.Window->findChild<QScrollBar*>(QStringLiteral("HScrollQSel"))->setFocus();
+    QVERIFY(!editor.Surface(QStringLiteral("PictureField"))->hasFocus());
 
     const QString path = editor.Path(QStringLiteral("board.png"));
-    editor.Prompts.FileAnswers.push_back({zeka::FileDialogOutcome::Accepted, path});
+    zeka::FileDialogResult answer;
+    answer.Outcome = zeka::FileDialogOutcome::Accepted;
+    answer.Path = path;
+    editor.Prompts.FileAnswers.push_back(answer);
     Item(editor, "mnuSavePicture")->trigger();
     QCOMPARE(editor.Prompts.SaveRequests.size(), std::size_t{1});
     QCOMPARE(editor.Prompts.SaveRequests[0].Title, QStringLiteral("問題を画像で保存"));
@@ -246,18 +269,29 @@ void ShareTest::PictureMatchesTheWindow() {
 
     const QImage field = Rgb(editor.Surface(QStringLiteral("PictureField"))->grab().toImage());
     QCOMPARE(field.size(), QSize(128, 256));
-    QCOMPARE(Region(picture, layout.Field, field), field);
+    QVERIFY(SamePixels(Region(picture, layout.Field, field), field));
     for (int box = 0; box < 2; ++box) {
         const QImage next =
             Rgb(editor.Surface(QStringLiteral("PictureNext_%1").arg(box))->grab().toImage());
         QCOMPARE(next.size(), QSize(184, 32));
-        QCOMPARE(Region(picture, layout.Next[box], next), next);
+        QVERIFY(SamePixels(Region(picture, layout.Next[box], next), next));
     }
-    // The strip with the colour pictures above it, as one widget.
-    QWidget* randomBlock = editor.Surface(QStringLiteral("PictureRandom"))->parentWidget();
-    const QImage random = Rgb(randomBlock->grab().toImage());
-    QCOMPARE(random.size(), QSize(113, 33));
-    QCOMPARE(Region(picture, layout.RandomColours, random), random);
+    // The strip, and the colour pictures above it (on the window's background there,
+    // on white in the picture: only the pictures themselves are compared).
+    const QImage strip = Rgb(editor.Surface(QStringLiteral("PictureRandom"))->grab().toImage());
+    QCOMPARE(strip.size(), QSize(113, 17));
+    QVERIFY(SamePixels(Region(picture, layout.RandomStrip, strip), strip));
+    for (int colour = 0; colour < 5; ++colour) {
+        QWidget* label =
+            editor.Window->findChild<QWidget*>(QStringLiteral("Image2_%1").arg(colour));
+        QVERIFY(label);
+        QCOMPARE(label->pos(), QPoint(24 * colour, 0));
+        const QImage shown = Rgb(label->grab().toImage());
+        QCOMPARE(shown.size(), QSize(16, 16));
+        QVERIFY(SamePixels(
+            Region(picture, {layout.RandomColours.X + 24 * colour, layout.RandomColours.Y}, shown),
+            shown));
+    }
 
     // The text: dark ink in its line, starting at its left and as wide as the label's
     // ink within a few pixels.
@@ -274,7 +308,8 @@ void ShareTest::PictureMatchesTheWindow() {
         }
         return std::pair{first, last};
     };
-    const QImage label = Rgb(editor.Window->Label(QStringLiteral("LabelQuest"))->grab().toImage());
+    const QImage label =
+        Rgb(editor.Window->findChild<QLabel*>(QStringLiteral("LabelQuest"))->grab().toImage());
     const QImage line = Rgb(picture.copy(layout.Text.X, layout.Text.Y, layout.Width - layout.Text.X,
                                          layout.TextHeight));
     const auto [labelFirst, labelLast] = inkColumns(label);

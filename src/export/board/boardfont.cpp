@@ -96,8 +96,8 @@ std::unique_ptr<BoardFont> BoardFont::Open(std::string& error) {
     if (path.empty() && std::filesystem::exists(kBoardFontFallbackPath))
         path = kBoardFontFallbackPath;
     if (path.empty()) {
-        error = std::string("font ") + kBoardFontFamily +
-                " not found (neither fontconfig nor " + kBoardFontFallbackPath +
+        error = std::string("font ") + kBoardFontFamily + " not found (neither fontconfig nor " +
+                kBoardFontFallbackPath +
                 " has it; Debian's package fonts-ipafont-gothic installs it)";
         return nullptr;
     }
@@ -134,6 +134,9 @@ int BoardFont::Draw(RgbaImage& target, int x, int y, std::string_view text, int 
         const char32_t code = NextCodePoint(text, at);
         if (FT_Load_Char(face, code, FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0)
             continue;
+        // A bold label without a bold face keeps the regular advances: only the
+        // strokes grow.
+        const FT_Pos advance = face->glyph->advance.x;
         if (bold)
             FT_GlyphSlot_Embolden(face->glyph);
         if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
@@ -148,7 +151,8 @@ int BoardFont::Draw(RgbaImage& target, int x, int y, std::string_view text, int 
                 if (px < 0 || py < 0 || px >= target.Width || py >= target.Height)
                     continue;
                 const int coverage =
-                    bitmap.buffer[static_cast<long>(row) * bitmap.pitch + static_cast<long>(column)];
+                    bitmap
+                        .buffer[static_cast<long>(row) * bitmap.pitch + static_cast<long>(column)];
                 Rgba& pixel = target.At(px, py);
                 // Black over what is there, by the coverage.
                 auto blend = [coverage](std::uint8_t value) {
@@ -157,7 +161,7 @@ int BoardFont::Draw(RgbaImage& target, int x, int y, std::string_view text, int 
                 pixel = {blend(pixel.R), blend(pixel.G), blend(pixel.B), pixel.A};
             }
         }
-        x += static_cast<int>((face->glyph->advance.x + 32) >> 6);
+        x += static_cast<int>((advance + 32) >> 6);
     }
     return x - start;
 }

@@ -12,7 +12,8 @@ namespace zeka {
 
 inline constexpr char kBoardFontFamily[] = "IPAGothic";
 // Where Debian's fonts-ipafont-gothic puts the font, tried when fontconfig finds none.
-inline constexpr char kBoardFontFallbackPath[] = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+inline constexpr char kBoardFontFallbackPath[] =
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
 
 class BoardFont {
   public:

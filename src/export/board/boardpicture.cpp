@@ -81,7 +81,8 @@ RgbaImage RenderBoardPicture(const Problem& problem, int scale, const BoardFont*
     if (font != nullptr) {
         const int pixels = kBoardTextPixels * scale;
         const int lineTop = layout.Text.Y * scale;
-        const int baseline = lineTop + (layout.TextHeight * scale - pixels) / 2 + font->Ascent(pixels);
+        const int baseline =
+            lineTop + (layout.TextHeight * scale - pixels) / 2 + font->Ascent(pixels);
         font->Draw(image, layout.Text.X * scale, baseline, DescribeQuest(problem), pixels, true);
     }
     return image;

@@ -50,8 +50,7 @@ std::optional<RgbaImage> DecodePng(std::string_view bytes) {
     }
     RgbaImage image(static_cast<int>(png.width), static_cast<int>(png.height));
     for (std::size_t i = 0; i < image.Pixels.size(); ++i) {
-        image.Pixels[i] = {pixels[4 * i], pixels[4 * i + 1], pixels[4 * i + 2],
-                           pixels[4 * i + 3]};
+        image.Pixels[i] = {pixels[4 * i], pixels[4 * i + 1], pixels[4 * i + 2], pixels[4 * i + 3]};
     }
     return image;
 }
