@@ -136,6 +136,7 @@ int RunDecode(const Args& args) {
     const std::string& code = parsed.Plain[0];
     const std::string& path = parsed.Plain[1];
 
+    // Rows 0, 1 and 15, which neither a code nor a file holds, are those of start-up.
     const auto data = StartedData();
     Problem problem = data->Problems[slot];
     RuleSet rules;
@@ -152,9 +153,6 @@ int RunDecode(const Args& args) {
             return Fail(kDecode.Name, "problem " + std::to_string(slot) + " of " + path +
                                           " is not blank; --force writes over it");
         }
-        // Rows 0, 1 and 15 are the slot's own, as with a file.
-        problem = data->Problems[slot];
-        DecodeProblemCode(code, problem, rules);
         if (rules != data->Rules && !keepRules) {
             if (!force) {
                 return Fail(kDecode.Name,
