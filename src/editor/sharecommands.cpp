@@ -68,7 +68,6 @@ void MainWindow::SaveBoardPictureCommand() {
     const QString name =
         QStringLiteral("mondai%1.png").arg(state_.CurrentProblem, 3, 10, QLatin1Char('0'));
     request.ProposedName = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
-    request.ObjectName = QStringLiteral("dlgSavePicture");
     const FileDialogResult chosen = prompts_.SaveFile(request);
     if (chosen.Outcome == FileDialogOutcome::Failed)
         ShowErrorBox(prompts_, chosen.ErrorNumber, chosen.ErrorDescription);
