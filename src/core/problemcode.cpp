@@ -35,9 +35,6 @@ constexpr int kQuickTurnBit = 0x20;
 constexpr int kHintBit = 0x40;
 constexpr int kWallsBit = 0x80;
 
-// A next pair that no edit touched: random over random.
-constexpr std::uint8_t kUntouchedPair = 0x66;
-
 std::size_t FieldByte(int row, int column) {
     return kFieldOffset +
            static_cast<std::size_t>((row - kFirstEditableRow) * kBytesPerRow + column / 2);
@@ -127,30 +124,40 @@ std::string Payload(const ProblemRecord& record, const RuleBytes& rules) {
     out.push_back(static_cast<char>(rules[0]));
     out.push_back(static_cast<char>(rules[1]));
 
+    // The hint up to its last byte that differs from byte 48 (the editor fills a hint up
+    // with blanks), the rest as one byte; no hint at all when all 48 bytes are zero.
+    const std::uint8_t hintFill = record[kHintOffset + kHintBytes - 1];
     std::size_t hintLength = kHintBytes;
-    while (hintLength > 0 && record[kHintOffset + hintLength - 1] == 0)
+    while (hintLength > 0 && record[kHintOffset + hintLength - 1] == hintFill)
         --hintLength;
+    const bool hint = hintLength > 0 || hintFill != 0;
     const bool walls = !StandardWalls(record);
     int flags = record[kRandomOffset] & kRandomBits;
     if ((rules[2] & 1) != 0)
         flags |= kQuickTurnBit;
-    if (hintLength > 0)
+    if (hint)
         flags |= kHintBit;
     if (walls)
         flags |= kWallsBit;
     out.push_back(static_cast<char>(flags));
 
+    // The pairs up to the last one that differs from pair 16; the rest as one byte.
+    const std::uint8_t fill = record[kNextOffset + kNextPairs - 1];
     std::size_t pairs = kNextPairs;
-    while (pairs > 0 && record[kNextOffset + pairs - 1] == kUntouchedPair)
+    while (pairs > 0 && record[kNextOffset + pairs - 1] == fill)
         --pairs;
     out.push_back(static_cast<char>(pairs));
     for (std::size_t pair = 0; pair < pairs; ++pair)
         out.push_back(static_cast<char>(record[kNextOffset + pair]));
+    if (pairs < kNextPairs)
+        out.push_back(static_cast<char>(fill));
 
-    if (hintLength > 0) {
+    if (hint) {
         out.push_back(static_cast<char>(hintLength));
         for (std::size_t i = 0; i < hintLength; ++i)
             out.push_back(static_cast<char>(record[kHintOffset + i]));
+        if (hintLength < kHintBytes)
+            out.push_back(static_cast<char>(hintFill));
     }
     if (walls) {
         for (int row = kFirstEditableRow; row < kFloorRow; ++row) {
@@ -195,15 +202,18 @@ bool ParsePayload(std::string_view payload, ProblemRecord& record, RuleBytes& ru
     const auto pairs = in.Byte();
     if (!pairs || *pairs > kNextPairs)
         return false;
-    for (std::size_t pair = 0; pair < kNextPairs; ++pair) {
-        if (pair < *pairs) {
-            const auto value = in.Byte();
-            if (!value)
-                return false;
-            record[kNextOffset + pair] = *value;
-        } else {
-            record[kNextOffset + pair] = kUntouchedPair;
-        }
+    for (std::size_t pair = 0; pair < *pairs; ++pair) {
+        const auto value = in.Byte();
+        if (!value)
+            return false;
+        record[kNextOffset + pair] = *value;
+    }
+    if (*pairs < kNextPairs) {
+        const auto fill = in.Byte();
+        if (!fill)
+            return false;
+        for (std::size_t pair = *pairs; pair < kNextPairs; ++pair)
+            record[kNextOffset + pair] = *fill;
     }
     if ((flags & kHintBit) != 0) {
         const auto length = in.Byte();
@@ -214,6 +224,13 @@ bool ParsePayload(std::string_view payload, ProblemRecord& record, RuleBytes& ru
             if (!value)
                 return false;
             record[kHintOffset + i] = *value;
+        }
+        if (*length < kHintBytes) {
+            const auto fill = in.Byte();
+            if (!fill)
+                return false;
+            for (std::size_t i = *length; i < kHintBytes; ++i)
+                record[kHintOffset + i] = *fill;
         }
     }
     for (int row = kFirstEditableRow; row < kFloorRow; ++row) {

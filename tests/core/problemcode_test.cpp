@@ -27,7 +27,8 @@ std::unique_ptr<AppState> StartedState() {
 // A problem file of random bytes, with what a file may hold in every place: the five
 // byte members sweep 0..255 over three sets, walls are painted over in every other
 // problem, the other problems have columns of random height with blank gaps, pairs past
-// a random count stay untouched and hints end at random places. Returns the raw bytes
+// a random count repeat one value and hints end at random places, followed by zeros or
+// blanks. Returns the raw bytes
 // (reserved bytes filled with junk) and, in `canonical`, what a writer gives back.
 std::string RandomFile(int seed, std::string& canonical) {
     std::mt19937 random(static_cast<unsigned>(seed));
@@ -48,8 +49,9 @@ std::string RandomFile(int seed, std::string& canonical) {
         for (std::size_t i = 6; i < 12; ++i)
             raw[r + i] = byte();
         const std::size_t pairs = random() % 17;
+        const char pairFill = n % 3 == 0 ? byte() : '\x66';
         for (std::size_t pair = 0; pair < 16; ++pair)
-            raw[r + 12 + pair] = pair < pairs ? byte() : '\x66';
+            raw[r + 12 + pair] = pair < pairs ? byte() : pairFill;
         if (n % 2 == 1) {
             for (std::size_t i = 28; i < 80; ++i)
                 raw[r + i] = byte();
@@ -68,8 +70,9 @@ std::string RandomFile(int seed, std::string& canonical) {
             }
         }
         const std::size_t hintLength = random() % 3 == 0 ? 0 : random() % 49;
+        const char hintFill = n % 7 == 0 ? ' ' : '\0';  // the editor's blanks, or zeros
         for (std::size_t i = 0; i < 48; ++i)
-            raw[r + 80 + i] = i < hintLength ? byte() : '\0';
+            raw[r + 80 + i] = i < hintLength ? byte() : hintFill;
         if (n % 5 == 0)
             raw[r + 80 + 47] = byte();  // a last byte after zero bytes
     }
@@ -270,25 +273,27 @@ std::string CodeOf(const std::string& payload) {
 
 TEST(ProblemCode, ContentThatDescribesNoProblemIsRefused) {
     const std::string head = std::string("\x06\x00\x00\xFF\xFF\x10\x70", 7);
+    const std::string noPairs("\x00\x66", 2);  // K = 0, all pairs 0x66
     const std::string emptyField(3, '\0');
     // The blank problem written by hand decodes.
     {
         auto state = StartedState();
         Problem target = TypicalProblem();
         ASSERT_TRUE(
-            DecodeProblemCode(CodeOf(head + "\x3F" + '\0' + emptyField), target, state->Rules)
+            DecodeProblemCode(CodeOf(head + "\x3F" + noPairs + emptyField), target, state->Rules)
                 .Ok());
         EXPECT_EQ(target, state->Problems[1]);
     }
     const std::string bad[] = {
-        head + "\x3F" + "\x11" + emptyField,                        // 17 pairs
-        head + "\x7F" + '\0' + "\x31" + emptyField,                 // hint of 49 bytes
-        head + "\x3F" + '\0' + "\xE0" + std::string(2, '\0'),       // a column of 14 cells
-        head + "\x3F" + '\0' + emptyField + '\0',                   // a byte too many
-        head + "\x3F" + "\x02\x11" + emptyField,                    // a pair missing
-        head + "\x3F" + '\0' + std::string(2, '\0'),                // the field cut short
-        head + "\x3F" + '\0' + std::string("\x10\x00\x00\x01", 4),  // a nibble after the end
-        head,                                                       // no flag byte
+        head + "\x3F" + "\x11" + emptyField,                           // 17 pairs
+        head + "\x3F" + "\x02\x11",                                    // the pairs cut short
+        head + "\x3F" + '\0',                                          // no fill byte
+        head + "\x7F" + noPairs + "\x31" + emptyField,                 // hint of 49 bytes
+        head + "\x3F" + noPairs + "\xE0" + std::string(2, '\0'),       // a column of 14 cells
+        head + "\x3F" + noPairs + emptyField + '\0',                   // a byte too many
+        head + "\x3F" + noPairs + std::string(2, '\0'),                // the field cut short
+        head + "\x3F" + noPairs + std::string("\x10\x00\x00\x01", 4),  // a nibble after the end
+        head,                                                          // no flag byte
     };
     for (const std::string& payload : bad) {
         SCOPED_TRACE(CodeOf(payload));
@@ -313,6 +318,7 @@ TEST(ProblemCode, DocumentedExamples) {
     small.Field[static_cast<std::size_t>(FieldIndex(14, 1))] = Cell::Red;
     small.Field[static_cast<std::size_t>(FieldIndex(13, 1))] = Cell::Blue;
     small.Field[static_cast<std::size_t>(FieldIndex(14, 2))] = Cell::Garbage;
+    small.Hint.fill(0x20);
     small.Hint[0] = 0x82;
     small.Hint[1] = 0xA0;
     RuleSet rules;
@@ -321,8 +327,8 @@ TEST(ProblemCode, DocumentedExamples) {
         Problem Value;
         RuleSet Rules;
         std::string Code;
-    } examples[] = {{state->Problems[1], RuleSet{}, "Z1BgAA__8QcD8AAAAAHVaOEg"},
-                    {small, rules, "Z1AwAFAgIQcEMCEjQCgqAhIYAAAMCXOhk"}};
+    } examples[] = {{state->Problems[1], RuleSet{}, "Z1BgAA__8QcD8AZgAAAD_rYJQ"},
+                    {small, rules, "Z1AwAFAgIQcEMCEjRmAoKgICEhgAAASB40sg"}};
     for (const auto& example : examples) {
         EXPECT_EQ(EncodeProblemCode(example.Value, example.Rules), example.Code);
         Problem target = TypicalProblem();

@@ -26,7 +26,7 @@ void SetCell(zeka::Problem& problem, int row, int column, zeka::CellCode code) {
 }
 
 // A problem with something in every part the code and the picture carry: a condition, a
-// limit of 3 (pairs beyond it drawn blank), random colours, cells of many codes, a hint.
+// limit of 3 (pairs beyond it drawn blank), random colours, cells of every code, a hint.
 zeka::Problem SampleProblem(const zeka::Problem& blank) {
     zeka::Problem p = blank;
     p.QuestType = zeka::QuestKind::EraseColourCount;
@@ -40,9 +40,9 @@ zeka::Problem SampleProblem(const zeka::Problem& blank) {
         p.Next[static_cast<std::size_t>(pair)] = pairs[2 * pair];
         p.Next[static_cast<std::size_t>(pair + 16)] = pairs[2 * pair + 1];
     }
-    const zeka::CellCode codes[] = {1, 2, 3, 4, 5, 8, 9, 10, 15, 1, 2, 3};
-    for (int k = 0; k < 12; ++k)
-        SetCell(p, 14 - k / 6, 1 + k % 6, codes[k]);
+    // Every code a file can hold, so that every cell picture is compared.
+    for (int code = 1; code < 16; ++code)
+        SetCell(p, 14 - (code - 1) / 6, 1 + (code - 1) % 6, static_cast<zeka::CellCode>(code));
     SetCell(p, 2, 3, Cell::Purple);  // the hidden row
     p.Hint[0] = 0x82;
     p.Hint[1] = 0xA0;
