@@ -658,8 +658,9 @@ std::string Listing(const std::vector<Made>& made) {
         "# The solver's hard corpus, bench/solver-hard.ZEQ, as make_hard_corpus "
         "(tools/hardcorpus.cpp)\n"
         "# writes it: chain problems (clear condition \"N chains\"), default rules. The pairs are\n"
-        "# the problem's Limit and Best; the last pair sets off the chain. One known solution\n"
-        "# per problem, a script for `zeka-cli play` (one group of keys per pair); \"left\" is\n"
+        "# the problem's Limit, and its Best is the length of the solution listed here, which\n"
+        "# is known to work but not proven shortest. The last pair sets off the chain. The\n"
+        "# solution is a script for `zeka-cli play` (one group of keys per pair); \"left\" is\n"
         "# the number of blobs the chain leaves on the field.\n"
         "#\n"
         "# problem chains pairs colours left solution\n";
