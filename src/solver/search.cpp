@@ -81,11 +81,11 @@ struct WorkItem {
 };
 
 struct Shared {
-    Shared(const SearchSetup& setup, TranspositionTable* table)
+    Shared(const SearchSetup& setup, const PlayGrid& start, TranspositionTable* table)
         : Setup(setup),
           Options(setup.Options),
           Judge(MakeJudgeRules(setup.TheProblem, setup.Rules)),
-          Bounds(Judge, setup.Pairs, setup.Options.Bounds),
+          Bounds(Judge, ToFastField(start), setup.Pairs, setup.Options.Bounds && FitsPlanes(start)),
           Table(table),
           Started(Clock::now()),
           LastProgress(Started) {}
@@ -611,7 +611,7 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
             table.reset();
         }
     }
-    Shared shared(setup, table.get());
+    Shared shared(setup, start, table.get());
     shared.PassLimit = setup.MoveLimit;
 
     int threads = options.Threads > 0 ? options.Threads
