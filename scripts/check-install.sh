@@ -23,7 +23,9 @@ for size in 16 32 48 64 128 256; do
 done
 
 desktop-file-validate "$usr/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml"
+# As a distribution validates it: pedantic, with the network checks on. An address in
+# the metainfo must be reachable; the project names none, so this passes offline too.
+appstreamcli validate --pedantic "$usr/share/metainfo/$id.metainfo.xml"
 # A catalogue built from the staged tree, as a software centre would read it.
 rm -rf "$stage/compose"
 appstreamcli compose --no-net --result-root="$stage/compose" --origin=zeka "$stage"
