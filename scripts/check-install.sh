@@ -14,6 +14,10 @@ for file in bin/zeka bin/zeka-cli \
     share/doc/zeka/ZEKA.HTM share/doc/zeka/SAMPLE.ZEQ share/doc/zeka/LICENSE; do
     [ -f "$usr/$file" ] || { echo "missing: /usr/$file" >&2; exit 1; }
 done
+# Every picture the manual shows is installed beside it.
+for picture in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$usr/share/doc/zeka/ZEKA.HTM"); do
+    [ -f "$usr/share/doc/zeka/$picture" ] || { echo "missing: the manual's $picture" >&2; exit 1; }
+done
 for size in 16 32 48 64 128 256; do
     icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
     [ -f "$icon" ] || { echo "missing: $icon" >&2; exit 1; }
