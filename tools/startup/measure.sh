@@ -8,7 +8,7 @@
 # Usage: tools/startup/measure.sh BUILD_DIR [RUNS] [OTHER_ZEKA]
 #   BUILD_DIR configured with -DZEKA_DEV_TOOLS=ON, targets zeka zeka_barewindow
 #   zeka_firstmap built; OTHER_ZEKA, another build of the editor (say, before a change),
-#   takes its turns too.
+#   takes its turns too. Needs Xvfb (Debian: xvfb) and python3.
 set -eu
 bin=$(cd "$1/bin" && pwd)
 runs=${2:-60}
