@@ -4,9 +4,10 @@
 # Usage: scripts/install-deps.sh [extra packages...]
 set -eu
 # Qt's Japanese translation for its dialogs and lrelease for the program's own supplement
-# to it; clang-format for the format check; the validators of the install check.
-wanted="g++ cmake ninja-build make qt6-base-dev qt6-base-private-dev qt6-translations-l10n
-qt6-l10n-tools
+# to it; clang-format for the format check; the validators of the install check; python3
+# for the include check and the manual's check; ccache for rebuilds.
+wanted="g++ cmake ninja-build make ccache python3 qt6-base-dev qt6-base-private-dev
+qt6-translations-l10n qt6-l10n-tools
 libgtest-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream appstream-compose
 shared-mime-info man-db $*"
 # One query for all packages: each line names a package that is fully installed.
