@@ -79,8 +79,10 @@ int CheckOutput(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Past a file-size limit a write fails with EFBIG and is reported like any other
-    // failed write, instead of the signal ending the program.
+    // A write into a pipe whose reader went away fails with EPIPE, and one past a
+    // file-size limit with EFBIG; both are reported like any other failed write, instead
+    // of a signal ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     return CheckOutput(Dispatch(argc, argv));
 }
