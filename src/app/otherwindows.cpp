@@ -4,7 +4,7 @@
 #include "export/dialogs/exportcommands.h"
 #include "play/playcommands.h"
 #include "play/scriptedplay.h"
-#include "solve/solvecommands.h"
+#include "solvewindows/solvecommands.h"
 
 namespace zeka {
 

@@ -70,12 +70,6 @@ inline bool ReadsRemaining(QuestKind kind) {
            kind == QuestKind::LeaveCount || kind == QuestKind::LeaveColourCount;
 }
 
-// The judgement after an erase step, from `verdict`, the judgement so far.
-Judgement JudgeStep(Judgement verdict, const JudgeRules& rules, const StepCounts& step);
-
-// The judgement after a landing, from `verdict`, the judgement so far.
-Judgement JudgeLanding(Judgement verdict, const JudgeRules& rules, const LandingCounts& landing);
-
 // Whether a judgement clears the problem.
 inline bool Cleared(Judgement verdict, const JudgeRules& rules) {
     return verdict == Judgement::Met || (verdict == Judgement::Exceeded && rules.Over);
@@ -83,7 +77,77 @@ inline bool Cleared(Judgement verdict, const JudgeRules& rules) {
 
 // How a landing ends, from its judgement, the move count and whether a blob stands where
 // the next pair enters.
-LandingOutcome Decide(Judgement verdict, const JudgeRules& rules, int moveCount,
-                      bool spawnBlocked);
+LandingOutcome Decide(Judgement verdict, const JudgeRules& rules, int moveCount, bool spawnBlocked);
+
+// The judgement after an erase step, from `verdict`, the judgement so far.
+inline Judgement JudgeStep(Judgement verdict, const JudgeRules& rules, const StepCounts& step) {
+    if (!MayReplace(verdict, rules))
+        return verdict;
+    switch (rules.Kind) {
+        case QuestKind::EraseAtOnce:
+            return Compare(step.Erased, rules.QuestNum);
+        case QuestKind::ColoursAtOnce:
+            return Compare(step.ColoursAtOnce, rules.QuestNum);
+        case QuestKind::PlacesAtOnce:
+            return Compare(step.PlacesAtOnce, rules.QuestNum);
+        case QuestKind::Connect:
+            return MetWhen(step.ConnectHit);
+        default:
+            return Judgement::Undecided;
+    }
+}
+
+// The judgement after a landing, from `verdict`, the judgement so far.
+inline Judgement JudgeLanding(Judgement verdict, const JudgeRules& rules,
+                              const LandingCounts& landing) {
+    if (!MayReplace(verdict, rules))
+        return verdict;
+    const int number = rules.QuestNum;
+    const int colour = rules.QuestCol;
+    const CountRow& remaining = landing.Remaining;
+    switch (rules.Kind) {
+        case QuestKind::DropCount:
+            return MetWhen(landing.MoveCount * 2 == number);
+        case QuestKind::EraseColours: {
+            bool allGone = true;
+            for (int bit = 0; bit < kGarbageSlot; ++bit) {
+                if ((colour & (1 << bit)) != 0 && remaining[bit + 1] != 0)
+                    allGone = false;
+            }
+            return MetWhen(allGone);
+        }
+        case QuestKind::Chains:
+            return Compare(landing.Chain, number);
+        case QuestKind::EraseCount:
+            return Compare(landing.Erased[kTotalSlot], number);
+        case QuestKind::EraseAll:
+            return MetWhen(remaining[kTotalSlot] == 0);
+        case QuestKind::EraseColourCount:
+            return IsColourNumber(colour) ? Compare(landing.Erased[colour], number)
+                                          : Judgement::Undecided;
+        case QuestKind::LeaveCount:
+            return MetWhen(remaining[kTotalSlot] == number);
+        case QuestKind::LeaveColourCount:
+            return MetWhen(IsColourNumber(colour) && remaining[colour] == number);
+        default:
+            return Judgement::Undecided;
+    }
+}
+
+// How a landing ends, from its judgement, the move count and whether a blob stands where
+// the next pair enters.
+inline LandingOutcome Decide(Judgement verdict, const JudgeRules& rules, int moveCount,
+                             bool spawnBlocked) {
+    if (Cleared(verdict, rules) && !(spawnBlocked && rules.BatanQ))
+        return LandingOutcome::Success;
+    const bool totalExceeded =
+        verdict == Judgement::Exceeded &&
+        (rules.Kind == QuestKind::EraseCount || rules.Kind == QuestKind::EraseColourCount);
+    // ">=" only matters for a limit below 1 (from a file): such a run ends at its first landing.
+    const bool limitReached = rules.NextLimit && moveCount >= rules.Limit;
+    if (totalExceeded || limitReached || spawnBlocked)
+        return LandingOutcome::Failure;
+    return LandingOutcome::Continue;
+}
 
 }  // namespace zeka::rules

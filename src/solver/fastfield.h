@@ -34,7 +34,13 @@ struct FastField {
 
     bool operator==(const FastField&) const = default;
     CellCode At(int row, int column) const;
-    void Set(int row, int column, CellCode code);
+    void Set(int row, int column, CellCode code) {
+        const Board bit = CellBit(row, column);
+        for (std::size_t p = 0; p < kPlaneCount; ++p) {
+            const Board set = ((code >> p) & 1) != 0 ? bit : Board{};
+            Plane[p] = (Plane[p] & ~bit) | set;
+        }
+    }
     Board Holding(int code) const;  // the cells whose code is `code`
     Board Occupied() const { return Plane[0] | Plane[1] | Plane[2] | Plane[3]; }
 };

@@ -33,9 +33,11 @@ constexpr std::size_t kMoveCacheEntries = std::size_t{1} << 15;
 // Work is shared out as the placements of this many moves: a few hundred pieces, so that
 // the threads end together.
 constexpr int kSplitMoves = 2;
+// A pass of fewer moves takes less time than starting a thread.
+constexpr int kThreadedPassMoves = 4;
 // The table a search takes: enough for the positions of its move count, at most
 // SolveOptions::TableBytes. A search of few moves then touches little memory.
-constexpr int kTableBytesLog2Base = 15;
+constexpr int kTableBytesLog2Base = 13;
 constexpr int kTableBytesLog2PerMove = 2;
 constexpr int kTableBytesLog2Max = 40;
 
@@ -81,11 +83,11 @@ struct WorkItem {
 };
 
 struct Shared {
-    Shared(const SearchSetup& setup, TranspositionTable* table)
+    Shared(const SearchSetup& setup, const PlayGrid& start, TranspositionTable* table)
         : Setup(setup),
           Options(setup.Options),
           Judge(MakeJudgeRules(setup.TheProblem, setup.Rules)),
-          Bounds(Judge, setup.Pairs, setup.Options.Bounds),
+          Bounds(Judge, ToFastField(start), setup.Pairs, setup.Options.Bounds && FitsPlanes(start)),
           Table(table),
           Started(Clock::now()),
           LastProgress(Started) {}
@@ -166,7 +168,10 @@ class Worker {
           model_(shared.Setup, shared.Judge, shared.Bounds),
           explorer_(shared.Setup.TheProblem, shared.Setup.Rules),
           useMoveCache_(!shared.Options.ThroughEngine),
-          childLists_(Index(shared.Setup.MoveLimit) + 1) {}
+          childLists_(Index(shared.Setup.MoveLimit) + 1),
+          kids_(Index(shared.Setup.MoveLimit) + 1) {
+        path_.reserve(kMaxSolveMoves + 1);
+    }
 
     State Start(const PlayGrid& grid) const { return model_.Start(grid); }
     bool MayStillSucceed(const State& node, int depth) const {
@@ -218,21 +223,68 @@ class Worker {
     // The solutions below `node`, the position after `depth` landings that went on. Sets
     // `complete` false when the search was cut short (then only what was found is counted).
     SubtreeTally Expand(const State& node, int depth, bool& complete) {
-        SubtreeTally tally;
         if (!model_.MayStillSucceed(node, depth, shared_.PassLimit))
+            return SubtreeTally{};
+        return ExpandKnown(node, depth, KeyOf(node, depth), complete);
+    }
+
+    // Expand for a position that may still succeed, whose table key (when the table
+    // holds positions of its depth) is known and already on its way into the cache.
+    SubtreeTally ExpandKnown(const State& node, int depth, const TableKey& key, bool& complete) {
+        SubtreeTally tally;
+        const bool useTable = UsesTable(depth);
+        if (useTable && shared_.Table->Find(key, tally))
             return tally;
-        TableKey key;
-        const bool useTable = shared_.Table != nullptr && depth > 0;
-        if (useTable) {
-            key = model_.Key(node, TableMeta(depth));
-            if (shared_.Table->Find(key, tally))
-                return tally;
-        }
         std::vector<PairLanding>& children = childLists_[Index(depth)];
         Children(node, depth, children);
+        const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
+        // Every placement first, so that the table lines of the positions that go on are
+        // fetched while the next ones are played; then the searches below them in order.
+        std::vector<Kid>& kids = kids_[Index(depth)];
+        kids.resize(children.size());
+        const bool deeper = depth + 1 < shared_.PassLimit;
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (!Visit(node, depth, i, children[i], tally, complete))
-                break;
+            if (!Count()) {
+                complete = false;
+                return tally;
+            }
+            Kid& kid = kids[i];
+            kid.Node = node;
+            kid.Outcome = Play(kid.Node, depth, children[i], pivot, second).Outcome;
+            if (kid.Outcome == LandingOutcome::Continue) {
+                kid.Alive =
+                    deeper && model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
+                if (kid.Alive && UsesTable(depth + 1)) {
+                    kid.Key = model_.Key(kid.Node, TableMeta(depth + 1));
+                    shared_.Table->Prefetch(kid.Key);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            Kid& kid = kids[i];
+            path_.push_back(static_cast<std::uint8_t>(i));
+            bool goOn = true;
+            if (kid.Outcome == LandingOutcome::Success) {
+                tally.Count = SaturatingAdd(tally.Count, 1);
+                tally.Lengths |= 1;
+                Keep(path_);
+                if (shared_.Options.FirstOnly) {
+                    complete = false;
+                    goOn = false;
+                }
+            } else if (kid.Outcome == LandingOutcome::Continue && kid.Alive) {
+                bool below = true;
+                const SubtreeTally sub = ExpandKnown(kid.Node, depth + 1, kid.Key, below);
+                tally.Count = SaturatingAdd(tally.Count, sub.Count);
+                tally.Lengths |= sub.Lengths << 1;
+                if (!below) {
+                    complete = false;
+                    goOn = false;
+                }
+            }
+            path_.pop_back();
+            if (!goOn)
+                return tally;
         }
         if (complete && useTable)
             shared_.Table->Store(key, tally, depth);
@@ -499,6 +551,19 @@ class Worker {
         shared_.Setup.Found(Follow(root_, path));
     }
 
+    // A placement played from a position, waiting for the search below it.
+    struct Kid {
+        State Node{};
+        LandingOutcome Outcome = LandingOutcome::Continue;
+        bool Alive = false;  // goes on and may still succeed within the pass
+        TableKey Key;
+    };
+
+    bool UsesTable(int depth) const { return shared_.Table != nullptr && depth > 0; }
+    TableKey KeyOf(const State& node, int depth) const {
+        return UsesTable(depth) ? model_.Key(node, TableMeta(depth)) : TableKey{};
+    }
+
     Shared& shared_;
     Model model_;
     PairExplorer explorer_;
@@ -506,6 +571,7 @@ class Worker {
     std::unordered_map<Board, std::vector<PairLanding>, BoardHash> moveCache_;
     std::vector<PairLanding> uncached_;
     std::vector<std::vector<PairLanding>> childLists_;  // one per depth
+    std::vector<std::vector<Kid>> kids_;                // one per depth
     std::vector<std::uint64_t> signatures_;
     SearchPath path_;
     std::vector<SearchPath> found_;  // a heap, the last in order on top (FirstOnly: a list)
@@ -547,7 +613,7 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
             table.reset();
         }
     }
-    Shared shared(setup, table.get());
+    Shared shared(setup, start, table.get());
     shared.PassLimit = setup.MoveLimit;
 
     int threads = options.Threads > 0 ? options.Threads
@@ -589,7 +655,9 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
             main.Split(root, 0, std::min(kSplitMoves, limit), items, tally);
             std::vector<SubtreeTally> tallies(items.size());
             std::vector<char> completed(items.size(), 0);
-            RunThreads(static_cast<int>(workers.size()), options.LowPriority,
+            const int passThreads =
+                limit >= kThreadedPassMoves ? static_cast<int>(workers.size()) : 1;
+            RunThreads(passThreads, options.LowPriority,
                        [&](int i) { workers[Index(i)]->SearchItems(items, tallies, completed); });
             bool complete = true;
             for (std::size_t i = 0; i < items.size(); ++i) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <new>
+
+#include <sys/mman.h>
 
 namespace zeka::solver {
 
@@ -28,6 +29,7 @@ constexpr int kDepthShift = 56;
 constexpr std::uint64_t kDepthMask = 0x1f;
 constexpr std::uint64_t kUsed = std::uint64_t{1} << 61;
 constexpr std::size_t kSmallestTable = std::size_t{64} << 10;
+constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 
 int DepthOf(std::uint64_t data) {
     return static_cast<int>((data >> kDepthShift) & kDepthMask);
@@ -47,22 +49,32 @@ TableKey HashWords(const std::uint64_t* words, std::size_t count, std::uint64_t 
 
 TranspositionTable::TranspositionTable(std::size_t bytes) {
     std::size_t size = std::bit_floor(std::max(bytes, kSmallestTable));
-    // calloc hands out fresh zero pages for a table this size; the extra line aligns it.
+    // Fresh zero pages from the system, aligned to a large page so that the kernel may back
+    // the table with few of them: a search touches the table all over, and every small
+    // page costs a fault. A smaller table when this one cannot be had.
     for (; size >= kSmallestTable; size /= 2) {
-        memory_ = std::calloc(size + sizeof(Bucket), 1);
-        if (memory_ != nullptr)
-            break;
+        const std::size_t mapped = size + kLargePage;
+        void* memory =
+            mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            continue;
+        memory_ = memory;
+        mapped_ = mapped;
+        break;
     }
     if (memory_ == nullptr)
         return;
     const auto address = reinterpret_cast<std::uintptr_t>(memory_);
-    const std::uintptr_t aligned = (address + sizeof(Bucket) - 1) & ~(sizeof(Bucket) - 1);
+    const std::uintptr_t aligned = (address + kLargePage - 1) & ~(kLargePage - 1);
+    if (size >= kLargePage)
+        madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
     table_ = std::launder(reinterpret_cast<Bucket*>(aligned));
     buckets_ = size / sizeof(Bucket);
 }
 
 TranspositionTable::~TranspositionTable() {
-    std::free(memory_);
+    if (memory_ != nullptr)
+        munmap(memory_, mapped_);
 }
 
 bool TranspositionTable::Find(const TableKey& key, SubtreeTally& tally) const {

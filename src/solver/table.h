@@ -36,6 +36,8 @@ class TranspositionTable {
     TranspositionTable& operator=(const TranspositionTable&) = delete;
 
     std::size_t Bytes() const { return buckets_ * sizeof(Bucket); }
+    // The bucket a key goes to, 0 .. Bytes() / 64 - 1.
+    std::size_t BucketIndex(const TableKey& key) const { return BucketOf(key); }
 
     // Starts loading the key's bucket into the cache, for a Find soon after.
     void Prefetch(const TableKey& key) const {
@@ -65,6 +67,7 @@ class TranspositionTable {
     }
 
     void* memory_ = nullptr;
+    std::size_t mapped_ = 0;
     Bucket* table_ = nullptr;  // zero-filled by the allocator: untouched pages cost nothing
     std::size_t buckets_ = 0;  // a power of two
 };

@@ -1,0 +1,97 @@
+#include "solver/checktable.h"
+
+#include "core/conditions.h"
+
+namespace zeka {
+
+namespace {
+
+std::string StatusText(const CheckRow& row) {
+    switch (row.Status) {
+        case SolveStatus::Solved:
+            return "あり";
+        case SolveStatus::Unsolvable:
+            return "なし";
+        default:
+            return row.Stopped == SolveStop::Cancelled ? "中止" : "打ち切り";
+    }
+}
+
+std::string MarkText(const CheckRow& row) {
+    if (row.Status == SolveStatus::Unsolvable)
+        return "解なし";
+    if (row.AnotherShortest)
+        return "別解あり";
+    return "";
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string CsvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += CsvField(fields[i]);
+    }
+    return line + "\r\n";
+}
+
+}  // namespace
+
+bool HasAnotherShortest(const SolveResult& result) {
+    return result.Shortest.has_value() && result.Solutions.size() >= 2 &&
+           static_cast<int>(result.Solutions[1].Moves.size()) == *result.Shortest;
+}
+
+CheckRow MakeCheckRow(int number, const Problem& problem, const SolveResult& result) {
+    CheckRow row;
+    row.Number = number;
+    row.Condition = DescribeQuest(problem);
+    row.Limit = problem.Limit;
+    row.Status = result.Status;
+    row.Stopped = result.Stopped;
+    row.Shortest = result.Shortest;
+    row.Count = result.Count;
+    row.AnotherShortest = HasAnotherShortest(result);
+    row.ElapsedMs = result.ElapsedMs;
+    return row;
+}
+
+std::vector<std::string> CheckHeader() {
+    return {"番号", "条件", "制限", "解", "最短", "解の数", "時間(ms)", "注意"};
+}
+
+std::vector<std::string> CheckFields(const CheckRow& row) {
+    return {std::to_string(row.Number),
+            row.Condition,
+            std::to_string(row.Limit),
+            StatusText(row),
+            row.Shortest ? std::to_string(*row.Shortest) : std::string(),
+            std::to_string(row.Count),
+            std::to_string(row.ElapsedMs),
+            MarkText(row)};
+}
+
+bool CheckRowMarked(const CheckRow& row) {
+    return !MarkText(row).empty();
+}
+
+std::string CheckTableCsv(const std::vector<CheckRow>& rows) {
+    std::string csv = CsvLine(CheckHeader());
+    for (const CheckRow& row : rows)
+        csv += CsvLine(CheckFields(row));
+    return csv;
+}
+
+}  // namespace zeka
