@@ -331,7 +331,7 @@ bool FirstPairIsRed(const Problem& problem, std::uint64_t seed) {
     TestRun run(problem, Rules(), 0, PlayPorts{view, answers, timer, random, nullptr});
     run.Load();
     run.Go();
-    return run.Pair.PivotColour == Cell::Red && run.Pair.SecondColour == Cell::Red;
+    return run.Play().Pair.PivotColour == Cell::Red && run.Play().Pair.SecondColour == Cell::Red;
 }
 
 TEST(Solve, RandomBlobsTakeTheColoursOfTheSeededRun) {
