@@ -62,9 +62,9 @@ constexpr char kUsage[] =
     "Exit codes: 0 ok (also when a problem was incomplete), 1 bad usage or refused request,\n"
     "2 file refused or not writable.\n";
 
-constexpr std::string_view kOptions[] = {"--kind",  "--num",        "--moves", "--colour",
-                                         "--colours", "--height",   "--count", "--first-slot",
-                                         "--seed",  "--time-limit"};
+constexpr std::string_view kOptions[] = {"--kind",    "--num",       "--moves", "--colour",
+                                         "--colours", "--height",    "--count", "--first-slot",
+                                         "--seed",    "--time-limit"};
 constexpr std::string_view kFlags[] = {"--garbage", "--any", "--force"};
 constexpr CommandSyntax kGenerate{.Name = "generate",
                                   .Usage = kUsage,
@@ -184,8 +184,8 @@ std::optional<int> ParseJob(const Args& args, GenerateJob& job) {
     request.Moves = static_cast<int>(*moves);
 
     const bool takesMask = request.Kind == QuestKind::EraseColours;
-    const bool takesColour = request.Kind == QuestKind::EraseColourCount ||
-                             request.Kind == QuestKind::LeaveColourCount;
+    const bool takesColour =
+        request.Kind == QuestKind::EraseColourCount || request.Kind == QuestKind::LeaveColourCount;
     const auto colour = Within(parsed, "--colour", 1, takesMask ? 63 : kGarbageColour, fits);
     if (!fits)
         return UsageError(kGenerate, takesMask ? "--colour must be a mask 1..63"
@@ -276,8 +276,7 @@ int RunGenerate(const Args& args) {
                              static_cast<long long>(progress.ElapsedMs));
             };
         }
-        const GenerateResult result =
-            Generate(data->Problems[slot], data->Rules, request, options);
+        const GenerateResult result = Generate(data->Problems[slot], data->Rules, request, options);
         if (showProgress)
             std::fputs("\r\033[K", stderr);
         std::string line = "{\"problem\":" + std::to_string(slot) +

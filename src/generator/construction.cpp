@@ -210,14 +210,14 @@ Blueprint MakeBlueprint(const GenerateRequest& request, Random& random) {
                     others.push_back(c);
             }
             std::vector<StepSpec> steps;
-            for (int size : SplitSizes(number, std::max(1, number / (kEraseSize + 1)), kEraseSize,
-                                       random)) {
+            for (int size :
+                 SplitSizes(number, std::max(1, number / (kEraseSize + 1)), kEraseSize, random)) {
                 steps.push_back(SingleGroup(colour, size));
             }
             const int extra = random.Between(0, 1);
             for (int i = 0; i < extra; ++i) {
-                const auto at = static_cast<std::ptrdiff_t>(
-                    random.Below(static_cast<int>(steps.size()) + 1));
+                const auto at =
+                    static_cast<std::ptrdiff_t>(random.Below(static_cast<int>(steps.size()) + 1));
                 steps.insert(steps.begin() + at, SingleGroup(PickColour(others, random, 0)));
             }
             blueprint.Steps = std::move(steps);
@@ -460,13 +460,14 @@ bool InsertGroup(Layout& layout, const GroupSpec& group, int step, bool onTop, R
     int anchorColumn;
     int anchorLevel;
     if (!anchors.empty() && !onTop) {
-        const auto& [column, level] = anchors[Index(random.Below(static_cast<int>(anchors.size())))];
+        const auto& [column, level] =
+            anchors[Index(random.Below(static_cast<int>(anchors.size())))];
         anchorColumn = column;
         anchorLevel = random.Between(std::max(0, level - 1), level);
     } else {
         anchorColumn = random.Below(kColumns);
-        anchorLevel = onTop ? Height(layout, anchorColumn)
-                            : random.Between(0, Height(layout, anchorColumn));
+        anchorLevel =
+            onTop ? Height(layout, anchorColumn) : random.Between(0, Height(layout, anchorColumn));
     }
     const int anchorPart = random.Below(width);
     const int firstColumn = anchorColumn - anchorPart;
@@ -563,12 +564,13 @@ std::vector<std::pair<Removal, int>> Removals(const Layout& layout) {
         const int h = Height(layout, column);
         if (h >= 2) {
             const auto& cells = layout[Index(column)];
-            out.push_back({{column, column}, weight(cells[Index(h - 1)]) * weight(cells[Index(h - 2)])});
+            out.push_back(
+                {{column, column}, weight(cells[Index(h - 1)]) * weight(cells[Index(h - 2)])});
         }
         if (h >= 1 && column + 1 < kColumns && Height(layout, column + 1) >= 1) {
-            out.push_back({{column, column + 1},
-                           weight(layout[Index(column)].back()) *
-                               weight(layout[Index(column + 1)].back())});
+            out.push_back(
+                {{column, column + 1},
+                 weight(layout[Index(column)].back()) * weight(layout[Index(column + 1)].back())});
         }
     }
     return out;
@@ -605,8 +607,7 @@ PlannedPair TakePair(Layout& layout, const Removal& removal, Random& random) {
     const CellCode rightCode = right.back().Code;
     left.pop_back();
     right.pop_back();
-    const int restRow =
-        kLastVisibleRow - static_cast<int>(std::max(left.size(), right.size()));
+    const int restRow = kLastVisibleRow - static_cast<int>(std::max(left.size(), right.size()));
     pair.Row = restRow;
     pair.DY = 0;
     if (random.Chance(50)) {

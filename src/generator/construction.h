@@ -33,9 +33,9 @@ struct StepSpec {
 };
 // What the chain leaves behind, laid first.
 struct RestSpec {
-    int Blobs = 0;                     // colour blobs
+    int Blobs = 0;  // colour blobs
     Array<bool, kRandomColours> Allowed{};
-    CellCode Exact = Cell::Blank;      // when a colour: exactly ExactCount blobs of it
+    CellCode Exact = Cell::Blank;  // when a colour: exactly ExactCount blobs of it
     int ExactCount = 0;
     int Garbage = 0;
 };

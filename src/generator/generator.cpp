@@ -106,6 +106,44 @@ bool ReplayIntended(const Problem& problem, const RuleSet& rules, const Candidat
     return true;
 }
 
+// The tails first: from the field after move k of the intended play (k = M - 1 down to 1),
+// the last M - k pairs must have one way only (when uniqueness is asked) and no shorter
+// one. A second way there is a second way for the whole problem, and a tail is searched in
+// a small fraction of the whole problem's time, so most candidates go out cheaply. The
+// whole problem's search decides in the end: a tail only rules candidates out.
+bool TailsHold(const Problem& problem, const RuleSet& rules, const GenerateRequest& request,
+               const std::vector<PlayGrid>& fields, const GenerateOptions& options,
+               std::uint64_t& searched) {
+    for (int k = static_cast<int>(fields.size()); k >= 1; --k) {
+        const int left = request.Moves - k;
+        Problem tail = problem;
+        const PlayGrid& field = fields[static_cast<std::size_t>(k - 1)];
+        for (int row = 0; row < kFieldRows; ++row) {
+            for (int column = 0; column < kFieldColumns; ++column)
+                tail.Field[FieldIndex(row, column)] = field[row][column];
+        }
+        for (int i = 0; i < kNextPairs; ++i) {
+            const bool kept = i < left;
+            tail.Next[i] = kept ? problem.Next[i + k] : Cell::Random;
+            tail.Next[i + kNextPairs] = kept ? problem.Next[i + k + kNextPairs] : Cell::Random;
+        }
+        tail.Limit = static_cast<std::int16_t>(left);
+        tail.Best = tail.Limit;
+        SolveOptions quick;
+        quick.MaxMoves = left;
+        quick.MaxSolutions = 0;
+        quick.Threads = options.Threads;
+        quick.Cancel = options.Cancel;
+        quick.TableBytes = kSmallTableBytes;
+        const SolveResult part = Solve(tail, rules, quick);
+        searched += part.Searched;
+        if (part.Status != SolveStatus::Solved || part.Shortest != left ||
+            (request.Unique && part.Count != 1))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int ColourCount(const GenerateRequest& request) {
@@ -148,7 +186,7 @@ GenerateRefusal CheckRequest(const GenerateRequest& request) {
             if (n < 1)
                 return GenerateRefusal::Number;
             return kEraseSize * n - 2 * m > room || n > 14 ? GenerateRefusal::TooLarge
-                                                          : GenerateRefusal::None;
+                                                           : GenerateRefusal::None;
         case QuestKind::EraseCount:
             if (n < kEraseSize)
                 return GenerateRefusal::Number;
@@ -254,36 +292,10 @@ GenerateResult Generate(const Problem& base, const RuleSet& rules, const Generat
             continue;
         }
         const Problem problem = Assemble(base, request, *candidate);
-        if (request.Kind != QuestKind::DropCount && !ReplayIntended(problem, rules, *candidate, fields))
+        if (request.Kind != QuestKind::DropCount &&
+            !ReplayIntended(problem, rules, *candidate, fields))
             continue;
-        // The tail first: from the field after move k of the intended play, the last M - k
-        // pairs have one way only and no shorter one. A second way there is a second way
-        // for the whole problem; these small searches throw most candidates out cheaply.
-        bool tailFails = false;
-        for (int k = static_cast<int>(fields.size()); k >= 1 && !tailFails; --k) {
-            Problem tail = problem;
-            for (int row = 0; row < kFieldRows; ++row) {
-                for (int column = 0; column < kFieldColumns; ++column)
-                    tail.Field[FieldIndex(row, column)] = fields[static_cast<std::size_t>(k - 1)][row][column];
-            }
-            for (int i = 0; i < kNextPairs; ++i) {
-                const bool kept = i + k < request.Moves;
-                tail.Next[i] = kept ? problem.Next[i + k] : Cell::Random;
-                tail.Next[i + kNextPairs] = kept ? problem.Next[i + k + kNextPairs] : Cell::Random;
-            }
-            tail.Limit = tail.Best = static_cast<std::int16_t>(request.Moves - k);
-            SolveOptions quick;
-            quick.MaxMoves = request.Moves - k;
-            quick.MaxSolutions = 0;
-            quick.Threads = options.Threads;
-            quick.Cancel = options.Cancel;
-            quick.TableBytes = kSmallTableBytes;
-            const SolveResult part = Solve(tail, rules, quick);
-            result.Searched += part.Searched;
-            tailFails = part.Status != SolveStatus::Solved || part.Shortest != request.Moves - k ||
-                        (request.Unique && part.Count != 1);
-        }
-        if (tailFails)
+        if (!TailsHold(problem, rules, request, fields, options, result.Searched))
             continue;
 
         SolveOptions solve;

@@ -35,26 +35,26 @@ struct GenerateRequest {
     // The colours the field and the pairs may use: 3 to 5 of red, blue, yellow, green,
     // purple.
     Array<bool, kRandomColours> Colours{true, true, true, true, false};
-    bool Garbage = false;                  // garbage blobs may appear in the field
-    int Height = kDefaultGenerateHeight;   // no column of the starting field is taller
-    bool Unique = true;                    // exactly one solution; false: any number
+    bool Garbage = false;                 // garbage blobs may appear in the field
+    int Height = kDefaultGenerateHeight;  // no column of the starting field is taller
+    bool Unique = true;                   // exactly one solution; false: any number
     std::uint64_t Seed = 1;
 };
 
 // Why a request cannot be made.
 enum class GenerateRefusal {
     None,
-    Moves,              // M outside 1..8
-    Colours,            // fewer than 3 or more than 5 colours
-    Height,             // outside 1..12
-    Kind,               // not a kind 0..11
-    DropNeverUnique,    // kind 0: every placement drops two blobs, never one solution
-    DropNumber,         // kind 0: the number must be twice M
-    Number,             // the number cannot be met by erasing groups of four or more
-    ConditionColour,    // the condition names a colour that is not among the colours
-    GarbageNeeded,      // the condition names garbage but garbage may not appear
-    EmptyMask,          // kind 1 without a colour: met before the first move
-    TooLarge,           // the number does not fit the field
+    Moves,            // M outside 1..8
+    Colours,          // fewer than 3 or more than 5 colours
+    Height,           // outside 1..12
+    Kind,             // not a kind 0..11
+    DropNeverUnique,  // kind 0: every placement drops two blobs, never one solution
+    DropNumber,       // kind 0: the number must be twice M
+    Number,           // the number cannot be met by erasing groups of four or more
+    ConditionColour,  // the condition names a colour that is not among the colours
+    GarbageNeeded,    // the condition names garbage but garbage may not appear
+    EmptyMask,        // kind 1 without a colour: met before the first move
+    TooLarge,         // the number does not fit the field
 };
 
 struct GenerateProgress {
@@ -71,9 +71,9 @@ struct GenerateOptions {
 };
 
 enum class GenerateStatus {
-    Made,       // `Made` is a proven problem
-    Refused,    // `Refusal` says why; nothing was tried
-    Incomplete, // the time limit came first
+    Made,        // `Made` is a proven problem
+    Refused,     // `Refusal` says why; nothing was tried
+    Incomplete,  // the time limit came first
     Cancelled,
 };
 
@@ -82,9 +82,9 @@ struct GenerateResult {
     GenerateRefusal Refusal = GenerateRefusal::None;
     Problem Made{};
     int Candidates = 0;
-    std::uint64_t Searched = 0;    // positions searched, all candidates together
-    std::uint64_t Solutions = 0;   // solutions of the problem made (1 when unique)
-    std::string Keys;              // the first solution's script, for `zeka-cli play`
+    std::uint64_t Searched = 0;   // positions searched, all candidates together
+    std::uint64_t Solutions = 0;  // solutions of the problem made (1 when unique)
+    std::string Keys;             // the first solution's script, for `zeka-cli play`
     std::int64_t ElapsedMs = 0;
 };
 
