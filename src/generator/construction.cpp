@@ -559,18 +559,23 @@ struct Removal {
 // Every way to take a pair off the tops, with a weight that favours blobs of the chain.
 std::vector<std::pair<Removal, int>> Removals(const Layout& layout) {
     std::vector<std::pair<Removal, int>> out;
-    const auto weight = [](const Blob& blob) { return blob.Step > 0 ? 4 : 1; };
+    // Only colour blobs can come in a pair; blobs of the chain are favoured.
+    const auto weight = [](const Blob& blob) {
+        return !IsColour(blob.Code) ? 0 : blob.Step > 0 ? 4 : 1;
+    };
     for (int column = 0; column < kColumns; ++column) {
         const int h = Height(layout, column);
         if (h >= 2) {
             const auto& cells = layout[Index(column)];
-            out.push_back(
-                {{column, column}, weight(cells[Index(h - 1)]) * weight(cells[Index(h - 2)])});
+            const int w = weight(cells[Index(h - 1)]) * weight(cells[Index(h - 2)]);
+            if (w > 0)
+                out.push_back({{column, column}, w});
         }
         if (h >= 1 && column + 1 < kColumns && Height(layout, column + 1) >= 1) {
-            out.push_back(
-                {{column, column + 1},
-                 weight(layout[Index(column)].back()) * weight(layout[Index(column + 1)].back())});
+            const int w =
+                weight(layout[Index(column)].back()) * weight(layout[Index(column + 1)].back());
+            if (w > 0)
+                out.push_back({{column, column + 1}, w});
         }
     }
     return out;
