@@ -81,8 +81,8 @@ void ExpectProblemHolds(const GenerateRequest& request, const Problem& base, con
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = 0; column < kFieldColumns; ++column) {
             const CellCode code = problem.Field[FieldIndex(row, column)];
-            const bool playable = column >= kFirstPlayColumn && column <= kLastPlayColumn &&
-                                  row <= kLastVisibleRow;
+            const bool playable =
+                column >= kFirstPlayColumn && column <= kLastPlayColumn && row <= kLastVisibleRow;
             if (!playable) {
                 EXPECT_EQ(code, blank.Field[FieldIndex(row, column)]) << row << "," << column;
                 continue;
