@@ -130,32 +130,32 @@ void GenerateDialog::BuildControls(const AppState& state) {
                       QString::fromStdString(QuestColourName(colour)), colour < kDefaultColours);
         use->addWidget(checkUse_[static_cast<std::size_t>(colour)]);
     }
-    checkGarbage_ = MakeCheck(QStringLiteral("CheckGenGarbage"),
-                              QStringLiteral("おじゃまぬぺを使う"), false);
+    checkGarbage_ =
+        MakeCheck(QStringLiteral("CheckGenGarbage"), QStringLiteral("おじゃまぬぺを使う"), false);
     use->addWidget(checkGarbage_);
     use->addStretch(1);
     makingForm->addRow(QStringLiteral("使う色（3～5色）"), use);
-    spinHeight_ = MakeSpin(QStringLiteral("SpinGenHeight"), 1, kMaxGenerateHeight,
-                           kDefaultGenerateHeight);
+    spinHeight_ =
+        MakeSpin(QStringLiteral("SpinGenHeight"), 1, kMaxGenerateHeight, kDefaultGenerateHeight);
     makingForm->addRow(QStringLiteral("フィールドの高さ"),
                        Row({spinHeight_, new QLabel(QStringLiteral("段まで"))}));
-    checkUnique_ = MakeCheck(QStringLiteral("CheckGenUnique"), QStringLiteral("解はひとつだけ"),
-                             true);
+    checkUnique_ =
+        MakeCheck(QStringLiteral("CheckGenUnique"), QStringLiteral("解はひとつだけ"), true);
     makingForm->addRow(QString(), checkUnique_);
     inputs->addWidget(making);
 
     // Which problems.
     auto* which = new QGroupBox(QStringLiteral("作るもんだい"));
     auto* whichForm = new QFormLayout(which);
-    spinFirst_ = MakeSpin(QStringLiteral("SpinGenFirst"), kFirstProblem, kLastProblem,
-                          state.CurrentProblem);
+    spinFirst_ =
+        MakeSpin(QStringLiteral("SpinGenFirst"), kFirstProblem, kLastProblem, state.CurrentProblem);
     spinCount_ = MakeSpin(QStringLiteral("SpinGenCount"), 1, kLastProblem, 1);
     whichForm->addRow(QStringLiteral("もんだい"),
                       Row({spinFirst_, new QLabel(QStringLiteral("番から")), spinCount_,
                            new QLabel(QStringLiteral("問"))}));
     spinSeed_ = MakeSpin(QStringLiteral("SpinGenSeed"), 0, std::numeric_limits<int>::max(), 1);
-    spinTime_ = MakeSpin(QStringLiteral("SpinGenTime"), 0, kLongestSeconds,
-                         kDefaultGenerateSeconds);
+    spinTime_ =
+        MakeSpin(QStringLiteral("SpinGenTime"), 0, kLongestSeconds, kDefaultGenerateSeconds);
     whichForm->addRow(QStringLiteral("シード"), Row({spinSeed_}));
     whichForm->addRow(QStringLiteral("1問の制限時間"),
                       Row({spinTime_, new QLabel(QStringLiteral("秒（0で制限なし）"))}));
@@ -278,7 +278,8 @@ void GenerateDialog::GenerateCommand() {
     }
     if (filled > 0) {
         const QString text =
-            QStringLiteral("もんだい %1～%2 のうち %3 問は空ではありません。作った問題で置き換えますか？")
+            QStringLiteral(
+                "もんだい %1～%2 のうち %3 問は空ではありません。作った問題で置き換えますか？")
                 .arg(numbers.front())
                 .arg(numbers.back())
                 .arg(filled);
@@ -332,8 +333,8 @@ void GenerateDialog::OnFinished(const GenerateResult& result) {
     described.QuestType = request_.Kind;
     described.QuestCol = request_.QuestCol;
     described.QuestNum = request_.QuestNum;
-    GenerateRow row{number,           DescribeQuest(described), result.Status,
-                    result.Candidates, result.Searched,         result.ElapsedMs};
+    GenerateRow row{number,          DescribeQuest(described), result.Status, result.Candidates,
+                    result.Searched, result.ElapsedMs};
     rows_.push_back(row);
     const int index = grid_->rowCount();
     grid_->insertRow(index);

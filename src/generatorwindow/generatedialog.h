@@ -41,10 +41,10 @@ class GenerateJob;
 inline constexpr int kDefaultGenerateSeconds = 60;
 
 struct GenerateHooks {
-    std::function<void()> Begin;                               // before a run changes the set
+    std::function<void()> Begin;                                 // before a run changes the set
     std::function<void(int number, const Problem& made)> Store;  // puts one problem in
-    std::function<void()> End;                                 // after the run
-    std::function<void(QWidget& over, int number)> Open;       // the solve window
+    std::function<void()> End;                                   // after the run
+    std::function<void(QWidget& over, int number)> Open;         // the solve window
 };
 
 class GenerateDialog : public QDialog {

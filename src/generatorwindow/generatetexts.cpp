@@ -57,8 +57,8 @@ std::vector<std::string> GenerateFields(const GenerateRow& row) {
     }
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f秒", static_cast<double>(row.ElapsedMs) / 1000.0);
-    return {std::to_string(row.Number), row.Condition,          status,
-            std::to_string(row.Candidates), std::to_string(row.Searched), seconds};
+    return {std::to_string(row.Number),   row.Condition, status, std::to_string(row.Candidates),
+            std::to_string(row.Searched), seconds};
 }
 
 }  // namespace zeka

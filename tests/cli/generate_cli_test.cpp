@@ -34,19 +34,20 @@ std::string Keys(const std::string& solveLine) {
 TEST(GenerateCliTest, WritesProvedProblemsIntoConsecutiveSlots) {
     TempDir dir;
     const std::string path = dir.File("NEW.ZEQ");
-    const std::vector<std::string> args = {"generate", path,           "--kind",  "3",
-                                           "--num",    "2",            "--moves", "2",
-                                           "--count",  "2",            "--first-slot", "7",
+    const std::vector<std::string> args = {"generate", path, "--kind",  "3", "--num",        "2",
+                                           "--moves",  "2",  "--count", "2", "--first-slot", "7",
                                            "--seed",   "11"};
     const CliResult result = RunCli(args);
     ASSERT_EQ(result.ExitCode, 0) << result.Err;
     const std::vector<std::string> lines = Lines(result.Out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("{\"problem\":7,\"seed\":11,\"moves\":2,\"solutions\":1,\"searched\":", 0),
-              0u)
+    EXPECT_EQ(
+        lines[0].rfind("{\"problem\":7,\"seed\":11,\"moves\":2,\"solutions\":1,\"searched\":", 0),
+        0u)
         << lines[0];
-    EXPECT_EQ(lines[1].rfind("{\"problem\":8,\"seed\":12,\"moves\":2,\"solutions\":1,\"searched\":", 0),
-              0u)
+    EXPECT_EQ(
+        lines[1].rfind("{\"problem\":8,\"seed\":12,\"moves\":2,\"solutions\":1,\"searched\":", 0),
+        0u)
         << lines[1];
     EXPECT_NE(lines[1].find(",\"elapsedMs\":"), std::string::npos);
 
@@ -87,8 +88,8 @@ TEST(GenerateCliTest, KeepsOtherSlotsAndAsksForForceOverAProblem) {
     WriteAll(path, EncodeProblemFile(rules, set));
     const std::string before = ReadAll(path);
 
-    const std::vector<std::string> args = {"generate", path,    "--kind",       "6",
-                                           "--moves",  "2",     "--first-slot", "2"};
+    const std::vector<std::string> args = {"generate", path, "--kind",       "6",
+                                           "--moves",  "2",  "--first-slot", "2"};
     const CliResult refused = RunCli(args);
     EXPECT_EQ(refused.ExitCode, 1);
     EXPECT_NE(refused.Err.find("problem 2"), std::string::npos) << refused.Err;
@@ -131,8 +132,8 @@ TEST(GenerateCliTest, RefusesWhatCannotBeMadeAndSkipsIncompleteProblems) {
         EXPECT_NE(result.Err.find(b.Message), std::string::npos) << result.Err;
     }
 
-    const CliResult late = RunCli({"generate", path, "--kind", "3", "--num", "5", "--moves", "5",
-                                   "--time-limit", "0.001"});
+    const CliResult late = RunCli(
+        {"generate", path, "--kind", "3", "--num", "5", "--moves", "5", "--time-limit", "0.001"});
     ASSERT_EQ(late.ExitCode, 0) << late.Err;
     EXPECT_EQ(late.Out.rfind("{\"problem\":1,\"seed\":1,\"moves\":5,\"incomplete\":true,", 0), 0u)
         << late.Out;

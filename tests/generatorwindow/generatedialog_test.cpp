@@ -174,7 +174,9 @@ class GenerateDialogTest : public QObject {
         Editor editor;
         MainWindow& window = *editor.Window;
         GenerateHooks hooks;
-        hooks.Begin = [&] { window.History().Open(QStringLiteral("問題を作る"), StepRedraw::Full); };
+        hooks.Begin = [&] {
+            window.History().Open(QStringLiteral("問題を作る"), StepRedraw::Full);
+        };
         hooks.Store = [&](int number, const Problem& made) {
             editor.State.Problems[number] = made;
             window.SelectProblem(number);
