@@ -22,6 +22,7 @@ constexpr int kGarbageColour = kRandomColours + 1;  // colour number 6 in a cond
 // Draws of a blueprint and its layout before the next blueprint is drawn.
 constexpr int kLayoutsPerBlueprint = 8;
 // The solver's table: small searches do not pay for clearing a large one.
+constexpr std::size_t kTinyTableBytes = std::size_t{256} << 10;
 constexpr std::size_t kSmallTableBytes = std::size_t{4} << 20;
 constexpr std::size_t kLargeTableBytes = std::size_t{32} << 20;
 
@@ -132,9 +133,10 @@ bool TailsHold(const Problem& problem, const RuleSet& rules, const GenerateReque
         SolveOptions quick;
         quick.MaxMoves = left;
         quick.MaxSolutions = 0;
-        quick.Threads = options.Threads;
+        // A tail of one or two moves is over before a second thread or a large table pays.
+        quick.Threads = left <= 2 ? 1 : options.Threads;
         quick.Cancel = options.Cancel;
-        quick.TableBytes = kSmallTableBytes;
+        quick.TableBytes = left <= 2 ? kTinyTableBytes : kSmallTableBytes;
         const SolveResult part = Solve(tail, rules, quick);
         searched += part.Searched;
         if (part.Status != SolveStatus::Solved || part.Shortest != left ||
