@@ -38,7 +38,8 @@ double MedianSeconds(int chains, int moves) {
         const GenerateResult result = Generate(set[kFirstProblem], rules, request);
         const double taken =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::fprintf(stderr, "%d chains in %d moves, seed %d: %.2f s, %d candidates, %llu positions\n",
+        std::fprintf(stderr,
+                     "%d chains in %d moves, seed %d: %.2f s, %d candidates, %llu positions\n",
                      chains, moves, seed, taken, result.Candidates,
                      static_cast<unsigned long long>(result.Searched));
         if (result.Status != GenerateStatus::Made)
