@@ -91,7 +91,7 @@ StepSpec SingleGroup(CellCode colour, int size = kEraseSize) {
 // Links of a plain chain for M moves: enough groups that every pair blob can belong to one.
 int LinksFor(int moves, Random& random) {
     const int least = std::max(1, (2 * moves + kEraseSize - 1) / kEraseSize);
-    return random.Between(least, least + 1);
+    return random.Between(std::max(least, moves - 1), std::max(least + 1, moves));
 }
 
 // A chain of `links` single groups of colours from `colours`, no two in a row alike.
