@@ -24,7 +24,7 @@ inline Problem ChainProblem(int links) {
     ProblemSet set;
     InitProblemSet(set);
     Problem problem = set[kFirstProblem];
-    problem.QuestType = 3;
+    problem.QuestType = QuestKind::Chains;
     problem.QuestNum = 99;
     if (links > 0) {
         for (int column = 1; column <= links; ++column) {

@@ -4,8 +4,8 @@
 # Usage: scripts/install-deps.sh [extra packages...]
 set -eu
 # Qt's Japanese translation for its dialogs; clang-format for the format check; the
-# validators of the install check.
-wanted="g++ cmake ninja-build make qt6-base-dev qt6-base-private-dev qt6-translations-l10n
+# validators of the install check; python3 for the include check; ccache for rebuilds.
+wanted="g++ cmake ninja-build make ccache python3 qt6-base-dev qt6-base-private-dev qt6-translations-l10n
 libgtest-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream appstream-compose
 shared-mime-info man-db $*"
 # One query for all packages: each line names a package that is fully installed.

@@ -5,7 +5,7 @@
 #include "generatorwindow/generatecommands.h"
 #include "play/playcommands.h"
 #include "play/scriptedplay.h"
-#include "solve/solvecommands.h"
+#include "solvewindows/solvecommands.h"
 
 namespace zeka {
 

@@ -2,9 +2,9 @@
 #include <QScrollBar>
 
 #include "core/management.h"
-#include "editor/cleardialog.h"
+#include "editor/dialogs/cleardialog.h"
+#include "editor/dialogs/pickerdialog.h"
 #include "editor/mainwindow.h"
-#include "editor/pickerdialog.h"
 
 namespace zeka {
 

@@ -135,6 +135,7 @@ bool TailsHold(const Problem& problem, const RuleSet& rules, const GenerateReque
         quick.MaxSolutions = 0;
         // A tail of one or two moves is over before a second thread or a large table pays.
         quick.Threads = left <= 2 ? 1 : options.Threads;
+        quick.LowPriority = options.LowPriority;
         quick.Cancel = options.Cancel;
         quick.TableBytes = left <= 2 ? kTinyTableBytes : kSmallTableBytes;
         const SolveResult part = Solve(tail, rules, quick);
@@ -304,6 +305,7 @@ GenerateResult Generate(const Problem& base, const RuleSet& rules, const Generat
         solve.MaxMoves = request.Moves;
         solve.MaxSolutions = 1;
         solve.Threads = options.Threads;
+        solve.LowPriority = options.LowPriority;
         solve.Cancel = options.Cancel;
         solve.TableBytes = request.Moves <= 3 ? kSmallTableBytes : kLargeTableBytes;
         if (options.TimeLimitMs > 0)

@@ -68,6 +68,7 @@ struct GenerateOptions {
     const std::atomic<bool>* Cancel = nullptr;
     std::function<void(const GenerateProgress&)> Progress;  // from the calling thread
     int Threads = 0;                                        // the solver's; 0: every core
+    bool LowPriority = false;  // the solver's threads below the caller's (for a window)
 };
 
 enum class GenerateStatus {

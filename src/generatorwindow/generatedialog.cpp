@@ -315,6 +315,7 @@ void GenerateDialog::StartNext() {
     request.Seed = ProblemSeed(request_.Seed, static_cast<int>(done_));
     GenerateOptions options;
     options.TimeLimitMs = timeLimitMs_;
+    options.LowPriority = true;  // the window stays responsive
     const int number = numbers_[done_];
     job_->Start(state_.Problems[number], state_.Rules, request, options);
 }

@@ -27,9 +27,9 @@
 #include <random>
 
 #include "core/appstate.h"
+#include "engine/pauseschedule.h"
 #include "engine/playports.h"
 #include "engine/testrun.h"
-#include "play/pauseschedule.h"
 #include "ui/editorheading.h"
 #include "ui/prompts.h"
 

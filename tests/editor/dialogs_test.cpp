@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "editor/cleardialog.h"
-#include "editor/pickerdialog.h"
+#include "editor/dialogs/cleardialog.h"
+#include "editor/dialogs/pickerdialog.h"
 #include "fakeprompts.h"
 #include "ui/pictures/pictures.h"
 

@@ -1,5 +1,5 @@
-// The table that zeka_xpmtopng writes at build time: the PNG bytes of each page picture
-// under its key. Read it through pagepictures.h.
+// The table that tools/xpmtopng.cpp writes into pagepictures_data.cpp (committed): the PNG
+// bytes of each page picture under its key. Read it through pagepictures.h.
 #pragma once
 
 #include <cstddef>

@@ -12,7 +12,7 @@
 #include "editor/mainwindow.h"
 #include "fakeprompts.h"
 #include "fieldpicture.h"
-#include "solve/solvewindow.h"
+#include "solvewindows/solvewindow.h"
 
 int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

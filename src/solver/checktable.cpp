@@ -1,4 +1,4 @@
-#include "solve/checktable.h"
+#include "solver/checktable.h"
 
 #include "core/conditions.h"
 

@@ -1,4 +1,4 @@
-#include "editor/cleardialog.h"
+#include "editor/dialogs/cleardialog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

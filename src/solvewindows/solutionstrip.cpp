@@ -1,4 +1,4 @@
-#include "solve/solutionstrip.h"
+#include "solvewindows/solutionstrip.h"
 
 #include <QPainter>
 

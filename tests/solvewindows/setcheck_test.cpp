@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "solve/setcheckwindow.h"
 #include "solvetest.h"
+#include "solvewindows/setcheckwindow.h"
 #include "windowtest.h"
 
 namespace zeka::test {

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "core/problemfile.h"
-#include "solve/solvecommands.h"
 #include "solvetest.h"
+#include "solvewindows/solvecommands.h"
 #include "windowtest.h"
 
 namespace zeka::test {

@@ -2,9 +2,9 @@
 """Writes the XPM pictures of the editor (cells, direction pictures, toolbar, icon) and
 the pictures that only an exported page uses (frame pieces, row numbers, column letters).
 
-The pixel art lives in this file as ASCII drawings; run it from this folder to rewrite
-../xpm/*.xpm, ../xpm/page/*.xpm and ../../../../packaging/icons/*.png (the icon at every
-installed size). The '.' symbol is always the background, so a cursor picture is the same
+The pixel art lives in this file as ASCII drawings; run it (from anywhere) to rewrite
+src/ui/pictures/xpm/*.xpm, src/ui/pictures/xpm/page/*.xpm and packaging/icons/*.png (the
+icon at every installed size). The '.' symbol is always the background, so a cursor picture is the same
 drawing with '.' mapped to cyan.
 """
 import math
@@ -12,9 +12,9 @@ import os
 import struct
 import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "xpm")
-ICON_OUT = os.path.join(HERE, "..", "..", "..", "..", "packaging", "icons")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+OUT = os.path.join(ROOT, "src", "ui", "pictures", "xpm")
+ICON_OUT = os.path.join(ROOT, "packaging", "icons")
 
 BLOB = [
     "................",

@@ -1,4 +1,4 @@
-#include "solve/solvecommands.h"
+#include "solvewindows/solvecommands.h"
 
 #include <QAction>
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/model.h"
-#include "solve/checktable.h"
+#include "solver/checktable.h"
 #include "solver/solver.h"
 #include "ui/prompts.h"
 

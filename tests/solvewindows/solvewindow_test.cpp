@@ -11,8 +11,8 @@
 
 #include "core/problemfile.h"
 #include "play/scriptedplay.h"
-#include "solve/solvewindow.h"
 #include "solvetest.h"
+#include "solvewindows/solvewindow.h"
 #include "ui/pictures/pictures.h"
 #include "windowtest.h"
 

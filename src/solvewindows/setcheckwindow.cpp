@@ -1,4 +1,4 @@
-#include "solve/setcheckwindow.h"
+#include "solvewindows/setcheckwindow.h"
 
 #include <QBrush>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 #include "core/fileio.h"
 #include "core/management.h"
-#include "solve/solvejob.h"
+#include "solvewindows/solvejob.h"
 #include "ui/pictures/labelfont.h"
 #include "ui/shell.h"
 

@@ -1,4 +1,4 @@
-#include "solve/solvejob.h"
+#include "solvewindows/solvejob.h"
 
 namespace zeka {
 

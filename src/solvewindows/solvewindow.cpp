@@ -1,4 +1,4 @@
-#include "solve/solvewindow.h"
+#include "solvewindows/solvewindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "solve/checktable.h"
-#include "solve/solutionstrip.h"
-#include "solve/solvejob.h"
+#include "solver/checktable.h"
+#include "solvewindows/solutionstrip.h"
+#include "solvewindows/solvejob.h"
 #include "ui/pictures/labelfont.h"
 
 namespace zeka {

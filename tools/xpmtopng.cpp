@@ -1,6 +1,8 @@
-// Build-time tool: draws the pictures of an exported page from their XPM pixel art with
+// Developer tool: draws the pictures of an exported page from their XPM pixel art with
 // Qt's image reader and writer, and writes the PNG bytes into a C++ source file, so that
-// the plain C++ writers can put the pictures beside a page without Qt.
+// the plain C++ writers can put the pictures beside a page without Qt. Its output,
+// src/export/pictures/pagepictures_data.cpp, is committed; after a change to the pixel art
+// run `cmake --build build --target regen-page-pictures` (or `make regen-page-pictures`).
 //
 // usage: zeka_xpmtopng OUT.cpp KEY=PICTURE.xpm...
 #include <QBuffer>
@@ -32,7 +34,8 @@ QByteArray ByteList(const QByteArray& bytes) {
     QByteArray text;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         text += (i % kBytesPerLine == 0) ? "\n    " : " ";
-        text += "0x" + QByteArray::number(static_cast<unsigned char>(bytes[i]), 16) + ",";
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        text += "0x" + QByteArray::number(byte, 16).rightJustified(2, '0') + ",";
     }
     return text;
 }
@@ -45,7 +48,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QByteArray source =
-        "// Made by zeka_xpmtopng from the XPM pixel art; do not edit.\n"
+        "// Made by zeka_xpmtopng (tools/xpmtopng.cpp) from the XPM pixel art; do not edit.\n"
+        "// clang-format off\n"
         "#include \"export/pictures/pagepictures_data.h\"\n\n"
         "namespace zeka {\nnamespace {\n";
     QByteArray table = "const PagePictureData kPictures[] = {\n";

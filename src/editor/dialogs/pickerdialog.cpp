@@ -1,4 +1,4 @@
-#include "editor/pickerdialog.h"
+#include "editor/dialogs/pickerdialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

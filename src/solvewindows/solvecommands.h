@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "core/appstate.h"
-#include "solve/setcheckwindow.h"
-#include "solve/solvewindow.h"
+#include "solvewindows/setcheckwindow.h"
+#include "solvewindows/solvewindow.h"
 #include "ui/editorheading.h"
 #include "ui/prompts.h"
 
