@@ -21,5 +21,8 @@ int RunSolve(const Args& args);
 int RunGenerate(const Args& args);
 int RunExportText(const Args& args);
 int RunExportHtml(const Args& args);
+int RunCode(const Args& args);
+int RunDecode(const Args& args);
+int RunRender(const Args& args);
 
 }  // namespace zeka::cli
