@@ -20,6 +20,8 @@ constexpr Subcommand kSubcommands[] = {
     {"info", "describe a problem file or one of its problems", zeka::cli::RunInfo},
     {"play", "test-play a problem with a key script", zeka::cli::RunPlay},
     {"solve", "find every solution of a problem, the shortest first", zeka::cli::RunSolve},
+    {"generate", "make problems with exactly one solution, proved by the solver",
+     zeka::cli::RunGenerate},
     {"export-text", "export a range of problems as text", zeka::cli::RunExportText},
     {"export-html", "export a range of problems as an HTML page", zeka::cli::RunExportHtml},
     {"code", "print the problem code of one problem", zeka::cli::RunCode},

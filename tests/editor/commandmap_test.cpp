@@ -58,6 +58,7 @@ class CommandMapTest : public QObject {
             {"mnuTrace", "トレース(&T)", "Shift+F7"},
             {"mnuSolve", "解を探す(&S)…", "Ctrl+F"},
             {"mnuCheckAll", "全問チェック(&K)…", ""},
+            {"mnuGenerate", "問題を作る(&M)…", ""},
             {"mnuSetteiItem", "設定(&S)", ""},
             {"mnuSetRule", "ルール(&R)...", "Shift+F8"},
             {"mnuOption", "オプション(&O)...", "Shift+F6"},
@@ -106,8 +107,8 @@ class CommandMapTest : public QObject {
                          "mnuPasteCode"}));
         QCOMPARE(names("mnuShiftField"),
                  QStringList({"mnuUpField", "mnuDownField", "mnuLeftField", "mnuRightField"}));
-        QCOMPARE(names("mnuGoItem"),
-                 QStringList({"mnuTest", "mnuTrace", "mnuSep31", "mnuSolve", "mnuCheckAll"}));
+        QCOMPARE(names("mnuGoItem"), QStringList({"mnuTest", "mnuTrace", "mnuSep31", "mnuSolve",
+                                                  "mnuCheckAll", "mnuGenerate"}));
         QCOMPARE(names("mnuHelpItem"), QStringList({"mnuHelp", "mnuSep51", "mnuVersion"}));
         for (QAction* action : editor.Window->findChildren<QAction*>()) {
             QVERIFY2(action->shortcut() != QKeySequence(Qt::Key_F8), "F8 has no command");
@@ -276,8 +277,9 @@ class CommandMapTest : public QObject {
             return editor.Window->Action(QString::fromUtf8(name))->isEnabled();
         };
         QVERIFY(editor.Window->Action(QStringLiteral("mnuReadOnly"))->isChecked());
-        for (const char* name : {"mnuEditItem", "mnuSetField", "mnuSetQuestType", "mnuUpField",
-                                 "mnuExchange", "mnuInitQ", "mnuSaveFile", "mnuRenameSave"}) {
+        for (const char* name :
+             {"mnuEditItem", "mnuSetField", "mnuSetQuestType", "mnuUpField", "mnuExchange",
+              "mnuInitQ", "mnuSaveFile", "mnuRenameSave", "mnuGenerate"}) {
             QVERIFY2(!enabled(name), name);
         }
         for (const char* name : {"mnuNewFile", "mnuLoadFile", "mnuReadOnly", "mnuTextOut",
