@@ -244,8 +244,17 @@ class Worker {
         const bool useTable = UsesTable(depth);
         if (useTable && shared_.Table->Find(key, tally))
             return tally;
-        const std::vector<PairLanding>& children =
-            ChildrenOf(node, depth, childLists_[Index(depth)]);
+        std::vector<PairLanding>& scratch = childLists_[Index(depth)];
+        const std::vector<PairLanding>* list = &ChildrenOf(node, depth, scratch);
+        if (list != &scratch && shared_.Setup.Found) {
+            // Handing a solution over looks at other positions: keep the landings here.
+            scratch = *list;
+            list = &scratch;
+        }
+        // The landings may be the cache's: not to be read once another position was looked
+        // at, as the searches below do.
+        const std::vector<PairLanding>& children = *list;
+        const std::size_t count = children.size();
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
         if (depth + 1 >= shared_.PassLimit) {
             // The last move of the pass: only the landings that succeed count.
@@ -275,7 +284,7 @@ class Worker {
         // Every placement first, so that the table lines of the positions that go on are
         // fetched while the next ones are played; then the searches below them in order.
         std::vector<Kid>& kids = kids_[Index(depth)];
-        kids.resize(children.size());
+        kids.resize(count);
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (!Count()) {
                 complete = false;
@@ -292,7 +301,7 @@ class Worker {
                 }
             }
         }
-        for (std::size_t i = 0; i < children.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             Kid& kid = kids[i];
             path_.push_back(static_cast<std::uint8_t>(i));
             bool goOn = true;
