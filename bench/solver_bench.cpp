@@ -1,26 +1,36 @@
-// Positions per second of the solver: every problem of bench/solver-corpus.ZEQ searched to
-// the end (no stopping at the first solution) on both threads, and the smaller ones once
-// more with every placement played through a TestRun on one thread.
+// The solver's speed, measured in this run (wall clock):
 //
-// The corpus (default rules); the limit of a solvable problem is the fewest moves that
-// solve it:
+//   solver: N positions/s         every problem of bench/solver-corpus.ZEQ searched to the
+//   solver-exact: N positions/s   end on both threads, and the smaller ones once more with
+//   solver-speedup: F             every placement played through a TestRun on one thread
+//   solver-unsolvable: X ms       corpus problem 8 (no colour can ever reach four) proven
+//                                 unsolvable
+//   solver-6moves: T s            every way to play six pairs on an empty field, with the
+//                                 cuts by the condition switched off and a condition
+//                                 never met, on two threads
+//   solver-threads: R             the same search on one thread against two
+//   solver-small: X ms            median search time of three pairs the same way, one thread
+//   solver-hard: S/N exact within 10 s, slowest T s
+//                                 bench/solver-hard.ZEQ: chain problems of 6-9 pairs
+//
+// The corpus of bench/solver-corpus.ZEQ (default rules); the limit of a solvable problem is
+// the fewest moves that solve it:
 //   1  erase 9 at once        5 moves      5  erase every red      3 moves
 //   2  4 chains               6 moves      6  5 chains             none within 5
 //   3  erase 5 at once        2 moves      7  6 chains             none within 5
 //   4  erase 7 at once        4 moves      8  5 chains on an open field with six pairs
 //                                                    of two colours: none within 6, and
 //                                                    nothing erased or repeated on the way
-// Each problem's solutions were checked with `zeka-cli play`.
-//
-// Prints "solver: N positions/s", "solver-exact: N positions/s" and "solver-speedup: F"
-// (wall-clock rates, measured in this run); a line per problem searched goes to standard
-// error. Positions differ in
-// cost: those with erasures cost several times more than problem 8's.
+// Each problem's solutions were checked with `zeka-cli play`. A line per problem searched
+// goes to standard error.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
+#include "core/management.h"
 #include "core/model.h"
 #include "core/problemfile.h"
 #include "solver/solver.h"
@@ -31,6 +41,9 @@ using namespace zeka;
 
 constexpr int kCorpusProblems = 8;
 constexpr int kExactMaxMoves = 4;  // the reference search takes the problems up to this
+constexpr int kUnsolvableProblem = 8;
+constexpr double kHardSeconds = 10.0;
+constexpr int kSmallRuns = 51;
 
 struct Tally {
     double Positions = 0;
@@ -38,26 +51,75 @@ struct Tally {
     double Rate() const { return Seconds > 0 ? Positions / Seconds : 0; }
 };
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+SolveResult Timed(const Problem& problem, const RuleSet& rules, const SolveOptions& options,
+                  double& seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    SolveResult result = Solve(problem, rules, options);
+    seconds = SecondsSince(start);
+    return result;
+}
+
+void PrintLine(const char* label, int number, const SolveResult& result, double seconds) {
+    std::fprintf(stderr,
+                 "%s problem %d: %d moves, %s, shortest %d, %llu solutions, %llu positions, "
+                 "%.1f ms\n",
+                 label, number, result.MaxMoves, SolveStatusName(result.Status),
+                 result.Shortest.value_or(0), static_cast<unsigned long long>(result.Count),
+                 static_cast<unsigned long long>(result.Searched), seconds * 1000);
+}
+
 // Searches one problem to the end; adds to `tally` and prints a line.
 bool Measure(const char* label, int number, const Problem& problem, const RuleSet& rules,
              bool throughEngine, Tally& tally) {
     SolveOptions options;
     options.ThroughEngine = throughEngine;
-    const std::clock_t cpuStart = std::clock();
-    const auto start = std::chrono::steady_clock::now();
-    const SolveResult result = Solve(problem, rules, options);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    double seconds = 0;
+    const SolveResult result = Timed(problem, rules, options, seconds);
     tally.Positions += static_cast<double>(result.Searched);
     tally.Seconds += seconds;
-    std::fprintf(stderr,
-                 "%s problem %d: %d moves, %s, shortest %d, %llu solutions, %llu positions, "
-                 "%.0f ms (processor %.0f ms)\n",
-                 label, number, result.MaxMoves, SolveStatusName(result.Status),
-                 result.Shortest.value_or(0), static_cast<unsigned long long>(result.Count),
-                 static_cast<unsigned long long>(result.Searched), seconds * 1000, cpu * 1000);
+    PrintLine(label, number, result, seconds);
     return result.Status != SolveStatus::Incomplete && result.Rejected == 0;
+}
+
+// An empty field, the given pairs ("UL": upper, lower) and a condition never met: every
+// way to play them is searched when the cuts are off.
+Problem OpenFieldProblem(const std::vector<std::string>& pairs) {
+    ProblemSet set;
+    InitProblemSet(set);
+    Problem problem = set[1];
+    const auto code = [](char c) -> CellCode {
+        switch (c) {
+            case 'R':
+                return Cell::Red;
+            case 'B':
+                return Cell::Blue;
+            case 'Y':
+                return Cell::Yellow;
+            case 'G':
+                return Cell::Green;
+            default:
+                return Cell::Purple;
+        }
+    };
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        problem.Next[static_cast<int>(i)] = code(pairs[i][0]);
+        problem.Next[static_cast<int>(i) + kNextPairs] = code(pairs[i][1]);
+    }
+    problem.QuestType = QuestKind::Chains;
+    problem.QuestNum = 99;
+    problem.Limit = static_cast<std::int16_t>(pairs.size());
+    return problem;
+}
+
+SolveOptions Exhaustive(int threads) {
+    SolveOptions options;
+    options.Bounds = false;
+    options.Threads = threads;
+    return options;
 }
 
 }  // namespace
@@ -84,5 +146,60 @@ int main() {
     std::printf("solver: %.0f positions/s\n", fast.Rate());
     std::printf("solver-exact: %.0f positions/s\n", exact.Rate());
     std::printf("solver-speedup: %.1f\n", exact.Rate() > 0 ? fast.Rate() / exact.Rate() : 0.0);
+
+    double seconds = 0;
+    const SolveResult unsolvable = Timed(set[kUnsolvableProblem], rules, SolveOptions{}, seconds);
+    PrintLine("solver-unsolvable", kUnsolvableProblem, unsolvable, seconds);
+    ok = ok && unsolvable.Status == SolveStatus::Unsolvable;
+    std::printf("solver-unsolvable: %.2f ms\n", seconds * 1000);
+
+    const Problem six = OpenFieldProblem({"RB", "RB", "RB", "RB", "GY", "GY"});
+    double two = 0;
+    double one = 0;
+    const SolveResult sixTwo = Timed(six, rules, Exhaustive(2), two);
+    PrintLine("solver-6moves 2 threads", 0, sixTwo, two);
+    const SolveResult sixOne = Timed(six, rules, Exhaustive(1), one);
+    PrintLine("solver-6moves 1 thread", 0, sixOne, one);
+    ok = ok && sixTwo.Complete && sixOne.Complete && sixTwo.Searched > 0;
+    std::printf("solver-6moves: %.2f s\n", two);
+    std::printf("solver-threads: %.2f\n", two > 0 ? one / two : 0.0);
+
+    const Problem three = OpenFieldProblem({"RB", "RB", "GY"});
+    std::vector<double> small;
+    for (int run = 0; run < kSmallRuns; ++run) {
+        const SolveResult result = Timed(three, rules, Exhaustive(1), seconds);
+        ok = ok && result.Complete;
+        small.push_back(seconds);
+    }
+    std::nth_element(small.begin(), small.begin() + kSmallRuns / 2, small.end());
+    std::printf("solver-small: %.2f ms\n", small[kSmallRuns / 2] * 1000);
+
+    ProblemSet hard;
+    InitProblemSet(hard);
+    RuleSet hardRules;
+    DefaultRules(hardRules);
+    if (ReadProblemFile(ZEKA_SOLVER_HARD, hardRules, hard).Status != ProblemFileStatus::Loaded) {
+        std::fprintf(stderr, "bench_solver: cannot read %s\n", ZEKA_SOLVER_HARD);
+        return 1;
+    }
+    int hardCount = 0;
+    int hardExact = 0;
+    double slowest = 0;
+    for (int number = kFirstProblem; number <= kLastProblem; ++number) {
+        if (IsBlankProblem(hard[number]))
+            continue;
+        ++hardCount;
+        SolveOptions options;
+        options.TimeLimitMs = static_cast<std::int64_t>(kHardSeconds * 1000);
+        options.MaxSolutions = 1;
+        const SolveResult result = Timed(hard[number], hardRules, options, seconds);
+        PrintLine("solver-hard", number, result, seconds);
+        slowest = std::max(slowest, seconds);
+        if (result.Complete && result.Status != SolveStatus::Incomplete && result.Count > 0 &&
+            seconds <= kHardSeconds)
+            ++hardExact;
+    }
+    std::printf("solver-hard: %d/%d exact within %.0f s, slowest %.1f s\n", hardExact, hardCount,
+                kHardSeconds, slowest);
     return ok ? 0 : 1;
 }

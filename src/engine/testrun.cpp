@@ -18,7 +18,11 @@ constexpr int kCollapseSlide = 14;
 }  // namespace
 
 TestRun::TestRun(const Problem& problem, const RuleSet& rules, int fallSpeed, PlayPorts ports)
-    : problem_(problem), rules_(rules), fallSpeed_(fallSpeed), ports_(ports) {}
+    : problem_(problem),
+      rules_(rules),
+      judge_(rules::MakeJudgeRules(problem, rules)),
+      fallSpeed_(fallSpeed),
+      ports_(ports) {}
 
 template <typename Action>
 void TestRun::Guarded(Action action) {

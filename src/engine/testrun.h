@@ -19,6 +19,7 @@
 #include <string>
 
 #include "core/model.h"
+#include "engine/judgement.h"
 #include "engine/keys.h"
 #include "engine/playports.h"
 #include "engine/playtypes.h"
@@ -115,6 +116,7 @@ class TestRun {
 
     Problem problem_;
     RuleSet rules_;
+    rules::JudgeRules judge_;
     int fallSpeed_;
     PlayPorts ports_;
     RunState state_ = RunState::Ready;

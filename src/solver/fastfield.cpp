@@ -37,16 +37,19 @@ constexpr std::size_t Ix(int index) {
     return static_cast<std::size_t>(index);
 }
 
+constexpr unsigned kGroupCodeMask = [] {
+    unsigned mask = 0;
+    for (int code : kGroupCodes)
+        mask |= 1u << code;
+    return mask;
+}();
+
 constexpr bool FormsGroups(int code) {
-    return std::find(std::begin(kGroupCodes), std::end(kGroupCodes), code) != std::end(kGroupCodes);
+    return ((kGroupCodeMask >> code) & 1u) != 0;
 }
 
 constexpr bool IsColourCode(int code) {
     return code >= Cell::Red && code <= Cell::Purple;
-}
-
-Board LowestBit(Board board) {
-    return board & (~board + 1);
 }
 
 Board Spread(Board board) {
@@ -98,21 +101,6 @@ class Landing {
     }
 
   private:
-    bool MayReplace() const {
-        return verdict_ == Judgement::Undecided ||
-               (verdict_ == Judgement::Exceeded && !rules_.Over);
-    }
-
-    static Judgement Compare(int value, int number) {
-        if (value == number)
-            return Judgement::Met;
-        return value > number ? Judgement::Exceeded : Judgement::Undecided;
-    }
-    static Judgement MetWhen(bool condition) {
-        return condition ? Judgement::Met : Judgement::Undecided;
-    }
-    static bool IsColourNumber(int number) { return number >= 1 && number <= kGarbageSlot; }
-
     // Codes 6, 7, 11, 12 and 13 (only from a file): none of them in most fields, and none
     // comes in during a landing.
     bool Unusual() {
@@ -178,10 +166,7 @@ class Landing {
             rest &= ~cell;
             if ((cell & counted) != 0)
                 continue;
-            const auto low = static_cast<std::uint64_t>(cell);
-            const int bit = low != 0
-                                ? std::countr_zero(low)
-                                : 64 + std::countr_zero(static_cast<std::uint64_t>(cell >> 64));
+            const int bit = LowestIndex(cell);
             const int code = field_.At(bit % kBoardColumnBits, bit / kBoardColumnBits);
             if (!FormsGroups(code))
                 continue;
@@ -253,15 +238,14 @@ class Landing {
             return;
         constexpr unsigned kLane = 0xffff;
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
-            const int shift = column * kBoardColumnBits;
-            if ((static_cast<unsigned>(moving >> shift) & kLane) == 0)
+            if (Lane(moving, column) == 0)
                 continue;
-            const unsigned wallLane = static_cast<unsigned>(walls >> shift) & kLane;
-            const unsigned occupiedLane = static_cast<unsigned>(occupied >> shift) & kLane;
+            const unsigned wallLane = Lane(walls, column);
+            const unsigned occupiedLane = Lane(occupied, column);
             std::array<unsigned, kPlaneCount> lanes{};
             std::array<unsigned, kPlaneCount> settled{};
             for (std::size_t p = 0; p < kPlaneCount; ++p)
-                lanes[p] = static_cast<unsigned>(plane[p] >> shift) & kLane;
+                lanes[p] = Lane(plane[p], column);
             int write = kFieldRows - 1;
             for (int row = kFieldRows - 1; row >= 0; --row) {
                 const unsigned bit = 1u << row;
@@ -279,32 +263,16 @@ class Landing {
             }
             for (std::size_t p = 0; p < kPlaneCount; ++p) {
                 field_.Plane[p] =
-                    (field_.Plane[p] & ~(Board{kLane} << shift)) | (Board{settled[p]} << shift);
+                    (field_.Plane[p] & ~LaneBoard(kLane, column)) | LaneBoard(settled[p], column);
             }
         }
     }
 
     void JudgeStep() {
-        if (!MayReplace())
-            return;
-        switch (rules_.Kind) {
-            case QuestKind::EraseAtOnce:
-                verdict_ = Compare(step_.StepErased[kTotalSlot], rules_.QuestNum);
-                break;
-            case QuestKind::ColoursAtOnce:
-                verdict_ = Compare(std::popcount(static_cast<unsigned>(step_.ColourFlags)),
-                                   rules_.QuestNum);
-                break;
-            case QuestKind::PlacesAtOnce:
-                verdict_ = Compare(step_.PlacesAtOnce, rules_.QuestNum);
-                break;
-            case QuestKind::Connect:
-                verdict_ = MetWhen(counters_.ConnectHit);
-                break;
-            default:
-                verdict_ = Judgement::Undecided;
-                break;
-        }
+        const rules::StepCounts counts{step_.StepErased[kTotalSlot],
+                                       std::popcount(static_cast<unsigned>(step_.ColourFlags)),
+                                       step_.PlacesAtOnce, counters_.ConnectHit};
+        verdict_ = rules::JudgeStep(verdict_, rules_, counts);
     }
 
     CountRow Remaining() const {
@@ -328,66 +296,13 @@ class Landing {
     LandingResult Judge(int moveCount) {
         LandingResult result;
         result.Chain = chain_;
-        const QuestKind kind = rules_.Kind;
-        if (rules_.FullCounters || kind == QuestKind::EraseColours || kind == QuestKind::EraseAll ||
-            kind == QuestKind::LeaveCount || kind == QuestKind::LeaveColourCount)
+        if (rules_.FullCounters || rules::ReadsRemaining(rules_.Kind))
             result.Remaining = Remaining();
-        const CountRow& remaining = result.Remaining;
-        const int number = rules_.QuestNum;
-        const int colour = rules_.QuestCol;
-        if (MayReplace()) {
-            switch (rules_.Kind) {
-                case QuestKind::DropCount:
-                    verdict_ = MetWhen(moveCount * 2 == number);
-                    break;
-                case QuestKind::EraseColours: {
-                    bool allGone = true;
-                    for (int bit = 0; bit < kGarbageSlot; ++bit) {
-                        if ((colour & (1 << bit)) != 0 && remaining[Ix(bit + 1)] != 0)
-                            allGone = false;
-                    }
-                    verdict_ = MetWhen(allGone);
-                    break;
-                }
-                case QuestKind::Chains:
-                    verdict_ = Compare(chain_, number);
-                    break;
-                case QuestKind::EraseCount:
-                    verdict_ = Compare(counters_.Erased[kTotalSlot], number);
-                    break;
-                case QuestKind::EraseAll:
-                    verdict_ = MetWhen(remaining[kTotalSlot] == 0);
-                    break;
-                case QuestKind::EraseColourCount:
-                    verdict_ = IsColourNumber(colour)
-                                   ? Compare(counters_.Erased[Ix(colour)], number)
-                                   : Judgement::Undecided;
-                    break;
-                case QuestKind::LeaveCount:
-                    verdict_ = MetWhen(remaining[kTotalSlot] == number);
-                    break;
-                case QuestKind::LeaveColourCount:
-                    verdict_ = MetWhen(IsColourNumber(colour) && remaining[Ix(colour)] == number);
-                    break;
-                default:
-                    verdict_ = Judgement::Undecided;
-                    break;
-            }
-        }
+        const rules::LandingCounts counts{moveCount, chain_, counters_.Erased, result.Remaining};
+        verdict_ = rules::JudgeLanding(verdict_, rules_, counts);
         result.Verdict = verdict_;
-        const bool cleared =
-            verdict_ == Judgement::Met || (verdict_ == Judgement::Exceeded && rules_.Over);
         const bool blocked = (field_.Occupied() & kSpawnCells) != 0;
-        if (cleared && !(blocked && rules_.BatanQ)) {
-            result.Outcome = LandingOutcome::Success;
-        } else if ((verdict_ == Judgement::Exceeded &&
-                    (rules_.Kind == QuestKind::EraseCount ||
-                     rules_.Kind == QuestKind::EraseColourCount)) ||
-                   (rules_.NextLimit && moveCount >= rules_.Limit) || blocked) {
-            result.Outcome = LandingOutcome::Failure;
-        } else {
-            result.Outcome = LandingOutcome::Continue;
-        }
+        result.Outcome = rules::Decide(verdict_, rules_, moveCount, blocked);
         return result;
     }
 
@@ -409,18 +324,8 @@ CellCode FastField::At(int row, int column) const {
     const int bit = BitOf(row, column);
     int code = 0;
     for (std::size_t p = 0; p < kPlaneCount; ++p)
-        code |= static_cast<int>((Plane[p] >> bit) & 1) << p;
+        code |= static_cast<int>(((Plane[p] >> bit).Lo) & 1) << p;
     return static_cast<CellCode>(code);
-}
-
-void FastField::Set(int row, int column, CellCode code) {
-    const Board bit = CellBit(row, column);
-    for (std::size_t p = 0; p < kPlaneCount; ++p) {
-        if ((code >> p) & 1)
-            Plane[p] |= bit;
-        else
-            Plane[p] &= ~bit;
-    }
 }
 
 Board FastField::Holding(int code) const {
@@ -456,21 +361,6 @@ PlayGrid ToPlayGrid(const FastField& field) {
             grid[Ix(row)][Ix(column)] = field.At(row, column);
     }
     return grid;
-}
-
-JudgeRules MakeJudgeRules(const Problem& problem, const RuleSet& rules) {
-    JudgeRules judge;
-    judge.Kind = problem.QuestType;
-    judge.QuestCol = problem.QuestCol;
-    judge.QuestNum = problem.QuestNum;
-    judge.Limit = problem.Limit;
-    judge.Over = rules.Over;
-    judge.InvErase = rules.InvErase;
-    judge.Float = rules.Float;
-    judge.BatanQ = rules.BatanQ;
-    judge.NextLimit = rules.NextLimit;
-    judge.InvCount = rules.InvCount;
-    return judge;
 }
 
 LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const JudgeRules& rules,

@@ -11,11 +11,11 @@
 #include <cstdint>
 
 #include "core/model.h"
+#include "engine/judgement.h"
 #include "engine/playtypes.h"
+#include "solver/board.h"
 
 namespace zeka::solver {
-
-__extension__ typedef unsigned __int128 Board;
 
 inline constexpr int kBoardColumnBits = 16;
 inline constexpr int kPlaneCount = 4;
@@ -27,18 +27,6 @@ inline constexpr int BitOf(int row, int column) {
 inline constexpr Board CellBit(int row, int column) {
     return Board{1} << BitOf(row, column);
 }
-// Counted in registers: without a processor-specific build, std::popcount calls a library
-// routine.
-inline int PopCount64(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ULL);
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-}
-inline int PopCount(Board board) {
-    return PopCount64(static_cast<std::uint64_t>(board)) +
-           PopCount64(static_cast<std::uint64_t>(board >> 64));
-}
 
 // The field: plane p holds bit p of every cell's code.
 struct FastField {
@@ -46,7 +34,13 @@ struct FastField {
 
     bool operator==(const FastField&) const = default;
     CellCode At(int row, int column) const;
-    void Set(int row, int column, CellCode code);
+    void Set(int row, int column, CellCode code) {
+        const Board bit = CellBit(row, column);
+        for (std::size_t p = 0; p < kPlaneCount; ++p) {
+            const Board set = ((code >> p) & 1) != 0 ? bit : Board{};
+            Plane[p] = (Plane[p] & ~bit) | set;
+        }
+    }
     Board Holding(int code) const;  // the cells whose code is `code`
     Board Occupied() const { return Plane[0] | Plane[1] | Plane[2] | Plane[3]; }
 };
@@ -65,23 +59,8 @@ struct CarriedCounters {
     bool operator==(const CarriedCounters&) const = default;
 };
 
-// The problem and rules as the judgement reads them.
-struct JudgeRules {
-    QuestKind Kind = QuestKind::DropCount;
-    int QuestCol = 0;
-    int QuestNum = 0;
-    int Limit = 0;
-    bool Over = false;
-    bool InvErase = false;
-    bool Float = false;
-    bool BatanQ = false;
-    bool NextLimit = false;
-    bool InvCount = false;
-    // Remaining (LandingResult) and MaxGroup are worked out only as far as the judgement
-    // of the problem's kind needs them, unless this is set.
-    bool FullCounters = false;
-};
-JudgeRules MakeJudgeRules(const Problem& problem, const RuleSet& rules);
+using rules::JudgeRules;
+using rules::MakeJudgeRules;
 
 // How a landing ended.
 struct LandingResult {

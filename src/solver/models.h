@@ -10,6 +10,7 @@
 
 #include "core/model.h"
 #include "engine/playtypes.h"
+#include "solver/bounds.h"
 #include "solver/engineresolver.h"
 #include "solver/fastfield.h"
 #include "solver/pairexplorer.h"
@@ -48,7 +49,8 @@ struct FastState {
 class FastModel {
   public:
     using State = FastState;
-    FastModel(const SearchSetup&, const JudgeRules& judge) : judge_(judge) {}
+    FastModel(const SearchSetup&, const JudgeRules& judge, const ConditionBounds& bounds)
+        : judge_(judge), bounds_(bounds) {}
 
     State Start(const PlayGrid& grid) const { return State{ToFastField(grid), {}}; }
     Board Occupancy(const State& state) const { return state.Field.Occupied(); }
@@ -60,13 +62,16 @@ class FastModel {
     }
     LandingResult Resolve(State& state, bool first, int moveCount, Board placed) {
         return ResolveFast(state.Field, state.Counters, judge_, first, moveCount,
-                           first ? 0 : placed);
+                           first ? Board{} : placed);
+    }
+    bool MayStillSucceed(const State& state, int done, int limit) const {
+        return bounds_.MayStillSucceed(state.Field, state.Counters, done, limit);
     }
     TableKey Key(const State& state, std::uint64_t meta) const {
         std::array<std::uint64_t, 2 * kPlaneCount> words{};
         for (std::size_t p = 0; p < kPlaneCount; ++p) {
-            words[2 * p] = static_cast<std::uint64_t>(state.Field.Plane[p]);
-            words[2 * p + 1] = static_cast<std::uint64_t>(state.Field.Plane[p] >> 64);
+            words[2 * p] = state.Field.Plane[p].Lo;
+            words[2 * p + 1] = state.Field.Plane[p].Hi;
         }
         return HashWords(words.data(), words.size(),
                          meta ^ (JudgedCounters(state.Counters, judge_) << 32));
@@ -74,6 +79,7 @@ class FastModel {
 
   private:
     const JudgeRules& judge_;
+    const ConditionBounds& bounds_;
 };
 
 struct GridState {
@@ -84,7 +90,7 @@ struct GridState {
 class EngineModel {
   public:
     using State = GridState;
-    EngineModel(const SearchSetup& setup, const JudgeRules& judge)
+    EngineModel(const SearchSetup& setup, const JudgeRules& judge, const ConditionBounds&)
         : judge_(judge), resolver_(setup.TheProblem, setup.Rules) {}
 
     State Start(const PlayGrid& grid) const { return State{grid, {}}; }
@@ -106,6 +112,8 @@ class EngineModel {
     LandingResult Resolve(State& state, bool first, int moveCount, Board) {
         return resolver_.Resolve(state.Field, state.Counters, first, moveCount);
     }
+    // Fields the planes cannot hold are searched without cuts.
+    bool MayStillSucceed(const State&, int, int) const { return true; }
     TableKey Key(const State& state, std::uint64_t meta) const {
         std::array<std::uint64_t, sizeof(PlayGrid) / sizeof(std::uint64_t)> words{};
         std::memcpy(words.data(), &state.Field, sizeof(PlayGrid));

@@ -9,9 +9,16 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "solver/bounds.h"
 #include "solver/models.h"
 #include "solver/table.h"
 
@@ -23,10 +30,23 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kFlushEvery = 256;  // positions between looks at budgets and flags
 constexpr std::size_t kMoveCacheEntries = std::size_t{1} << 15;
+// Work is shared out as the placements of this many moves: a few hundred pieces, so that
+// the threads end together.
+constexpr int kSplitMoves = 2;
+// The table a search takes: enough for the positions of its move count, at most
+// SolveOptions::TableBytes. A search of few moves then touches little memory.
+constexpr int kTableBytesLog2Base = 15;
+constexpr int kTableBytesLog2PerMove = 2;
+constexpr int kTableBytesLog2Max = 40;
 
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t sum = a + b;
     return sum < a ? std::numeric_limits<std::uint64_t>::max() : sum;
+}
+
+void AddTally(SubtreeTally& to, const SubtreeTally& from) {
+    to.Count = SaturatingAdd(to.Count, from.Count);
+    to.Lengths |= from.Lengths;
 }
 
 // Shortest first, then by the placements taken.
@@ -36,13 +56,36 @@ bool ComesBefore(const SearchPath& a, const SearchPath& b) {
     return a < b;
 }
 
+std::size_t TableBytesFor(const SolveOptions& options, int moves) {
+    const int log2 =
+        std::min(kTableBytesLog2Max, kTableBytesLog2Base + kTableBytesLog2PerMove * moves);
+    return std::min(options.TableBytes, std::size_t{1} << log2);
+}
+
+// Lowers the calling thread's scheduling priority (Linux keeps a nice value per thread).
+void LowerThisThreadPriority() {
+    const auto thread = static_cast<id_t>(syscall(SYS_gettid));
+    const int now = getpriority(PRIO_PROCESS, thread);
+    setpriority(PRIO_PROCESS, thread, std::min(now + 10, 19));
+}
+
 // ---- What the threads share ----
+
+template <typename State>
+struct WorkItem {
+    State Parent;           // the position the item's move is played from
+    int ParentDepth = 0;    // moves before it
+    SearchPath Prefix;      // the placements that lead to Parent
+    std::size_t Index = 0;  // the placement among Parent's
+    PairLanding Landing;
+};
 
 struct Shared {
     Shared(const SearchSetup& setup, TranspositionTable* table)
         : Setup(setup),
           Options(setup.Options),
           Judge(MakeJudgeRules(setup.TheProblem, setup.Rules)),
+          Bounds(Judge, setup.Pairs, setup.Options.Bounds),
           Table(table),
           Started(Clock::now()),
           LastProgress(Started) {}
@@ -81,29 +124,32 @@ struct Shared {
     const SearchSetup& Setup;
     const SolveOptions& Options;
     const JudgeRules Judge;
+    const ConditionBounds Bounds;
     TranspositionTable* const Table;  // none in the reference mode
     const Clock::time_point Started;
 
     std::atomic<std::uint64_t> Searched{0};
     std::atomic<bool> Stop{false};
     std::atomic<int> Reason{static_cast<int>(SolveStop::None)};
-    std::atomic<int> NextRoot{0};
+    std::atomic<int> NextItem{0};
     std::atomic<int> RootsTaken{0};
-    std::atomic<int> FirstFoundRoot{INT_MAX};
+    std::atomic<int> FirstFoundItem{INT_MAX};
     int FirstMoves = 0;
     int PassLimit = 0;  // moves searched in the current pass
 
     std::mutex ProgressLock;
     Clock::time_point LastProgress;
+
+    std::mutex FoundLock;
+    int FoundReported = 0;
 };
 
 struct BoardHash {
-    std::size_t operator()(Board board) const {
-        const TableKey key =
-            HashWords(nullptr, 0,
-                      static_cast<std::uint64_t>(board) ^
-                          (static_cast<std::uint64_t>(board >> 64) * 0x9e3779b97f4a7c15ULL));
-        return static_cast<std::size_t>(key.A);
+    std::size_t operator()(const Board& board) const {
+        std::uint64_t h = board.Lo ^ (board.Hi * 0x9e3779b97f4a7c15ULL);
+        h ^= h >> 31;
+        h *= 0xbf58476d1ce4e5b9ULL;
+        return static_cast<std::size_t>(h ^ (h >> 29));
     }
 };
 
@@ -113,15 +159,22 @@ template <typename Model>
 class Worker {
   public:
     using State = typename Model::State;
+    using Item = WorkItem<State>;
 
     explicit Worker(Shared& shared)
         : shared_(shared),
-          model_(shared.Setup, shared.Judge),
+          model_(shared.Setup, shared.Judge, shared.Bounds),
           explorer_(shared.Setup.TheProblem, shared.Setup.Rules),
           useMoveCache_(!shared.Options.ThroughEngine),
-          childLists_(Index(shared.Setup.MoveLimit) + 1) {}
+          childLists_(Index(shared.Setup.MoveLimit) + 1),
+          kids_(Index(shared.Setup.MoveLimit) + 1) {
+        path_.reserve(kMaxSolveMoves + 1);
+    }
 
     State Start(const PlayGrid& grid) const { return model_.Start(grid); }
+    bool MayStillSucceed(const State& node, int depth) const {
+        return model_.MayStillSucceed(node, depth, shared_.PassLimit);
+    }
 
     // The placements of the pair of move depth + 1 from `node`, one for each field they
     // leave right after PlacePair, in the order of their landings.
@@ -168,45 +221,127 @@ class Worker {
     // The solutions below `node`, the position after `depth` landings that went on. Sets
     // `complete` false when the search was cut short (then only what was found is counted).
     SubtreeTally Expand(const State& node, int depth, bool& complete) {
+        if (!model_.MayStillSucceed(node, depth, shared_.PassLimit))
+            return SubtreeTally{};
+        return ExpandKnown(node, depth, KeyOf(node, depth), complete);
+    }
+
+    // Expand for a position that may still succeed, whose table key (when the table
+    // holds positions of its depth) is known and already on its way into the cache.
+    SubtreeTally ExpandKnown(const State& node, int depth, const TableKey& key, bool& complete) {
         SubtreeTally tally;
-        TableKey key;
-        const bool useTable = shared_.Table != nullptr && depth > 0;
-        if (useTable) {
-            key = model_.Key(node, TableMeta(depth));
-            shared_.Table->Prefetch(key);
-        }
-        std::vector<PairLanding>& children = childLists_[Index(depth)];
-        Children(node, depth, children);
+        const bool useTable = UsesTable(depth);
         if (useTable && shared_.Table->Find(key, tally))
             return tally;
+        std::vector<PairLanding>& children = childLists_[Index(depth)];
+        Children(node, depth, children);
+        const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
+        // Every placement first, so that the table lines of the positions that go on are
+        // fetched while the next ones are played; then the searches below them in order.
+        std::vector<Kid>& kids = kids_[Index(depth)];
+        kids.resize(children.size());
+        const bool deeper = depth + 1 < shared_.PassLimit;
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (!Visit(node, depth, i, children[i], tally, complete))
-                break;
+            if (!Count()) {
+                complete = false;
+                return tally;
+            }
+            Kid& kid = kids[i];
+            kid.Node = node;
+            kid.Outcome = Play(kid.Node, depth, children[i], pivot, second).Outcome;
+            if (kid.Outcome == LandingOutcome::Continue) {
+                kid.Alive =
+                    deeper && model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
+                if (kid.Alive && UsesTable(depth + 1)) {
+                    kid.Key = model_.Key(kid.Node, TableMeta(depth + 1));
+                    shared_.Table->Prefetch(kid.Key);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            Kid& kid = kids[i];
+            path_.push_back(static_cast<std::uint8_t>(i));
+            bool goOn = true;
+            if (kid.Outcome == LandingOutcome::Success) {
+                tally.Count = SaturatingAdd(tally.Count, 1);
+                tally.Lengths |= 1;
+                Keep(path_);
+                if (shared_.Options.FirstOnly) {
+                    complete = false;
+                    goOn = false;
+                }
+            } else if (kid.Outcome == LandingOutcome::Continue && kid.Alive) {
+                bool below = true;
+                const SubtreeTally sub = ExpandKnown(kid.Node, depth + 1, kid.Key, below);
+                tally.Count = SaturatingAdd(tally.Count, sub.Count);
+                tally.Lengths |= sub.Lengths << 1;
+                if (!below) {
+                    complete = false;
+                    goOn = false;
+                }
+            }
+            path_.pop_back();
+            if (!goOn)
+                return tally;
         }
         if (complete && useTable)
             shared_.Table->Store(key, tally, depth);
         return tally;
     }
 
-    // The first moves, shared out between the threads one at a time.
-    void SearchRoots(const State& root, const std::vector<PairLanding>& firstMoves,
-                     std::vector<SubtreeTally>& tallies, std::vector<char>& completed) {
-        for (;;) {
-            const int i = shared_.NextRoot.fetch_add(1);
-            if (i >= static_cast<int>(firstMoves.size()) || shared_.Stop.load())
-                break;
-            if (shared_.Options.FirstOnly && i > shared_.FirstFoundRoot.load())
-                break;
-            currentRoot_ = i;
-            int taken = shared_.RootsTaken.load();
-            while (taken < i + 1 && !shared_.RootsTaken.compare_exchange_weak(taken, i + 1)) {
+    // Lists the pieces of work of a pass: every placement of move kSplitMoves (or of the
+    // last move of a shorter pass) below the positions that go on, in order. Landings
+    // that end the run before are played here: `shallow` counts the solutions among them.
+    void Split(const State& node, int depth, int splitDepth, std::vector<Item>& items,
+               SubtreeTally& shallow) {
+        std::vector<PairLanding> children;
+        Children(node, depth, children);
+        const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (depth + 1 == splitDepth) {
+                items.push_back(Item{node, depth, path_, i, children[i]});
+                continue;
             }
+            ++unflushed_;
+            State child = node;
+            const LandingResult result = Play(child, depth, children[i], pivot, second);
+            path_.push_back(static_cast<std::uint8_t>(i));
+            if (result.Outcome == LandingOutcome::Success) {
+                shallow.Count = SaturatingAdd(shallow.Count, 1);
+                shallow.Lengths |= 1u << depth;
+                Keep(path_);
+            } else if (result.Outcome == LandingOutcome::Continue &&
+                       model_.MayStillSucceed(child, depth + 1, shared_.PassLimit)) {
+                Split(child, depth + 1, splitDepth, items, shallow);
+            }
+            path_.pop_back();
+        }
+    }
+
+    // Takes pieces of work until none is left; each piece's tally and whether it was
+    // searched to its end go into `tallies` and `completed`.
+    void SearchItems(const std::vector<Item>& items, std::vector<SubtreeTally>& tallies,
+                     std::vector<char>& completed) {
+        for (;;) {
+            const int i = shared_.NextItem.fetch_add(1);
+            if (i >= static_cast<int>(items.size()) || shared_.Stop.load())
+                break;
+            if (shared_.Options.FirstOnly && i > shared_.FirstFoundItem.load())
+                break;
+            const Item& item = items[Index(i)];
+            currentItem_ = i;
+            const int root = item.ParentDepth == 0 ? static_cast<int>(item.Index) : item.Prefix[0];
+            int taken = shared_.RootsTaken.load();
+            while (taken < root + 1 && !shared_.RootsTaken.compare_exchange_weak(taken, root + 1)) {
+            }
+            path_ = item.Prefix;
             SubtreeTally tally;
             bool complete = true;
-            Visit(root, 0, Index(i), firstMoves[Index(i)], tally, complete);
+            Visit(item.Parent, item.ParentDepth, item.Index, item.Landing, tally, complete);
             tallies[Index(i)] = tally;
             completed[Index(i)] = complete ? 1 : 0;
         }
+        path_.clear();
         Flush();
     }
 
@@ -280,6 +415,7 @@ class Worker {
     // Solutions seen while counting, best first: kept for a search that is cut short.
     const std::vector<SearchPath>& Found() const { return found_; }
     void ClearFound() { found_.clear(); }
+    void SetRoot(const State& root) { root_ = root; }
 
   private:
     // Plays one placement below `node` and, when the run goes on, searches on from it.
@@ -373,14 +509,16 @@ class Worker {
         if (shared_.Stop.load(std::memory_order_relaxed))
             return false;
         return !(shared_.Options.FirstOnly &&
-                 currentRoot_ > shared_.FirstFoundRoot.load(std::memory_order_relaxed));
+                 currentItem_ > shared_.FirstFoundItem.load(std::memory_order_relaxed));
     }
 
     void Keep(const SearchPath& path) {
+        if (shared_.Setup.Found && static_cast<int>(path.size()) == shared_.PassLimit)
+            Announce(path);
         if (shared_.Options.FirstOnly) {
-            int found = shared_.FirstFoundRoot.load();
-            while (currentRoot_ < found &&
-                   !shared_.FirstFoundRoot.compare_exchange_weak(found, currentRoot_)) {
+            int found = shared_.FirstFoundItem.load();
+            while (currentItem_ < found &&
+                   !shared_.FirstFoundItem.compare_exchange_weak(found, currentItem_)) {
             }
             found_.push_back(path);
             return;
@@ -402,6 +540,28 @@ class Worker {
         }
     }
 
+    // Hands a solution new in this pass to the caller while the search goes on.
+    void Announce(const SearchPath& path) {
+        std::lock_guard<std::mutex> lock(shared_.FoundLock);
+        if (shared_.FoundReported >= shared_.Options.MaxSolutions)
+            return;
+        ++shared_.FoundReported;
+        shared_.Setup.Found(Follow(root_, path));
+    }
+
+    // A placement played from a position, waiting for the search below it.
+    struct Kid {
+        State Node{};
+        LandingOutcome Outcome = LandingOutcome::Continue;
+        bool Alive = false;  // goes on and may still succeed within the pass
+        TableKey Key;
+    };
+
+    bool UsesTable(int depth) const { return shared_.Table != nullptr && depth > 0; }
+    TableKey KeyOf(const State& node, int depth) const {
+        return UsesTable(depth) ? model_.Key(node, TableMeta(depth)) : TableKey{};
+    }
+
     Shared& shared_;
     Model model_;
     PairExplorer explorer_;
@@ -409,19 +569,48 @@ class Worker {
     std::unordered_map<Board, std::vector<PairLanding>, BoardHash> moveCache_;
     std::vector<PairLanding> uncached_;
     std::vector<std::vector<PairLanding>> childLists_;  // one per depth
+    std::vector<std::vector<Kid>> kids_;                // one per depth
     std::vector<std::uint64_t> signatures_;
     SearchPath path_;
     std::vector<SearchPath> found_;  // a heap, the last in order on top (FirstOnly: a list)
     std::uint64_t unflushed_ = 0;
-    int currentRoot_ = 0;
+    int currentItem_ = 0;
+    State root_{};
 };
+
+// Runs `work` on `count` threads besides (or, for low priority, instead of) the calling
+// one; a thread that cannot be started leaves its share to the others.
+template <typename Work>
+void RunThreads(int count, bool lowPriority, Work work) {
+    std::vector<std::thread> pool;
+    for (int i = lowPriority ? 0 : 1; i < count; ++i) {
+        try {
+            pool.emplace_back([&work, i, lowPriority] {
+                if (lowPriority)
+                    LowerThisThreadPriority();
+                work(i);
+            });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (!lowPriority || pool.empty())
+        work(0);
+    for (std::thread& thread : pool)
+        thread.join();
+}
 
 template <typename Model>
 SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
     const SolveOptions& options = setup.Options;
     std::unique_ptr<TranspositionTable> table;
-    if (!options.ThroughEngine)
-        table = std::make_unique<TranspositionTable>(options.TableBytes);
+    if (!options.ThroughEngine) {
+        try {
+            table = std::make_unique<TranspositionTable>(TableBytesFor(options, setup.MoveLimit));
+        } catch (const std::bad_alloc&) {
+            table.reset();
+        }
+    }
     Shared shared(setup, table.get());
     shared.PassLimit = setup.MoveLimit;
 
@@ -430,67 +619,89 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
     if (threads < 1 || options.ThroughEngine)
         threads = 1;
     std::vector<std::unique_ptr<Worker<Model>>> workers;
-    for (int i = 0; i < threads; ++i)
-        workers.push_back(std::make_unique<Worker<Model>>(shared));
+    workers.push_back(std::make_unique<Worker<Model>>(shared));
+    for (int i = 1; i < threads; ++i) {
+        try {
+            workers.push_back(std::make_unique<Worker<Model>>(shared));
+        } catch (const std::bad_alloc&) {
+            break;
+        }
+    }
     Worker<Model>& main = *workers.front();
 
     SearchOutcome outcome;
     const typename Model::State root = main.Start(start);
+    for (const auto& worker : workers)
+        worker->SetRoot(root);
     std::vector<PairLanding> firstMoves;
     if (setup.MoveLimit > 0)
         main.Children(root, 0, firstMoves);
     shared.FirstMoves = static_cast<int>(firstMoves.size());
     outcome.FirstMoves = shared.FirstMoves;
 
-    // One pass over the first moves by all threads. FirstOnly deepens pass by pass, so that
-    // the first solution found is a shortest one.
-    bool complete = true;
-    const int firstPass = options.FirstOnly ? std::min(1, setup.MoveLimit) : setup.MoveLimit;
-    for (int limit = firstPass; limit <= setup.MoveLimit && limit > 0; ++limit) {
+    // Pass by pass, one move deeper each time: a pass that ends has searched every way to
+    // play that many moves, so a search stopped in the next one still knows how far it
+    // got, and the first solution found is a shortest one.
+    SubtreeTally passTally;
+    for (int limit = 1; limit <= setup.MoveLimit; ++limit) {
         shared.PassLimit = limit;
-        shared.NextRoot.store(0);
+        shared.NextItem.store(0);
         shared.RootsTaken.store(0);
-        std::vector<SubtreeTally> tallies(firstMoves.size());
-        std::vector<char> completed(firstMoves.size(), 0);
-        std::vector<std::thread> pool;
-        for (std::size_t i = 1; i < workers.size(); ++i) {
-            pool.emplace_back(
-                [&, i] { workers[i]->SearchRoots(root, firstMoves, tallies, completed); });
+        SubtreeTally tally;
+        if (main.MayStillSucceed(root, 0)) {
+            std::vector<WorkItem<typename Model::State>> items;
+            main.Split(root, 0, std::min(kSplitMoves, limit), items, tally);
+            std::vector<SubtreeTally> tallies(items.size());
+            std::vector<char> completed(items.size(), 0);
+            RunThreads(static_cast<int>(workers.size()), options.LowPriority,
+                       [&](int i) { workers[Index(i)]->SearchItems(items, tallies, completed); });
+            bool complete = true;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (options.FirstOnly && static_cast<int>(i) > shared.FirstFoundItem.load())
+                    break;
+                // A piece's lengths count from the position it starts at.
+                tallies[i].Lengths <<= items[i].ParentDepth;
+                AddTally(tally, tallies[i]);
+                complete = complete && completed[i] != 0;
+            }
+            if (!complete || shared.Stop.load()) {
+                if (!(options.FirstOnly && shared.FirstFoundItem.load() != INT_MAX)) {
+                    // Found so far: the more of the last whole pass and this one's part.
+                    if (tally.Count > passTally.Count)
+                        passTally.Count = tally.Count;
+                    passTally.Lengths |= tally.Lengths;
+                    break;
+                }
+            }
         }
-        main.SearchRoots(root, firstMoves, tallies, completed);
-        for (std::thread& thread : pool)
-            thread.join();
-
-        outcome.Count = 0;
-        outcome.Lengths = 0;
-        complete = true;
-        for (std::size_t i = 0; i < firstMoves.size(); ++i) {
-            outcome.Count = SaturatingAdd(outcome.Count, tallies[i].Count);
-            outcome.Lengths |= tallies[i].Lengths;
-            complete = complete && completed[i] != 0;
-        }
-        if (options.FirstOnly && shared.FirstFoundRoot.load() != INT_MAX) {
+        passTally = tally;
+        if (options.FirstOnly && (shared.FirstFoundItem.load() != INT_MAX || tally.Count > 0)) {
             shared.RequestStop(SolveStop::FirstFound);
+            outcome.Depth = limit - 1;
             break;
         }
-        if (shared.Stop.load())
-            break;
+        outcome.Depth = limit;
     }
+    outcome.Count = passTally.Count;
+    outcome.Lengths = passTally.Lengths;
 
-    const int firstFound = shared.FirstFoundRoot.load();
-    if (options.FirstOnly && firstFound != INT_MAX) {
-        // Each thread keeps the first solution of each first move it searched.
+    const bool complete = outcome.Depth == setup.MoveLimit;
+    if (options.FirstOnly && outcome.Lengths != 0) {
+        // The first solution in order: every thread keeps the first of each piece of work
+        // it searched, and landings that ended the run before the pieces are kept too.
         for (const auto& worker : workers) {
             for (const SearchPath& path : worker->Found()) {
-                if (path.front() == firstFound &&
-                    (outcome.Paths.empty() || ComesBefore(path, outcome.Paths.front())))
+                if (outcome.Paths.empty() || ComesBefore(path, outcome.Paths.front()))
                     outcome.Paths.assign(1, path);
             }
         }
         outcome.Count = 1;
         outcome.Lengths = 1u << (outcome.Paths.front().size() - 1);
-    } else if (complete && !shared.Stop.load() && outcome.Count > 0) {
-        // The table knows where the solutions are: list the first ones in order.
+    } else if (complete && outcome.Count > 0) {
+        // The table knows where the solutions are: list the first ones in order. A budget
+        // met after the last piece of work stopped nothing.
+        shared.Stop.store(false);
+        shared.Reason.store(static_cast<int>(SolveStop::None));
         const std::size_t limit = static_cast<std::size_t>(std::max(0, options.MaxSolutions));
         for (int length = 1; length <= setup.MoveLimit && outcome.Paths.size() < limit; ++length) {
             if (((outcome.Lengths >> (length - 1)) & 1) != 0)

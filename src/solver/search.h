@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -19,15 +20,6 @@ namespace zeka::solver {
 // the order the search lists the placements of a position.
 using SearchPath = std::vector<std::uint8_t>;
 
-struct SearchSetup {
-    const Problem& TheProblem;
-    const RuleSet& Rules;
-    const SolveOptions& Options;
-    int MoveLimit = 0;  // K
-    // The pairs of moves 1..K as they enter: pivot (lower blob) and second (upper blob).
-    std::vector<std::pair<CellCode, CellCode>> Pairs;
-};
-
 // One move of a path, as the search played it.
 struct PathStep {
     PairLanding Landing;
@@ -37,9 +29,22 @@ struct PathStep {
     LandingOutcome Outcome = LandingOutcome::Continue;
 };
 
+struct SearchSetup {
+    const Problem& TheProblem;
+    const RuleSet& Rules;
+    const SolveOptions& Options;
+    int MoveLimit = 0;  // K
+    // The pairs of moves 1..K as they enter: pivot (lower blob) and second (upper blob).
+    std::vector<std::pair<CellCode, CellCode>> Pairs;
+    // Called with the moves of each new solution as the search finds it (see
+    // SolveOptions::Found); empty for none.
+    std::function<void(const std::vector<PathStep>&)> Found;
+};
+
 struct SearchOutcome {
     std::uint64_t Count = 0;
     std::uint32_t Lengths = 0;  // bit k - 1: a solution of k moves was found
+    int Depth = 0;              // moves searched to the end (see SolveResult::Depth)
     std::uint64_t Searched = 0;
     SolveStop Stopped = SolveStop::None;
     int FirstMoves = 0;

@@ -210,13 +210,26 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
     SolveResult result;
     result.MaxMoves = SolveMoveLimit(problem, rules, options.MaxMoves);
 
-    solver::SearchSetup setup{problem, rules, options, result.MaxMoves,
-                              PairsOfRun(problem, rules, options.Seed, result.MaxMoves)};
+    solver::SearchSetup setup{problem,
+                              rules,
+                              options,
+                              result.MaxMoves,
+                              PairsOfRun(problem, rules, options.Seed, result.MaxMoves),
+                              {}};
+    if (options.Found) {
+        setup.Found = [&](const std::vector<PathStep>& steps) {
+            Solution solution;
+            if (ReplayPath(problem, rules, options.Seed, steps, solution))
+                options.Found(solution);
+        };
+    }
     const solver::SearchOutcome outcome = solver::RunSearch(setup);
 
     result.Count = outcome.Count;
     result.Searched = outcome.Searched;
     result.Stopped = outcome.Stopped;
+    result.Depth = outcome.Depth;
+    result.Complete = outcome.Depth == result.MaxMoves;
     for (int length = 1; length <= result.MaxMoves; ++length) {
         if (((outcome.Lengths >> (length - 1)) & 1) != 0) {
             result.Shortest = length;
@@ -252,6 +265,8 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
         result.Status = result.Count > 0 ? SolveStatus::Solved : SolveStatus::Unsolvable;
     else
         result.Status = SolveStatus::Incomplete;
+    // The search deepens move by move: what it found first is shortest.
+    result.ShortestProven = result.Shortest.has_value();
     result.ElapsedMs = elapsedMs();
     return result;
 }

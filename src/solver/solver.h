@@ -43,23 +43,39 @@ struct SolveProgress {
 // ProgressIntervalMs and once more at the end of the search.
 using SolveProgressCallback = std::function<void(const SolveProgress&)>;
 
+struct Solution;
+using SolutionCallback = std::function<void(const Solution&)>;
+
 struct SolveOptions {
     // Moves searched, K. 0: the problem's Limit (at most kMaxSolveMoves). Otherwise, when
     // NextLimit is on, the smaller of Limit and this; when it is off, this.
     int MaxMoves = 0;
-    std::uint64_t Seed = kDefaultSolveSeed;          // colours of random blobs, as `zeka-cli play`
-    bool FirstOnly = false;                          // stop at the first shortest solution
-    int MaxSolutions = kDefaultMaxSolutions;         // solutions listed; Count counts them all
-    std::int64_t TimeLimitMs = 0;                    // 0: no time budget
-    std::uint64_t MaxPositions = 0;                  // 0: no position budget
-    int Threads = 0;                                 // 0: one per processor core
-    std::size_t TableBytes = std::size_t{64} << 20;  // transposition table, shared by threads
+    std::uint64_t Seed = kDefaultSolveSeed;   // colours of random blobs, as `zeka-cli play`
+    bool FirstOnly = false;                   // stop at the first shortest solution
+    int MaxSolutions = kDefaultMaxSolutions;  // solutions listed; Count counts them all
+    std::int64_t TimeLimitMs = 0;             // 0: no time budget
+    std::uint64_t MaxPositions = 0;           // 0: no position budget
+    int Threads = 0;                          // 0: one per processor core
+    // Largest transposition table, shared by threads. A search takes a smaller one when
+    // its move count needs less, and a smaller one again when memory is short.
+    std::size_t TableBytes = std::size_t{64} << 20;
+    // Cut subtrees that the clear condition proves hold no solution. Every answer is the
+    // same either way; off only for measuring and for checking the cuts.
+    bool Bounds = true;
+    // Search threads run at a lower scheduling priority than the caller (for a window that
+    // must stay responsive); the calling thread then only waits for them.
+    bool LowPriority = false;
     // Reference mode for measurements: every placement is generated and resolved through a
     // TestRun, without the table, on one thread. Same results, much slower.
     bool ThroughEngine = false;
     const std::atomic<bool>* Cancel = nullptr;  // set to true from any thread to stop
     SolveProgressCallback Progress;
     int ProgressIntervalMs = 200;
+    // Called with solutions as the search finds them, before it ends: from one of the
+    // search threads, never from two at once, in the order found, each at most once, at
+    // most MaxSolutions in all. Solutions inside subtrees the table already knows are not
+    // seen one by one: SolveResult::Solutions is the full, ordered listing.
+    SolutionCallback Found;
 };
 
 // One move of a solution, with what a window needs to draw it and replay it.
@@ -107,10 +123,20 @@ enum class SolveStop { None, Cancelled, TimeLimit, PositionLimit, FirstFound };
 struct SolveResult {
     SolveStatus Status = SolveStatus::Unsolvable;
     SolveStop Stopped = SolveStop::None;
-    int MaxMoves = 0;             // K, the moves searched
+    int MaxMoves = 0;  // K, the moves searched
+    // Moves searched to the end: every way to play this many moves (or fewer) was tried.
+    // MaxMoves when the search is complete.
+    int Depth = 0;
+    bool Complete = false;        // the whole tree within MaxMoves was searched
     std::optional<int> Shortest;  // fewest moves of a solution found
-    std::uint64_t Count = 0;      // distinct solutions found (saturates at UINT64_MAX)
-    std::uint64_t Searched = 0;   // positions searched (placements resolved and judged)
+    // Shortest is the true shortest: every shorter way was searched. The search deepens
+    // move by move, so a solution it finds is always proven shortest; false only when
+    // nothing was found.
+    bool ShortestProven = false;
+    // Distinct solutions (saturates at UINT64_MAX): all of them when Complete, otherwise
+    // those found so far.
+    std::uint64_t Count = 0;
+    std::uint64_t Searched = 0;  // positions searched (placements resolved and judged)
     std::int64_t ElapsedMs = 0;
     // Shortest first, then by the placements in order (pivot column left to right, then the
     // orientation above, right, below, left, then the row); at most MaxSolutions.

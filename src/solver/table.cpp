@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace zeka::solver {
 
@@ -17,6 +19,22 @@ std::uint64_t Finish(std::uint64_t h) {
     return h;
 }
 
+// The data word of a slot: count in bits 0..39, lengths in 40..55, depth in 56..60, and
+// bit 61 set in every used slot (an empty slot is all zero).
+constexpr int kCountBits = 40;
+constexpr std::uint64_t kCountMask = (std::uint64_t{1} << kCountBits) - 1;
+constexpr int kLengthsShift = 40;
+constexpr std::uint64_t kLengthsMask = 0xffff;
+constexpr int kDepthShift = 56;
+constexpr std::uint64_t kDepthMask = 0x1f;
+constexpr std::uint64_t kUsed = std::uint64_t{1} << 61;
+constexpr std::size_t kSmallestTable = std::size_t{64} << 10;
+constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+
+int DepthOf(std::uint64_t data) {
+    return static_cast<int>((data >> kDepthShift) & kDepthMask);
+}
+
 }  // namespace
 
 TableKey HashWords(const std::uint64_t* words, std::size_t count, std::uint64_t meta) {
@@ -26,57 +44,81 @@ TableKey HashWords(const std::uint64_t* words, std::size_t count, std::uint64_t 
         a = std::rotl((a ^ words[i]) * 0x87c37b91114253d5ULL, 31) * 0x4cf5ad432745937fULL;
         b = std::rotl((b + words[i]) * 0x9fb21c651e98df25ULL, 27) ^ (b >> 29);
     }
-    // 0 marks an empty slot.
-    return TableKey{Finish(a) | 1, Finish(b)};
+    return TableKey{Finish(a), Finish(b)};
 }
 
-TranspositionTable::TranspositionTable(std::size_t bytes)
-    : buckets_(std::bit_floor(std::max<std::size_t>(1, bytes / (sizeof(Slot) * kBucketSlots)))),
-      locks_(std::make_unique<std::mutex[]>(kLocks)) {
-    slots_ = static_cast<Slot*>(std::calloc(buckets_ * kBucketSlots, sizeof(Slot)));
-    if (slots_ == nullptr)
-        buckets_ = 0;
+TranspositionTable::TranspositionTable(std::size_t bytes) {
+    std::size_t size = std::bit_floor(std::max(bytes, kSmallestTable));
+    // Fresh zero pages from the system, aligned to a large page so that the kernel may back
+    // the table with few of them: a search touches the table all over, and every small
+    // page costs a fault. A smaller table when this one cannot be had.
+    for (; size >= kSmallestTable; size /= 2) {
+        const std::size_t mapped = size + kLargePage;
+        void* memory =
+            mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            continue;
+        memory_ = memory;
+        mapped_ = mapped;
+        break;
+    }
+    if (memory_ == nullptr)
+        return;
+    const auto address = reinterpret_cast<std::uintptr_t>(memory_);
+    const std::uintptr_t aligned = (address + kLargePage - 1) & ~(kLargePage - 1);
+    if (size >= kLargePage)
+        madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    table_ = std::launder(reinterpret_cast<Bucket*>(aligned));
+    buckets_ = size / sizeof(Bucket);
 }
 
 TranspositionTable::~TranspositionTable() {
-    std::free(slots_);
+    if (memory_ != nullptr)
+        munmap(memory_, mapped_);
 }
 
-bool TranspositionTable::Find(const TableKey& key, SubtreeTally& tally) {
+bool TranspositionTable::Find(const TableKey& key, SubtreeTally& tally) const {
     if (buckets_ == 0)
         return false;
-    const std::size_t bucket = BucketOf(key);
-    std::lock_guard<std::mutex> lock(LockOf(bucket));
-    Slot* slots = slots_ + bucket * kBucketSlots;
-    for (std::size_t i = 0; i < kBucketSlots; ++i) {
-        if (slots[i].Used != 0 && slots[i].A == key.A && slots[i].B == key.B) {
-            tally.Count = slots[i].Count;
-            tally.Lengths = slots[i].Lengths;
-            return true;
-        }
+    const Bucket& bucket = table_[BucketOf(key)];
+    for (const Slot& slot : bucket.Slots) {
+        const std::uint64_t data = slot.Data.load(std::memory_order_relaxed);
+        if ((data & kUsed) == 0)
+            continue;
+        if ((slot.Check.load(std::memory_order_relaxed) ^ data) != key.B)
+            continue;
+        tally.Count = data & kCountMask;
+        tally.Lengths = static_cast<std::uint32_t>((data >> kLengthsShift) & kLengthsMask);
+        return true;
     }
     return false;
 }
 
 void TranspositionTable::Store(const TableKey& key, const SubtreeTally& tally, int depth) {
-    if (buckets_ == 0)
+    if (buckets_ == 0 || tally.Count > kCountMask || (tally.Lengths & ~kLengthsMask) != 0 ||
+        depth < 1 || depth > static_cast<int>(kDepthMask))
         return;
-    const std::size_t bucket = BucketOf(key);
-    std::lock_guard<std::mutex> lock(LockOf(bucket));
-    Slot* slots = slots_ + bucket * kBucketSlots;
-    Slot* target = slots;
-    for (std::size_t i = 0; i < kBucketSlots; ++i) {
-        Slot& slot = slots[i];
-        if (slot.Used == 0 || (slot.A == key.A && slot.B == key.B)) {
+    Bucket& bucket = table_[BucketOf(key)];
+    Slot* target = nullptr;
+    int targetDepth = -1;
+    for (Slot& slot : bucket.Slots) {
+        const std::uint64_t data = slot.Data.load(std::memory_order_relaxed);
+        if ((data & kUsed) == 0 || (slot.Check.load(std::memory_order_relaxed) ^ data) == key.B) {
             target = &slot;
             break;
         }
-        if (slot.Depth > target->Depth)
+        if (DepthOf(data) > targetDepth) {
             target = &slot;
+            targetDepth = DepthOf(data);
+        }
     }
-    if (target->Used != 0 && target->Depth < depth && !(target->A == key.A && target->B == key.B))
+    if (targetDepth >= 0 && targetDepth < depth)
         return;  // every slot holds a position nearer the root
-    *target = Slot{key.A, key.B, tally.Count, tally.Lengths, static_cast<std::uint8_t>(depth), 1};
+    const std::uint64_t data = kUsed | tally.Count |
+                               (static_cast<std::uint64_t>(tally.Lengths) << kLengthsShift) |
+                               (static_cast<std::uint64_t>(depth) << kDepthShift);
+    target->Data.store(data, std::memory_order_relaxed);
+    target->Check.store(key.B ^ data, std::memory_order_relaxed);
 }
 
 }  // namespace zeka::solver

@@ -378,10 +378,12 @@ TEST(Solve, FirstOnlyStopsAtAShortestSolution) {
 }
 
 TEST(Solve, BudgetsAndCancellationReportIncomplete) {
-    // Nothing can be erased: the whole tree of four moves has to be searched.
+    // Nothing can be erased: without the cuts, the whole tree of four moves has to be
+    // searched.
     const Problem problem = MakeProblem(
         Case{"", {}, {"RB", "YG", "PR", "BY"}, 6, 0, 0, 4, Rules(), SolveStatus::Unsolvable, 0, 0});
     SolveOptions counted;
+    counted.Bounds = false;
     counted.MaxPositions = 1000;
     const SolveResult stopped = Solve(problem, Rules(), counted);
     EXPECT_EQ(stopped.Status, SolveStatus::Incomplete);
@@ -391,6 +393,7 @@ TEST(Solve, BudgetsAndCancellationReportIncomplete) {
     std::atomic<bool> cancel{false};
     int reports = 0;
     SolveOptions cancelled;
+    cancelled.Bounds = false;
     cancelled.Cancel = &cancel;
     cancelled.ProgressIntervalMs = 0;
     cancelled.Progress = [&](const SolveProgress& progress) {
@@ -404,7 +407,9 @@ TEST(Solve, BudgetsAndCancellationReportIncomplete) {
     EXPECT_EQ(result.Stopped, SolveStop::Cancelled);
     EXPECT_GT(reports, 0);
 
-    const SolveResult whole = Solve(problem, Rules(), SolveOptions{});
+    SolveOptions unbounded;
+    unbounded.Bounds = false;
+    const SolveResult whole = Solve(problem, Rules(), unbounded);
     EXPECT_EQ(whole.Status, SolveStatus::Unsolvable);
     EXPECT_GT(whole.Searched, stopped.Searched);
 }

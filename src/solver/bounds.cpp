@@ -1,0 +1,197 @@
+#include "solver/bounds.h"
+
+#include <algorithm>
+
+namespace zeka::solver {
+
+namespace {
+
+constexpr int kGroupSize = 4;  // blobs of one code that an erasure takes at the least
+
+// Codes that form groups (the colours, and 6, 7, 11, 12 from a file) and the garbage-like
+// codes, which only an erasure beside them takes away.
+constexpr int kGroupCodes[] = {1, 2, 3, 4, 5, 6, 7, 11, 12};
+constexpr int kGarbageCodes[] = {Cell::Garbage, Cell::Hard, Cell::HardHit};
+
+constexpr Board Rect(int firstRow, int lastRow) {
+    Board board;
+    for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            board |= CellBit(row, column);
+    }
+    return board;
+}
+// Every cell a blob can be in and still move or be erased.
+constexpr Board kPlayArea = Rect(0, kLastVisibleRow);
+constexpr Board kVisibleArea = Rect(kFirstVisibleRow, kLastVisibleRow);
+
+}  // namespace
+
+ConditionBounds::ConditionBounds(const JudgeRules& judge,
+                                 const std::vector<std::pair<CellCode, CellCode>>& pairs,
+                                 bool enabled)
+    : judge_(judge), enabled_(enabled), prefix_(pairs.size() + 1) {
+    prefix_[0].fill(0);
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        prefix_[k + 1] = prefix_[k];
+        for (CellCode code : {pairs[k].first, pairs[k].second}) {
+            if (code >= 0 && code <= kLargestPlaneCode)
+                ++prefix_[k + 1][static_cast<std::size_t>(code)];
+            else
+                enabled_ = false;  // the planes cannot hold it: no cut is made
+        }
+    }
+}
+
+bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCounters& counters,
+                                      int done, int limit) const {
+    if (!enabled_)
+        return true;
+    const QuestKind kind = judge_.Kind;
+    const int number = judge_.QuestNum;
+    const int colour = judge_.QuestCol;
+
+    // A kind the judgement does not know is never met.
+    if (static_cast<int>(kind) < 0 || static_cast<int>(kind) >= kQuestKinds)
+        return false;
+
+    // Dropping: only the landing whose move count is half the number clears, and move
+    // counts done + 1 .. limit are still to come.
+    if (kind == QuestKind::DropCount)
+        return number % 2 == 0 && number / 2 > done && number / 2 <= limit;
+
+    // Material: total[c], the blobs of code c that can still take part in an erasure (on
+    // the field's play area, hidden rows included since they can fall, plus the pairs to
+    // come; a pair blob that vanishes only makes it fewer). counted[c], those in the rows
+    // the counters count. A blob in the counted rows never leaves them but by an erasure.
+    const Board countedArea = judge_.InvCount ? kPlayArea : kVisibleArea;
+    const CodeCounts& from = prefix_[static_cast<std::size_t>(done)];
+    const CodeCounts& to = prefix_[static_cast<std::size_t>(limit)];
+    std::array<int, kLargestPlaneCode + 1> total{};
+    std::array<int, kLargestPlaneCode + 1> counted{};
+    bool erasable = false;        // some code can still reach a group of four
+    int groupsPossible = 0;       // groups of four that the material allows, over all codes
+    int coloursPossible = 0;      // colours that can still reach four
+    int colourBlobsErasable = 0;  // colour blobs of the colours that can reach four
+    int largestGroupPossible = 0;
+    for (int code : kGroupCodes) {
+        const std::size_t c = static_cast<std::size_t>(code);
+        const Board cells = field.Holding(code);
+        total[c] = PopCount(cells & kPlayArea) + to[c] - from[c];
+        counted[c] = PopCount(cells & countedArea);
+        largestGroupPossible = std::max(largestGroupPossible, total[c]);
+        if (total[c] >= kGroupSize) {
+            erasable = true;
+            groupsPossible += total[c] / kGroupSize;
+            if (code <= Cell::Purple) {
+                ++coloursPossible;
+                colourBlobsErasable += total[c];
+            }
+        }
+    }
+    int garbageCounted = 0;
+    int garbageTotal = 0;
+    for (int code : kGarbageCodes) {
+        const Board cells = field.Holding(code);
+        garbageCounted += PopCount(cells & countedArea);
+        const std::size_t c = static_cast<std::size_t>(code);
+        garbageTotal += PopCount(cells & kPlayArea) + to[c] - from[c];
+    }
+
+    switch (kind) {
+        // Judged after erase steps only: a step needs an erasure.
+        case QuestKind::EraseAtOnce:
+            // One step erases at most every colour blob that can reach four.
+            return erasable && (number <= 0 || colourBlobsErasable >= number);
+        case QuestKind::ColoursAtOnce:
+            return erasable && (number <= 0 || coloursPossible >= number);
+        case QuestKind::PlacesAtOnce:
+            // Each place is a group of four or more of one code.
+            return erasable && (number <= 0 || groupsPossible >= number);
+        case QuestKind::Connect:
+            // Met in an erase step once a scan has found a group of exactly the number;
+            // a group of N needs N blobs of one code.
+            if (!erasable)
+                return false;
+            return counters.ConnectHit || (number >= 1 && largestGroupPossible >= number);
+
+        case QuestKind::Chains:
+            // N chains are N erase steps in one landing, each erasing a group of four or
+            // more: the material must hold N such groups. (0 chains: any quiet landing.)
+            return number <= 0 || groupsPossible >= number;
+
+        case QuestKind::EraseCount: {
+            // The total only grows, by colour blobs of colours that can reach four.
+            const int erased = counters.Erased[kTotalSlot];
+            if (erased > number && !judge_.Over)
+                return false;
+            return erased >= number || erased + colourBlobsErasable >= number;
+        }
+        case QuestKind::EraseColourCount: {
+            if (!rules::IsColourNumber(colour))
+                return false;
+            const int erased = counters.Erased[colour];
+            if (erased > number && !judge_.Over)
+                return false;
+            if (erased >= number)
+                return true;
+            // Garbage-like blobs count once each when an erasure beside them takes them.
+            const int more = colour == kGarbageSlot
+                                 ? (erasable ? garbageTotal : 0)
+                                 : (total[static_cast<std::size_t>(colour)] >= kGroupSize
+                                        ? total[static_cast<std::size_t>(colour)]
+                                        : 0);
+            return erased + more >= number;
+        }
+
+        case QuestKind::EraseColours:
+        case QuestKind::EraseAll: {
+            // Every counted blob of the colours named must go: a colour with blobs there
+            // that can never reach four cannot, nor garbage when nothing can be erased.
+            const int mask = kind == QuestKind::EraseAll ? 0x3f : colour;
+            for (int bit = 0; bit < kGarbageSlot; ++bit) {
+                if ((mask & (1 << bit)) == 0)
+                    continue;
+                if (bit + 1 == kGarbageSlot) {
+                    if (garbageCounted > 0 && !erasable)
+                        return false;
+                } else {
+                    const std::size_t c = static_cast<std::size_t>(bit + 1);
+                    if (counted[c] > 0 && total[c] < kGroupSize)
+                        return false;
+                }
+            }
+            return true;
+        }
+
+        case QuestKind::LeaveCount:
+        case QuestKind::LeaveColourCount: {
+            // What stays in the counted rows whatever happens: colours that can never
+            // reach four, and garbage when nothing can be erased. At the most, every such
+            // blob of the play area and of the pairs to come is counted.
+            const bool all = kind == QuestKind::LeaveCount;
+            if (!all && !rules::IsColourNumber(colour))
+                return false;
+            int least = 0;
+            int most = 0;
+            for (int c = Cell::Red; c <= Cell::Purple; ++c) {
+                if (!all && c != colour)
+                    continue;
+                const std::size_t i = static_cast<std::size_t>(c);
+                if (total[i] < kGroupSize)
+                    least += counted[i];
+                most += total[i];
+            }
+            if (all || colour == kGarbageSlot) {
+                if (!erasable)
+                    least += garbageCounted;
+                most += garbageTotal;
+            }
+            return least <= number && most >= number;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace zeka::solver

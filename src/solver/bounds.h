@@ -1,0 +1,39 @@
+// Cuts by the clear condition: from what can still exist below a position (the blobs of
+// every code on the field and in the pairs still to come, the counters the condition
+// reads, the moves left), whether any way to play on can still clear the problem. A cut
+// is only ever made where no solution can lie, so every answer of the search stays as
+// the full tree gives it.
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "core/model.h"
+#include "engine/judgement.h"
+#include "solver/fastfield.h"
+
+namespace zeka::solver {
+
+class ConditionBounds {
+  public:
+    // `pairs`: the pairs of moves 1..K as they enter (pivot, second).
+    ConditionBounds(const JudgeRules& judge,
+                    const std::vector<std::pair<CellCode, CellCode>>& pairs, bool enabled);
+
+    // False when no way to play moves done + 1 .. limit from this position (the field and
+    // counters after `done` moves that went on) can clear the problem.
+    bool MayStillSucceed(const FastField& field, const CarriedCounters& counters, int done,
+                         int limit) const;
+
+    bool Enabled() const { return enabled_; }
+
+  private:
+    using CodeCounts = std::array<int, kLargestPlaneCode + 1>;
+
+    JudgeRules judge_;
+    bool enabled_;
+    std::vector<CodeCounts> prefix_;  // prefix_[k]: blobs of each code in the pairs of moves 1..k
+};
+
+}  // namespace zeka::solver

@@ -1,0 +1,183 @@
+// The cuts by the clear condition never change an answer: the same search with and
+// without them on random problems of every kind and rule, on sparse fields where the
+// material of a colour is often just short of or just past four, so that cuts happen.
+// Also the table and the threads: a tiny table, one thread or two, and positions that
+// differ only in the counters a later judgement reads give the same answers.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/model.h"
+#include "randomproblems.h"
+#include "solver/solver.h"
+#include "solver/table.h"
+
+#ifndef ZEKA_SOLVER_BOUNDS_PROBLEMS
+#define ZEKA_SOLVER_BOUNDS_PROBLEMS 1300
+#endif
+
+namespace zeka::solver {
+namespace {
+
+// Low columns of two to four colours with some garbage and hard blobs, pairs of the same
+// colours: a colour's blobs number around four.
+Problem SparseProblem(Chance& chance, QuestKind kind) {
+    ProblemSet set;
+    InitProblemSet(set);
+    Problem problem = set[kFirstProblem];
+    const int colours = 2 + chance.Upto(2);
+    const auto colour = [&] { return static_cast<CellCode>(Cell::Red + chance.Upto(colours - 1)); };
+    for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+        const int height = chance.Upto(chance.OneIn(4) ? 12 : 3);
+        for (int row = kLastVisibleRow; row > kLastVisibleRow - height; --row) {
+            const int roll = chance.Upto(9);
+            const CellCode code = roll < 7 ? colour() : roll == 7 ? Cell::Garbage : Cell::Hard;
+            problem.Field[static_cast<std::size_t>(FieldIndex(row, column))] = code;
+        }
+    }
+    for (std::size_t pair = 0; pair < 4; ++pair) {
+        problem.Next[pair] = colour();
+        problem.Next[pair + kNextPairs] = colour();
+    }
+    problem.QuestType = kind;
+    problem.QuestNum =
+        static_cast<std::int16_t>(chance.OneIn(3) ? chance.Upto(16) : chance.Upto(4));
+    problem.QuestCol =
+        static_cast<std::int16_t>(chance.OneIn(2) ? chance.Upto(7) : chance.Upto(63));
+    problem.Limit = static_cast<std::int16_t>(1 + chance.Upto(2));
+    return problem;
+}
+
+void ExpectSameAnswers(const SolveResult& a, const SolveResult& b, const std::string& where) {
+    ASSERT_EQ(a.Status, b.Status) << where;
+    ASSERT_EQ(a.Count, b.Count) << where;
+    ASSERT_EQ(a.Shortest, b.Shortest) << where;
+    ASSERT_EQ(a.Depth, b.Depth) << where;
+    ASSERT_EQ(a.Complete, b.Complete) << where;
+    ASSERT_EQ(a.Rejected, 0) << where;
+    ASSERT_EQ(b.Rejected, 0) << where;
+    ASSERT_EQ(a.Solutions.size(), b.Solutions.size()) << where;
+    for (std::size_t s = 0; s < a.Solutions.size(); ++s)
+        ASSERT_EQ(a.Solutions[s].Keys, b.Solutions[s].Keys) << where;
+}
+
+TEST(ConditionBounds, CutsNeverChangeAnAnswer) {
+    Chance chance(2612);
+    int cut = 0;
+    int solved = 0;
+    std::set<int> kindsCut;
+    for (int i = 0; i < ZEKA_SOLVER_BOUNDS_PROBLEMS; ++i) {
+        // Every kind and one beyond them, in turn; every fourth problem a dense field.
+        const QuestKind kind = KindFromCode(i % (kQuestKinds + 1));
+        Problem problem = i % 4 == 3 ? RandomProblem(chance) : SparseProblem(chance, kind);
+        problem.QuestType = kind;
+        const RuleSet rules = RandomRules(chance);
+        SolveOptions options;
+        options.MaxMoves = 3;
+        options.Seed = static_cast<std::uint64_t>(i);
+        options.MaxSolutions = 20;
+        const SolveResult pruned = Solve(problem, rules, options);
+        options.Bounds = false;
+        const SolveResult full = Solve(problem, rules, options);
+        ExpectSameAnswers(pruned, full, "problem " + std::to_string(i));
+        if (pruned.Searched < full.Searched) {
+            ++cut;
+            kindsCut.insert(static_cast<int>(kind));
+        }
+        solved += pruned.Status == SolveStatus::Solved ? 1 : 0;
+    }
+    // The comparison means something only where cuts were made and solutions exist.
+    EXPECT_GT(cut, ZEKA_SOLVER_BOUNDS_PROBLEMS / 4);
+    EXPECT_GT(solved, ZEKA_SOLVER_BOUNDS_PROBLEMS / 10);
+    EXPECT_EQ(kindsCut.size(), static_cast<std::size_t>(kQuestKinds + 1));
+}
+
+// Kinds judged on totals carried from landing to landing (4 and 7) and the connect kind
+// (11): two ways to the same field may differ in those counters, and the table must tell
+// them apart. The search with the table is compared with the search through the engine,
+// which keeps no table.
+TEST(SearchTable, TellsApartPositionsThatDifferOnlyInJudgedCounters) {
+    Chance chance(4711);
+    const QuestKind kinds[] = {QuestKind::EraseCount, QuestKind::EraseColourCount,
+                               QuestKind::Connect};
+    int solved = 0;
+    for (int i = 0; i < 150; ++i) {
+        Problem problem = SparseProblem(chance, kinds[i % 3]);
+        problem.QuestNum = static_cast<std::int16_t>(4 + chance.Upto(8));
+        problem.QuestCol = static_cast<std::int16_t>(1 + chance.Upto(2));
+        problem.Limit = 3;
+        RuleSet rules = RandomRules(chance);
+        rules.NextLimit = true;
+        SolveOptions options;
+        options.Seed = static_cast<std::uint64_t>(i);
+        options.MaxSolutions = 50;
+        const SolveResult fast = Solve(problem, rules, options);
+        options.ThroughEngine = true;
+        const SolveResult exact = Solve(problem, rules, options);
+        ExpectSameAnswers(fast, exact, "problem " + std::to_string(i));
+        solved += fast.Status == SolveStatus::Solved ? 1 : 0;
+    }
+    EXPECT_GT(solved, 15);
+}
+
+// The same answers from a tiny table (one that forgets nearly everything) as from the
+// default one, and from one thread as from two.
+TEST(SearchTable, TinyTableAndThreadsGiveTheSameAnswers) {
+    Chance chance(99);
+    for (int i = 0; i < 60; ++i) {
+        Problem problem = SparseProblem(chance, KindFromCode(i % kQuestKinds));
+        problem.Limit = 4;
+        const RuleSet rules = RandomRules(chance);
+        SolveOptions options;
+        options.Seed = static_cast<std::uint64_t>(i);
+        options.Bounds = i % 2 == 0;
+        options.Threads = 2;
+        const SolveResult reference = Solve(problem, rules, options);
+        const std::string where = "problem " + std::to_string(i);
+        SolveOptions tiny = options;
+        tiny.TableBytes = 1;
+        ExpectSameAnswers(Solve(problem, rules, tiny), reference, where + " tiny table");
+        SolveOptions one = options;
+        one.Threads = 1;
+        ExpectSameAnswers(Solve(problem, rules, one), reference, where + " one thread");
+    }
+}
+
+// The bucket of a key comes from bits the slot's check does not use, and every bucket
+// of the table gets used, even and odd alike.
+TEST(SearchTable, KeysSpreadOverEveryBucket) {
+    TranspositionTable table(std::size_t{64} << 10);  // 1,024 buckets
+    const std::size_t buckets = table.Bytes() / 64;
+    ASSERT_EQ(buckets, 1024u);
+    std::vector<int> used(buckets, 0);
+    for (std::uint64_t word = 0; word < 16 * buckets; ++word) {
+        const TableKey key = HashWords(&word, 1, 0);
+        ++used[table.BucketIndex(key)];
+    }
+    int even = 0;
+    int odd = 0;
+    for (std::size_t b = 0; b < buckets; ++b) {
+        EXPECT_GT(used[b], 0) << "bucket " << b;
+        (b % 2 == 0 ? even : odd) += used[b];
+    }
+    EXPECT_NEAR(static_cast<double>(even) / (even + odd), 0.5, 0.05);
+
+    // What is stored is found again, and a key that differs only in its check word is not.
+    for (std::uint64_t word = 0; word < 64; ++word) {
+        const TableKey key = HashWords(&word, 1, 7);
+        table.Store(key, SubtreeTally{word * 3 + 1, static_cast<std::uint32_t>(word % 5)}, 2);
+    }
+    for (std::uint64_t word = 0; word < 64; ++word) {
+        TableKey key = HashWords(&word, 1, 7);
+        SubtreeTally tally;
+        ASSERT_TRUE(table.Find(key, tally)) << word;
+        EXPECT_EQ(tally.Count, word * 3 + 1);
+        EXPECT_EQ(tally.Lengths, word % 5);
+        key.B ^= 1;
+        EXPECT_FALSE(table.Find(key, tally)) << word;
+    }
+}
+
+}  // namespace
+}  // namespace zeka::solver
