@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
         landings += PlayCorpus(corpus, links);
         elapsed = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     } while (elapsed < 1.0);
-    std::printf("engine: %ld landings/s\n", static_cast<long>(landings / elapsed));
+    std::printf("engine: %ld landings/s\n",
+                static_cast<long>(static_cast<double>(landings) / elapsed));
     return 0;
 }
