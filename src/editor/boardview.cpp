@@ -54,10 +54,12 @@ void MainWindow::PutFieldCell(int column, int row, CellCode code, bool cursor) {
 
 void MainWindow::PutField() {
     const Problem& problem = state_.Current();
+    PictureSurface::Batch field(*pictureField_);
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = 0; column < kFieldColumns; ++column) {
-            PutFieldCell(column, row,
-                         problem.Field[static_cast<std::size_t>(FieldIndex(row, column))], false);
+            field.Draw(
+                kCellPixels * column, kCellPixels * row,
+                Pictures::Image1(problem.Field[static_cast<std::size_t>(FieldIndex(row, column))]));
         }
     }
 }
@@ -70,25 +72,33 @@ void MainWindow::PutNextBlob(int pair, int blob, CellCode code, bool cursor) {
 
 void MainWindow::PutNext() {
     const Problem& problem = state_.Current();
+    PictureSurface::Batch first(*pictureNext_[0]);
+    PictureSurface::Batch second(*pictureNext_[1]);
+    auto put = [&](int pair, int blob, CellCode code) {
+        (pair < kPairsPerBox ? first : second)
+            .Draw(kNextPairPitch * (pair % kPairsPerBox), kCellPixels * blob,
+                  Pictures::Image1(code));
+    };
     int pair = 0;
     // Pair 0 is always drawn; a Limit of 0 (or 16 and more) shows all sixteen pairs.
     do {
-        PutNextBlob(pair, 0, problem.Next[static_cast<std::size_t>(pair)], false);
-        PutNextBlob(pair, 1, problem.Next[static_cast<std::size_t>(pair + kNextPairs)], false);
+        put(pair, 0, problem.Next[static_cast<std::size_t>(pair)]);
+        put(pair, 1, problem.Next[static_cast<std::size_t>(pair + kNextPairs)]);
         ++pair;
     } while (pair < kNextPairs && pair != problem.Limit);
     for (; pair < kNextPairs; ++pair) {
-        PutNextBlob(pair, 0, Cell::Blank, false);
-        PutNextBlob(pair, 1, Cell::Blank, false);
+        put(pair, 0, Cell::Blank);
+        put(pair, 1, Cell::Blank);
     }
 }
 
 void MainWindow::PutRandom() {
     const Problem& problem = state_.Current();
+    PictureSurface::Batch strip(*pictureRandom_);
     for (int i = 0; i < kRandomColours; ++i) {
         const bool allowed = problem.RandomCol[static_cast<std::size_t>(i)];
-        pictureRandom_->DrawPicture(kRandomPitch * i, 0,
-                                    Pictures::Image1(allowed ? Cell::RandomOn : Cell::RandomOff));
+        strip.Draw(kRandomPitch * i, 0,
+                   Pictures::Image1(allowed ? Cell::RandomOn : Cell::RandomOff));
     }
 }
 

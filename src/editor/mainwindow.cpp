@@ -42,9 +42,14 @@ ClickableLabel* MakeLabel(const QString& name, const QString& text, bool bold = 
     auto* label = new ClickableLabel(name, text);
     // Labels show problem texts (a hint from a shared file) as they are, never as markup.
     label->setTextFormat(Qt::PlainText);
-    QFont font = LabelFont(kLabelPixels);
-    font.setBold(bold);
-    label->setFont(font);
+    // Made once: the window has some thirty labels in these two fonts.
+    static const std::array<QFont, 2> fonts = [] {
+        std::array<QFont, 2> made{LabelFont(kLabelPixels), LabelFont(kLabelPixels)};
+        made[0].setBold(false);
+        made[1].setBold(true);
+        return made;
+    }();
+    label->setFont(fonts[bold ? 1 : 0]);
     return label;
 }
 

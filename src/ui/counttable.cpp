@@ -1,8 +1,10 @@
 #include "ui/counttable.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <array>
 
 #include "core/model.h"
 #include "ui/clickablelabel.h"
@@ -31,6 +33,9 @@ CountTable BuildCountTable(const CountTableLayout& layout,
     const std::array<QString, kCountTableRows> rowNames{QStringLiteral("LabelStatusErase"),
                                                         QStringLiteral("LabelStatusCErase"),
                                                         QStringLiteral("LabelStatusLeft")};
+    int numberWidth = -1;
+    int totalWidth = -1;
+    std::array<QFont, 2> measuredFont;
     for (int row = 0; row < kCountTableRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         grid->addWidget(makeLabel(rowNames[r], layout.RowTexts[r]), row + 1, 0);
@@ -43,8 +48,13 @@ CountTable BuildCountTable(const CountTableLayout& layout,
                 label->setFrameShape(QFrame::Box);
             const bool total = col == kCountTableColumns - 1 && !layout.WidestTotal.isEmpty();
             const QString& widest = total ? layout.WidestTotal : layout.WidestNumber;
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) +
-                                   2 * label->frameWidth());
+            // The cells share one font: measured for the first cell of each kind only.
+            int& width = total ? totalWidth : numberWidth;
+            if (width < 0 || label->font() != measuredFont[total ? 1 : 0]) {
+                measuredFont[total ? 1 : 0] = label->font();
+                width = label->fontMetrics().horizontalAdvance(widest);
+            }
+            label->setMinimumWidth(width + 2 * label->frameWidth());
             result.Cells[static_cast<std::size_t>(index)] = label;
             grid->addWidget(label, row + 1, col + 1);
         }

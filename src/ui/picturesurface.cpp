@@ -20,6 +20,17 @@ void PictureSurface::DrawPicture(int x, int y, const QPixmap& picture) {
     update(QRect(QPoint(x, y), picture.size()));
 }
 
+PictureSurface::Batch::~Batch() {
+    painter_.end();
+    if (!drawn_.isNull())
+        surface_.update(drawn_);
+}
+
+void PictureSurface::Batch::Draw(int x, int y, const QPixmap& picture) {
+    painter_.drawPixmap(x, y, picture);
+    drawn_ |= QRect(QPoint(x, y), picture.size());
+}
+
 void PictureSurface::Clear(const QColor& colour) {
     image_.fill(colour);
     update();

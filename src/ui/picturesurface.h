@@ -2,6 +2,7 @@
 // is drawn over, and reports mouse, key and focus events to whoever handles them.
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -14,6 +15,21 @@ class PictureSurface : public QWidget {
 
     // Draws `picture` with its top left corner at (x, y), unscaled.
     void DrawPicture(int x, int y, const QPixmap& picture);
+    // Draws many pictures with one painter (a painter per picture costs more than the
+    // drawing) and asks for one repaint of the area drawn over when it ends.
+    class Batch {
+      public:
+        explicit Batch(PictureSurface& surface) : surface_(surface), painter_(&surface.image_) {}
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        void Draw(int x, int y, const QPixmap& picture);
+
+      private:
+        PictureSurface& surface_;
+        QPainter painter_;
+        QRect drawn_;
+    };
     void Clear(const QColor& colour = Qt::white);
     // Repaints the surface at once.
     void RefreshNow();

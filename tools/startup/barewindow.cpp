@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
              {"-", ""},
              {"テキスト出力(&T)...", ""},
              {"html出力(&H)...", ""},
+             {"問題を画像で保存(&I)…", ""},
              {"-", ""},
              {"もんだい選択(&Q)...", "F2"},
              {"-", ""},
@@ -70,13 +71,21 @@ int main(int argc, char** argv) {
              {"ヒント(&H)...", "F9"},
              {"-", ""},
              {"フィールド反転(&M)", ""},
-             {"フィールドシフト(&S)", ""},
              {"-", ""},
              {"もんだい転送...", ""},
              {"もんだい呼び出し...", ""},
              {"もんだい交換...", ""},
              {"-", ""},
-             {"このもんだいの初期化(&N)", "Shift+F9"}});
+             {"このもんだいの初期化(&N)", "Shift+F9"},
+             {"-", ""},
+             {"問題コードをコピー(&C)", ""},
+             {"問題コードを貼り付け(&P)", ""}});
+    // The field-shift submenu, after the mirror item as in the editor.
+    QMenu* edit = bar->actions()[1]->menu();
+    QMenu* shift = new QMenu(QString::fromUtf8("フィールドシフト(&S)"), edit);
+    for (const char* caption : {"上(&U)", "下(&D)", "左(&L)", "右(&R)"})
+        shift->addAction(QString::fromUtf8(caption));
+    edit->insertMenu(edit->actions()[11], shift);
     AddMenu(bar, "実行(&G)",
             {{"テスト実行(&G)", "F1"},
              {"トレース(&T)", "Shift+F7"},
@@ -109,14 +118,18 @@ int main(int argc, char** argv) {
     field->setFixedSize(8 * 16, 15 * 16);
     middle->addWidget(field);
     auto* side = new QVBoxLayout;
-    side->addWidget(Label("最短  3手  制限  6手"));
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(Label("最短  3手"));
+    moves->addWidget(Label("制限  6手"));
+    side->addLayout(moves);
     side->addWidget(Label(" 1  2  3  4  5  6  7  8"));
     side->addWidget(Label(" 9 10 11 12 13 14 15 16"));
     auto* counts = new QGridLayout;
+    counts->addWidget(Label("計"), 0, 7);
     const char* rows[] = {"フィールド", "ＮＥＸＴ", "計"};
-    for (int row = 0; row < 3; ++row) {
-        counts->addWidget(Label(rows[row]), row, 0);
-        for (int column = 1; column <= 6; ++column)
+    for (int row = 1; row <= 3; ++row) {
+        counts->addWidget(Label(rows[row - 1]), row, 0);
+        for (int column = 1; column <= 7; ++column)
             counts->addWidget(Label("?"), row, column);
     }
     side->addLayout(counts);

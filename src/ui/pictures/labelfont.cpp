@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 
 namespace zeka {
@@ -29,9 +30,15 @@ QFont LabelFont(int pixelSize) {
 }
 
 QFont LabelFontWithAdvance(int advance) {
+    // Measured once per advance: the windows ask for the same few again and again.
+    static QHash<int, QFont> made;
+    auto found = made.constFind(advance);
+    if (found != made.constEnd())
+        return *found;
     QFont font = LabelFont(advance * 2);
     const int natural = QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
     font.setLetterSpacing(QFont::AbsoluteSpacing, advance - natural);
+    made.insert(advance, font);
     return font;
 }
 

@@ -98,16 +98,14 @@ const QPixmap& Pictures::Image1B(int code) {
 }
 
 const QPixmap& Pictures::ImageListDir(int number) {
-    static const Array<QPixmap, kDirectionPictures> pictures = [] {
-        Array<QPixmap, kDirectionPictures> result;
-        for (int i = 0; i < kDirectionPictures; ++i) {
-            result[i] = Load(QStringLiteral(":/pictures/dir%1.xpm").arg(i + 1));
-        }
-        return result;
-    }();
+    // Each read when first shown: start-up shows one of them.
+    static Array<QPixmap, kDirectionPictures> pictures;
     if (number < 1 || number > kDirectionPictures)
         number = 1;
-    return pictures[static_cast<std::size_t>(number - 1)];
+    QPixmap& picture = pictures[static_cast<std::size_t>(number - 1)];
+    if (picture.isNull())
+        picture = Load(QStringLiteral(":/pictures/dir%1.xpm").arg(number));
+    return picture;
 }
 
 QPixmap Pictures::ToolbarPicture(const QString& key) {
@@ -135,8 +133,25 @@ QPixmap Enlarged(const QPixmap& picture, int factor) {
 
 QIcon PixelArtIcon(const QPixmap& picture) {
     QIcon icon;
-    for (int factor = 1; factor <= kIconFactors; ++factor)
-        icon.addPixmap(Enlarged(picture, factor));
+    icon.addPixmap(picture);
+    if (picture.isNull())
+        return icon;
+    // Every pixel repeated by hand: a toolbar makes some thirty of these at start-up, and
+    // Qt's scaling goes through its general transformation for each.
+    QImage drawing = picture.toImage();
+    if (drawing.depth() != 32)
+        drawing.convertTo(drawing.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
+    for (int factor = 2; factor <= kIconFactors; ++factor) {
+        QImage large(drawing.size() * factor, drawing.format());
+        for (int y = 0; y < large.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(drawing.constScanLine(y / factor));
+            auto* to = reinterpret_cast<QRgb*>(large.scanLine(y));
+            for (int x = 0; x < large.width(); ++x)
+                to[x] = from[x / factor];
+        }
+        icon.addPixmap(QPixmap::fromImage(large));
+    }
     return icon;
 }
 

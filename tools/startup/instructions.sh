@@ -1,0 +1,37 @@
+#!/bin/sh
+# Instructions a program runs until it first shows a widget (callgrind, repeatable on a
+# loaded machine, unlike times): runs it under Xvfb and valgrind, dumps the counts when
+# QWidgetPrivate::show_sys is first called, then ends it. Prints the first dump's total.
+# Usage: tools/startup/instructions.sh PROGRAM [OUTPUT_PREFIX]
+#   e.g. for the editor and the bare window of a tree built with -DZEKA_DEV_TOOLS=ON.
+#   The dump (OUTPUT_PREFIX.PID.1, default in a temporary folder) opens in
+#   callgrind_annotate. Needs Xvfb and valgrind.
+set -u
+program=$1
+work=$(mktemp -d)
+out=${2:-$work/callgrind}
+display=:$((150 + $$ % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+mkdir -m 700 "$work/runtime"
+sleep 2
+(cd "$work" && DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+    exec valgrind --tool=callgrind --dump-before='QWidgetPrivate::show_sys*' \
+    --callgrind-out-file="$out.%p" "$program" >/dev/null 2>"$work/valgrind.log") &
+valgrind=$!
+dump=
+for _ in $(seq 1 1200); do
+    dump=$(ls "$out".*.1 2>/dev/null | head -1)
+    [ -n "$dump" ] && break
+    sleep 0.5
+done
+sleep 2  # the dump is written out
+kill "$valgrind" 2>/dev/null
+wait "$valgrind" 2>/dev/null
+kill "$xvfb"
+if [ -z "$dump" ]; then
+    echo "instructions.sh: no widget shown" >&2
+    exit 1
+fi
+sed -n 's/^summary: //p' "$dump"
+[ -n "${2:-}" ] || rm -rf "$work"
