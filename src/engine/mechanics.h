@@ -46,6 +46,8 @@ void TurnPair(PlayState& state, const PlayRules& rules, int dir);
 // Splits the pair, lets each blob fall to rest and writes them into the field (Line14 may
 // make the second vanish). Returns the row where the second blob came to rest.
 int PlacePair(PlayState& state, const PlayRules& rules, FieldView& view);
+// PlacePair without the recount of what remains: where the blobs come to rest.
+int SettlePair(PlayState& state, const PlayRules& rules, FieldView& view);
 
 // ---- Next queue ----
 // The start of a run: the problem's field, a full queue, the counters cleared (Remaining

@@ -67,6 +67,13 @@ void TurnPair(PlayState& state, const PlayRules& rules, int dir) {
 }
 
 int PlacePair(PlayState& state, const PlayRules& rules, FieldView& view) {
+    const int row = SettlePair(state, rules, view);
+    RecountRemaining(state, rules);
+    view.ShowCounters();
+    return row;
+}
+
+int SettlePair(PlayState& state, const PlayRules& rules, FieldView& view) {
     PlayGrid& field = state.PlayField;
     ActivePair& pair = state.Pair;
     int row = pair.Y + pair.DY;
@@ -101,8 +108,6 @@ int PlacePair(PlayState& state, const PlayRules& rules, FieldView& view) {
     }
     field[pair.Y][pair.X] = pair.PivotColour;
     field[row][column] = pair.SecondColour;
-    RecountRemaining(state, rules);
-    view.ShowCounters();
     return row;
 }
 

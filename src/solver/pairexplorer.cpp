@@ -118,7 +118,7 @@ PairLanding PairExplorer::Rest(const State& state) {
     Put(state);
     state_.Pair.PivotColour = kPivotMark;
     state_.Pair.SecondColour = kSecondMark;
-    const int secondRow = rules::PlacePair(state_, setup_, view_);
+    const int secondRow = rules::SettlePair(state_, setup_, view_);
     landing.PivotRow = static_cast<std::int8_t>(state_.Pair.Y);
     landing.PivotColumn = static_cast<std::int8_t>(state_.Pair.X);
     landing.SecondColumn = static_cast<std::int8_t>(state.X + state.DX);
