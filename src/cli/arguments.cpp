@@ -127,9 +127,9 @@ bool LoadProblems(std::string_view command, const std::string& path, ProblemData
                 break;
             } else if (errno != EINTR) {
                 const int number = errno;
-                PrintError(command, "cannot read standard input: " +
-                                        std::string(std::strerror(number)) + " (" +
-                                        std::to_string(number) + ")");
+                PrintError(command,
+                           "cannot read standard input: " + std::string(std::strerror(number)) +
+                               " (" + std::to_string(number) + ")");
                 return false;
             }
         }

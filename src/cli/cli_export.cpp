@@ -175,8 +175,7 @@ int RunExportHtml(const Args& rawArgs) {
     const bool showProgress = ::isatty(STDERR_FILENO) != 0;
     if (showProgress) {
         progress = [](int written, int total) {
-            std::fprintf(stderr, "\rexporting html... %s",
-                         ProgressLabel(written, total).c_str());
+            std::fprintf(stderr, "\rexporting html... %s", ProgressLabel(written, total).c_str());
             std::fflush(stderr);
         };
     }

@@ -52,7 +52,8 @@ constexpr char kUsage[] =
     "   \"complete\":true|false,\"searched\":P,\"elapsedMs\":T,\n"
     "   \"randomBlobs\":[{\"move\":m,\"upper\":\"R\",\"lower\":\"B\"},...],\n"
     "   \"solutions\":[{\"moves\":k,\"keys\":\"SCRIPT\",\"placements\":[{\"column\":c,\n"
-    "     \"orientation\":\"above\"|\"right\"|\"below\"|\"left\",\"row\":r,\"chain\":n},...]},...]}\n"
+    "     "
+    "\"orientation\":\"above\"|\"right\"|\"below\"|\"left\",\"row\":r,\"chain\":n},...]},...]}\n"
     "status: solved (a solution was found), unsolvable (no sequence within K moves succeeds:\n"
     "a proof), incomplete (a time limit or a signal stopped it). depth: every way to play\n"
     "that many moves was searched; complete: depth is K. shortest: the proven fewest moves\n"
@@ -77,9 +78,9 @@ constexpr char kUsage[] =
     "Exit codes: 0 ok (also for unsolvable and incomplete), 1 bad usage, 2 file refused or\n"
     "unreadable, or not enough memory; 128 + N after signal N.\n";
 
-constexpr std::string_view kOptions[] = {"--max-moves",  "--seed",    "--seeds",
+constexpr std::string_view kOptions[] = {"--max-moves",     "--seed",       "--seeds",
                                          "--max-solutions", "--time-limit", "--threads",
-                                         "--table-mb",   "--format"};
+                                         "--table-mb",      "--format"};
 constexpr std::string_view kFlags[] = {"--first"};
 constexpr CommandSyntax kSolve{.Name = "solve",
                                .Usage = kUsage,
@@ -178,8 +179,8 @@ std::optional<int> ParseRequest(const Args& args, SolveRequest& request) {
     if (parsed.Plain[1] != "all") {
         request.Problem = ProblemNumber(parsed.Plain[1]);
         if (!request.Problem)
-            return UsageError(kSolve, "the problem number must be 1..100 or all, not '" +
-                                          parsed.Plain[1] + "'");
+            return UsageError(
+                kSolve, "the problem number must be 1..100 or all, not '" + parsed.Plain[1] + "'");
     }
     SolveOptions& options = request.Options;
     options.FirstOnly = parsed.Has("--first");
@@ -197,8 +198,7 @@ std::optional<int> ParseRequest(const Args& args, SolveRequest& request) {
         request.Seeds = ParseSeedRange(*text);
         if (!request.Seeds)
             return UsageError(kSolve, "--seeds must be A-B with seeds A <= B in " +
-                                          std::string(kSeedRangeText) + ", not '" + *text +
-                                          "'");
+                                          std::string(kSeedRangeText) + ", not '" + *text + "'");
     }
     bool fits = true;
     if (const auto moves = Within(parsed, "--max-moves", 1, kMaxSolveMoves, fits))
@@ -227,9 +227,10 @@ std::optional<int> ParseRequest(const Args& args, SolveRequest& request) {
         seconds = *parsedSeconds;
     }
     // Any time at all is at least a millisecond: only 0 means no limit.
-    options.TimeLimitMs = seconds > 0 ? std::max<std::int64_t>(
-                                            1, static_cast<std::int64_t>(std::llround(seconds * 1000)))
-                                      : 0;
+    options.TimeLimitMs =
+        seconds > 0
+            ? std::max<std::int64_t>(1, static_cast<std::int64_t>(std::llround(seconds * 1000)))
+            : 0;
     if (const std::optional<std::string> format = parsed.Value("--format")) {
         if (*format != "json" && *format != "text")
             return UsageError(kSolve, "--format must be json or text, not '" + *format + "'");
@@ -313,12 +314,14 @@ std::string Letter(CellCode code) {
 std::string SummaryJson(int problem, std::uint64_t seed, const SolveResult& result) {
     const std::string proven = result.ShortestProven ? Optional(result.Shortest) : "null";
     return "\"problem\":" + std::to_string(problem) + ",\"seed\":" + std::to_string(seed) +
-           ",\"status\":\"" + SolveStatusName(result.Status) + "\",\"shortest\":" +
-           proven + ",\"bestFound\":" + Optional(result.Shortest) +
-           ",\"count\":" + std::to_string(result.Count) + ",\"depth\":" +
-           std::to_string(result.Depth) + ",\"maxMoves\":" + std::to_string(result.MaxMoves) +
-           ",\"complete\":" + Bool(result.Complete) + ",\"searched\":" +
-           std::to_string(result.Searched) + ",\"elapsedMs\":" + std::to_string(result.ElapsedMs);
+           ",\"status\":\"" + SolveStatusName(result.Status) + "\",\"shortest\":" + proven +
+           ",\"bestFound\":" + Optional(result.Shortest) +
+           ",\"count\":" + std::to_string(result.Count) +
+           ",\"depth\":" + std::to_string(result.Depth) +
+           ",\"maxMoves\":" + std::to_string(result.MaxMoves) +
+           ",\"complete\":" + Bool(result.Complete) +
+           ",\"searched\":" + std::to_string(result.Searched) +
+           ",\"elapsedMs\":" + std::to_string(result.ElapsedMs);
 }
 
 std::string ResultJson(int problem, std::uint64_t seed, const SolveResult& result,
@@ -357,11 +360,12 @@ std::string Plural(std::uint64_t count, const char* one, const char* many) {
 
 std::string ResultText(int problem, std::uint64_t seed, const SolveResult& result,
                        const std::vector<RandomBlob>& blobs) {
-    std::string text = "problem " + std::to_string(problem) + ": " +
-                       SolveStatusName(result.Status) + "\n";
+    std::string text =
+        "problem " + std::to_string(problem) + ": " + SolveStatusName(result.Status) + "\n";
     if (result.Shortest) {
-        text += "shortest: " + Plural(static_cast<std::uint64_t>(*result.Shortest), "move", "moves") +
-                (result.ShortestProven ? " (proven)\n" : " (best found, not proven)\n");
+        text +=
+            "shortest: " + Plural(static_cast<std::uint64_t>(*result.Shortest), "move", "moves") +
+            (result.ShortestProven ? " (proven)\n" : " (best found, not proven)\n");
     } else {
         text += result.Complete ? "shortest: none\n" : "shortest: none found\n";
     }
@@ -395,8 +399,8 @@ std::string ResultText(int problem, std::uint64_t seed, const SolveResult& resul
             const SolvedMove& move = solution.Moves[m];
             text += "  move " + std::to_string(m + 1) + ": " + Letter(move.PivotColour) +
                     Letter(move.SecondColour) + " column " + std::to_string(move.Column) + " " +
-                    Orientation(move) + " row " + std::to_string(RowNumber(move.Row)) +
-                    ", chain " + std::to_string(move.Chain) + "\n";
+                    Orientation(move) + " row " + std::to_string(RowNumber(move.Row)) + ", chain " +
+                    std::to_string(move.Chain) + "\n";
         }
         if (!solution.Moves.empty()) {
             text += "  field after move " + std::to_string(solution.Moves.size()) + ":\n";
@@ -512,10 +516,10 @@ struct SweepTotal {
 };
 
 std::string TotalJson(int problem, const SeedRange& range, const SweepTotal& total) {
-    return "{\"problem\":" + std::to_string(problem) + ",\"first\":" +
-           std::to_string(range.First) + ",\"last\":" + std::to_string(range.Last) +
-           ",\"seeds\":" + std::to_string(total.Seeds) + ",\"solved\":" +
-           std::to_string(total.Solved) + ",\"unsolvable\":" + std::to_string(total.Unsolvable) +
+    return "{\"problem\":" + std::to_string(problem) + ",\"first\":" + std::to_string(range.First) +
+           ",\"last\":" + std::to_string(range.Last) + ",\"seeds\":" + std::to_string(total.Seeds) +
+           ",\"solved\":" + std::to_string(total.Solved) +
+           ",\"unsolvable\":" + std::to_string(total.Unsolvable) +
            ",\"incomplete\":" + std::to_string(total.Incomplete) +
            ",\"elapsedMs\":" + std::to_string(total.ElapsedMs) + "}\n";
 }
@@ -526,9 +530,9 @@ std::string SeedLineText(int problem, std::uint64_t seed, const SolveResult& res
     if (result.Shortest)
         text += ", shortest " + std::to_string(*result.Shortest) +
                 (result.ShortestProven ? "" : " (not proven)");
-    text += ", " + std::to_string(result.Count) + (result.Complete ? "" : " found so far") +
-            ", searched to " + std::to_string(result.Depth) + " of " +
-            std::to_string(result.MaxMoves) + " moves\n";
+    text += ", " + Plural(result.Count, "solution", "solutions") +
+            (result.Complete ? "" : " found so far") + ", searched to " +
+            std::to_string(result.Depth) + " of " + std::to_string(result.MaxMoves) + " moves\n";
     return text;
 }
 
@@ -581,7 +585,8 @@ int RunSolve(const Args& args) {
         SolveOptions options = request.Options;
         // With all, --max-moves is at most what each problem allows ("maxMoves" says).
         if (request.MaxMoves)
-            options.MaxMoves = std::min(*request.MaxMoves, std::max(1, AllowedMoves(problem, rules)));
+            options.MaxMoves =
+                std::min(*request.MaxMoves, std::max(1, AllowedMoves(problem, rules)));
         if (!request.Seeds) {
             const std::optional<SolveResult> result =
                 SolveOne(problem, rules, options, number, showProgress);

@@ -227,8 +227,8 @@ void FitToAddressSpace(SolveOptions& options) {
     // Threads besides the calling one (all of them when they run at low priority).
     const std::size_t extra = options.LowPriority ? 0 : 1;
     const std::size_t fitting = spare / 2 / perThread;
-    threads = static_cast<int>(
-        std::min<std::size_t>(static_cast<std::size_t>(threads), fitting + extra));
+    threads =
+        static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), fitting + extra));
     threads = std::max(threads, 1);
     const auto started = static_cast<std::size_t>(threads) - std::min(extra, std::size_t{1});
     spare -= std::min(spare, started * perThread);
@@ -267,8 +267,8 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
     SolveOptions searchOptions = options;
     FitToAddressSpace(searchOptions);
     if (options.TimeLimitMs > 0)
-        searchOptions.TimeLimitMs = std::max<std::int64_t>(1, options.TimeLimitMs -
-                                                                   options.TimeLimitMs / 10);
+        searchOptions.TimeLimitMs =
+            std::max<std::int64_t>(1, options.TimeLimitMs - options.TimeLimitMs / 10);
     solver::SearchSetup setup{problem,
                               rules,
                               searchOptions,

@@ -9,7 +9,8 @@
 namespace zeka::test {
 
 struct CliResult {
-    int ExitCode = -1;
+    int ExitCode = -1;     // -1 when a signal ended it
+    int EndingSignal = 0;  // the signal that ended it, if one did
     std::string Out;
     std::string Err;
 };
@@ -21,6 +22,14 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& workin
 struct CliSetting {
     std::string StandardOutput;     // a file to send standard output to instead (Out stays empty)
     std::size_t FileSizeLimit = 0;  // bytes, as `ulimit -f`; 0: none
+    std::size_t AddressSpaceLimit = 0;  // bytes, as `ulimit -v`; 0: none
+    std::string StandardInput;          // what the program reads on standard input
+    // Standard error on a terminal this many columns wide (Err: what the terminal got).
+    int TerminalColumns = 0;
+    // Sent to the program in turn, the first after SignalAfterMs and each next one
+    // SignalAfterMs later.
+    std::vector<int> Signals;
+    int SignalAfterMs = 0;
 };
 CliResult RunCli(const std::vector<std::string>& args, const CliSetting& setting);
 
