@@ -22,6 +22,9 @@ constexpr Subcommand kSubcommands[] = {
     {"solve", "find every solution of a problem, the shortest first", zeka::cli::RunSolve},
     {"export-text", "export a range of problems as text", zeka::cli::RunExportText},
     {"export-html", "export a range of problems as an HTML page", zeka::cli::RunExportHtml},
+    {"code", "print the problem code of one problem", zeka::cli::RunCode},
+    {"decode", "write a problem code into a problem file", zeka::cli::RunDecode},
+    {"render", "draw one problem as the editor shows it into a PNG file", zeka::cli::RunRender},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -28,6 +28,7 @@ class CommandMapTest : public QObject {
             {"mnuReadOnly", "リードオンリー(&R)", ""},
             {"mnuTextOut", "テキスト出力(&T)...", ""},
             {"mnuhtmlOut", "html出力(&H)...", ""},
+            {"mnuSavePicture", "問題を画像で保存(&I)…", ""},
             {"mnuSelQuest", "もんだい選択(&Q)...", "F2"},
             {"mnuEndItem", "おしまい(&X)", "Ctrl+Q"},
             {"mnuEditItem", "エディット(&E)", ""},
@@ -49,6 +50,8 @@ class CommandMapTest : public QObject {
             {"mnuCopyFrom", "もんだい呼び出し...", ""},
             {"mnuExchange", "もんだい交換...", ""},
             {"mnuInitQ", "このもんだいの初期化(&N)", "Shift+F9"},
+            {"mnuCopyCode", "問題コードをコピー(&C)", ""},
+            {"mnuPasteCode", "問題コードを貼り付け(&P)", ""},
             {"mnuGoItem", "実行(&G)", ""},
             {"mnuTest", "テスト実行(&G)", "F1"},
             {"mnuTrace", "トレース(&T)", "Shift+F7"},
@@ -87,15 +90,19 @@ class CommandMapTest : public QObject {
             }
             return result;
         };
-        QCOMPARE(names("mnuFileItem"),
-                 QStringList({"mnuNewFile", "mnuLoadFile", "mnuSaveFile", "mnuRenameSave",
-                              "mnuReadOnly", "mnuSep11", "mnuTextOut", "mnuhtmlOut", "mnuSep12",
-                              "mnuSelQuest", "mnuSep13", "mnuEndItem"}));
-        QCOMPARE(names("mnuEditItem"),
-                 QStringList({"mnuUndo", "mnuRedo", "mnuSep20", "mnuSetField", "mnuSetNextNupe",
-                              "mnuSetRandomNupe", "mnuSetQuestType", "mnuSetTe", "mnuSetHint",
-                              "mnuSep21", "mnuRevField", "mnuShiftField", "mnuSep22", "mnuCopyTo",
-                              "mnuCopyFrom", "mnuExchange", "mnuSep23", "mnuInitQ"}));
+        QCOMPARE(
+            names("mnuFileItem"),
+            QStringList({"mnuNewFile", "mnuLoadFile", "mnuSaveFile", "mnuRenameSave", "mnuReadOnly",
+                         "mnuSep11", "mnuTextOut", "mnuhtmlOut", "mnuSavePicture", "mnuSep12",
+                         "mnuSelQuest", "mnuSep13", "mnuEndItem"}));
+        QCOMPARE(
+            names("mnuEditItem"),
+            QStringList({"mnuUndo",        "mnuRedo",          "mnuSep20",        "mnuSetField",
+                         "mnuSetNextNupe", "mnuSetRandomNupe", "mnuSetQuestType", "mnuSetTe",
+                         "mnuSetHint",     "mnuSep21",         "mnuRevField",     "mnuShiftField",
+                         "mnuSep22",       "mnuCopyTo",        "mnuCopyFrom",     "mnuExchange",
+                         "mnuSep23",       "mnuInitQ",         "mnuSep24",        "mnuCopyCode",
+                         "mnuPasteCode"}));
         QCOMPARE(names("mnuShiftField"),
                  QStringList({"mnuUpField", "mnuDownField", "mnuLeftField", "mnuRightField"}));
         QCOMPARE(names("mnuGoItem"),

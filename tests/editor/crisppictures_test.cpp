@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "export/board/boardpicture.h"
 #include "ui/pictures/pictures.h"
 #include "windowtest.h"
 
@@ -113,6 +114,61 @@ class CrispPicturesTest : public QObject {
                 found = CompareEnlarged(shown, QPoint(x, y), picture).isEmpty();
         }
         QVERIFY2(found, "the enlarged toolbar picture is nowhere in the button");
+    }
+
+    // "問題を画像で保存…" on a window of scale 2 saves the picture at scale 2, and its
+    // field and next boxes are, pixel for pixel, what the window shows at device pixels.
+    void BoardPictureTakesTheWindowsScale() {
+        Editor editor;
+        zeka::Problem& problem = editor.State.Current();
+        problem.Field[static_cast<std::size_t>(zeka::FieldIndex(14, 1))] = zeka::Cell::Red;
+        problem.Field[static_cast<std::size_t>(zeka::FieldIndex(14, 2))] = zeka::Cell::Garbage;
+        problem.Next[0] = zeka::Cell::Blue;
+        problem.Limit = 2;
+        editor.Window->PutQuest();
+        editor.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.Window.get()));
+        editor.Window->findChild<QWidget*>(QStringLiteral("HScrollQSel"))->setFocus();
+
+        const QString path = editor.Path(QStringLiteral("board.png"));
+        zeka::FileDialogResult answer;
+        answer.Outcome = zeka::FileDialogOutcome::Accepted;
+        answer.Path = path;
+        editor.Prompts.FileAnswers.push_back(answer);
+        editor.Window->Action(QStringLiteral("mnuSavePicture"))->trigger();
+        QVERIFY(editor.Prompts.Messages.empty());
+        QImage picture;
+        QVERIFY(picture.load(path, "PNG"));
+        const zeka::BoardLayout& layout = zeka::BoardPictureLayout();
+        QCOMPARE(picture.size(), QSize(layout.Width, layout.Height) * kScale);
+
+        const struct {
+            QString Surface;
+            zeka::BoardPoint At;
+        } surfaces[] = {{QStringLiteral("PictureField"), layout.Field},
+                        {QStringLiteral("PictureNext_0"), layout.Next[0]},
+                        {QStringLiteral("PictureNext_1"), layout.Next[1]}};
+        for (const auto& surface : surfaces) {
+            const QImage shown = editor.Surface(surface.Surface)
+                                     ->grab()
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage saved = picture
+                                     .copy(surface.At.X * kScale, surface.At.Y * kScale,
+                                           shown.width(), shown.height())
+                                     .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.width(), editor.Surface(surface.Surface)->width() * kScale);
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.pixel(x, y) != saved.pixel(x, y)) {
+                        QFAIL(qPrintable(QStringLiteral("%1 differs at %2, %3")
+                                             .arg(surface.Surface)
+                                             .arg(x)
+                                             .arg(y)));
+                    }
+                }
+            }
+        }
     }
 
     // The window icon and the icons installed for the desktop are the same 16 x 16 drawing
