@@ -98,8 +98,8 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& workin
     if (terminalSide >= 0)
         ::close(terminalSide);
     std::string terminalText;
-    for (const int number : setting.Signals) {
-        ::usleep(static_cast<useconds_t>(setting.SignalAfterMs) * 1000);
+    for (const auto& [afterMs, number] : setting.Signals) {
+        ::usleep(static_cast<useconds_t>(afterMs) * 1000);
         ::kill(pid, number);
     }
     if (terminal >= 0) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "testsupport.h"
@@ -26,10 +27,9 @@ struct CliSetting {
     std::string StandardInput;          // what the program reads on standard input
     // Standard error on a terminal this many columns wide (Err: what the terminal got).
     int TerminalColumns = 0;
-    // Sent to the program in turn, the first after SignalAfterMs and each next one
-    // SignalAfterMs later.
-    std::vector<int> Signals;
-    int SignalAfterMs = 0;
+    // Sent to the program in turn: milliseconds after the start or the signal before,
+    // and the signal's number.
+    std::vector<std::pair<int, int>> Signals;
 };
 CliResult RunCli(const std::vector<std::string>& args, const CliSetting& setting);
 

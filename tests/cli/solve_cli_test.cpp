@@ -365,8 +365,7 @@ TEST_F(SolveCliTest, SignalsStopWithTheAnswerSoFar) {
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(number);
         CliSetting setting;
-        setting.Signals = {number};
-        setting.SignalAfterMs = 500;
+        setting.Signals = {{500, number}};
         const CliResult result = RunCli({"solve", path, "1", "--time-limit", "0"}, setting);
         EXPECT_EQ(result.ExitCode, 128 + number) << result.Err;
         const std::vector<std::string> lines = Lines(result.Out);
@@ -376,14 +375,26 @@ TEST_F(SolveCliTest, SignalsStopWithTheAnswerSoFar) {
         ExpectEveryScriptSucceeds(path, "1", result.Out);
         EXPECT_TRUE(result.Err.empty()) << result.Err;
     }
-    // Listing 10,000 solutions takes seconds: the second Ctrl+C does not wait for it.
+    // Thousands of solutions of three moves and a long search for the rest: listing the
+    // 3,000 found by the first Ctrl+C takes a while, and the second does not wait for it.
+    SetNextPairs(set_[2], {"RR", "RR", "RR", "BY", "GB", "YG", "BY", "GB"});
+    set_[2].QuestType = QuestKind::EraseCount;
+    set_[2].QuestNum = 4;
+    set_[2].Limit = 8;
+    const std::string many = Write();
     CliSetting twice;
-    twice.Signals = {SIGINT, SIGINT};
-    twice.SignalAfterMs = 1500;
+    twice.Signals = {{1500, SIGINT}, {100, SIGINT}};
     const CliResult result =
-        RunCli({"solve", path, "1", "--time-limit", "0", "--max-solutions", "10000"}, twice);
+        RunCli({"solve", many, "2", "--time-limit", "0", "--max-solutions", "3000"}, twice);
     EXPECT_EQ(result.ExitCode, 128 + SIGINT);
-    EXPECT_TRUE(result.Out.empty()) << result.Out.substr(0, 200);
+    EXPECT_TRUE(result.Out.empty()) << result.Out.substr(0, 300);
+    // What the first one alone would have printed: thousands of solutions.
+    CliSetting once;
+    once.Signals = {{1500, SIGINT}};
+    const CliResult listed =
+        RunCli({"solve", many, "2", "--time-limit", "0", "--max-solutions", "3000"}, once);
+    EXPECT_EQ(listed.ExitCode, 128 + SIGINT);
+    EXPECT_GT(Scripts(listed.Out).size(), 1000u) << listed.Out.substr(0, 300);
 }
 
 // Under a limit on memory the search runs with fewer threads and a smaller table, or ends
