@@ -36,7 +36,7 @@ void Press(TestRun& run, PlayKey key) {
 }
 
 void DropPair(TestRun& run, int moveCount) {
-    while (run.MoveCount == moveCount && run.State() == RunState::Falling)
+    while (run.Play().MoveCount == moveCount && run.State() == RunState::Falling)
         run.AutoFall();
 }
 
@@ -54,10 +54,10 @@ long PlayCorpus(const Corpus& corpus, long& links) {
         Press(run, PlayKey::Left);
         Press(run, PlayKey::Left);
         DropPair(run, 1);
-        links += run.Counters.Erased[0] / 4;
+        links += run.Play().Counters.Erased[0] / 4;
         ++landings;
         for (int i = 0; i < kPlainLandingsPerRun; ++i) {
-            const int move = run.MoveCount;
+            const int move = run.Play().MoveCount;
             if (i % 2 == 1)
                 Press(run, PlayKey::X);
             for (int step = 0; step < i % 3; ++step)

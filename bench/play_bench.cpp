@@ -17,6 +17,7 @@
 
 #include "chainproblems.h"
 #include "core/appstate.h"
+#include "engine/mechanics.h"
 #include "engine/quietports.h"
 #include "engine/testrun.h"
 #include "play/playwindow.h"
@@ -61,7 +62,7 @@ long RequestedPauses(const Problem& problem, const RuleSet& rules) {
         run.KeyDown(key);
         run.KeyUp(key);
     }
-    while (run.MoveCount == 1 && run.State() == RunState::Falling) {
+    while (run.Play().MoveCount == 1 && run.State() == RunState::Falling) {
         view.Total = 0;
         run.KeyDown(PlayKey::Down);
         run.KeyUp(PlayKey::Down);
@@ -92,7 +93,7 @@ double TimedLanding(const AppState& state) {
     auto* field = window.findChild<QWidget*>(QStringLiteral("PictureField"));
     Press(field, Qt::Key_Left);
     Press(field, Qt::Key_Left);
-    while (window.Run().CanShift(0, 1))
+    while (rules::CanShift(window.Run().Play(), 0, 1))
         Press(field, Qt::Key_Down);
     Wait(kSettleMs);  // everything drawn so far is on the screen
 
@@ -101,7 +102,7 @@ double TimedLanding(const AppState& state) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(field, &press);  // returns when the landing is over
     const double elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    if (window.Run().MoveCount != 2) {
+    if (window.Run().Play().MoveCount != 2) {
         std::fprintf(stderr, "bench_play: the pair did not land\n");
         std::exit(1);
     }

@@ -42,8 +42,7 @@
 #include "core/fileio.h"
 #include "core/model.h"
 #include "core/problemfile.h"
-#include "engine/quietports.h"
-#include "engine/testrun.h"
+#include "engine/keyscript.h"
 #include "solver/engineresolver.h"
 #include "solver/pairexplorer.h"
 #include "solver/solver.h"
@@ -386,74 +385,6 @@ void TakeOff(Board& board, const Piece& piece) {
 
 // ---- Playing through the engine ----
 
-class LandingLog : public PlayTrace {
-  public:
-    void LandingDecided(const TestRun& run, int chain, LandingOutcome outcome) override {
-        Landings.push_back(ScriptLanding{run.MoveCount, chain, outcome, run.PlayField});
-    }
-    std::vector<ScriptLanding> Landings;
-};
-
-// A TestRun played as zeka-cli plays a script: started, every question answered No.
-class Player {
-  public:
-    explicit Player(const Problem& problem, const RuleSet& rules)
-        : random_(kDefaultSolveSeed),
-          run_(problem, rules, 0, PlayPorts{view_, answers_, timer_, random_, &log_}) {
-        run_.Load();
-        run_.Go();
-    }
-    TestRun& Run() { return run_; }
-    const std::vector<ScriptLanding>& Landings() const { return log_.Landings; }
-
-    void Play(std::string_view keys) {
-        for (char token : keys) {
-            if (run_.State() == RunState::Closed)
-                return;
-            switch (token) {
-                case 'L':
-                    Press(PlayKey::Left);
-                    break;
-                case 'R':
-                    Press(PlayKey::Right);
-                    break;
-                case 'X':
-                    Press(PlayKey::X);
-                    break;
-                case 'Z':
-                    Press(PlayKey::Z);
-                    break;
-                case '.':
-                    run_.AutoFall();
-                    break;
-                case '!': {
-                    const std::size_t landings = log_.Landings.size();
-                    for (int fall = 0; fall < 64 && log_.Landings.size() == landings &&
-                                       run_.State() != RunState::Closed;
-                         ++fall)
-                        run_.AutoFall();
-                    break;
-                }
-                default:
-                    break;
-            }
-        }
-    }
-
-  private:
-    void Press(PlayKey key) {
-        run_.KeyDown(key);
-        run_.KeyUp(key);
-    }
-
-    QuietView view_;
-    FixedAnswers answers_{false};
-    ManualTimer timer_;
-    SeededRandom random_;
-    LandingLog log_;
-    TestRun run_;
-};
-
 Problem MakeProblem(const Board& start, const std::vector<Piece>& pairs,
                     const std::vector<bool>& swapped, int links) {
     ProblemSet scratch;
@@ -486,16 +417,16 @@ Problem MakeProblem(const Board& start, const std::vector<Piece>& pairs,
 // does not go as planned.
 std::optional<std::string> KeysFor(const Problem& problem, const RuleSet& rules, const Board& start,
                                    const std::vector<Piece>& pairs) {
-    Player player(problem, rules);
+    ScriptPlayer player(problem, rules, kDefaultSolveSeed);
     solver::PairExplorer explorer(problem, rules);
     solver::EngineResolver placer(problem, rules);
     std::vector<solver::PairRoute> routes;
     Board field = start;
     std::string script;
     for (std::size_t k = 0; k < pairs.size(); ++k) {
-        TestRun& run = player.Run();
-        if (run.State() == RunState::Closed)
+        if (player.Closed())
             return std::nullopt;
+        const PlayState& run = player.Run().Play();
         const Piece& piece = pairs[k];
         if (piece.Upright) {
             field.Cells[piece.Column][field.Heights[piece.Column]++] = piece.First;

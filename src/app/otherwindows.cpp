@@ -2,6 +2,7 @@
 
 #include "editor/mainwindow.h"
 #include "export/dialogs/exportcommands.h"
+#include "generatorwindow/generatecommands.h"
 #include "play/playcommands.h"
 #include "play/scriptedplay.h"
 #include "solvewindows/solvecommands.h"
@@ -24,9 +25,26 @@ void ConnectOtherWindows(MainWindow& window, AppState& state, Prompts& prompts) 
                         PlayWindowOptions{1.0, seed});
     };
     hooks.Select = [&window](int number) { window.SelectProblem(number); };
+    // The generator's run is one step of the history; each problem it makes is put into
+    // the set and shown at once, and a double-click opens it in the solve window.
+    GenerateHooks generate;
+    generate.Begin = [&window] {
+        window.History().Open(QStringLiteral("問題を作る"), StepRedraw::Full);
+    };
+    generate.Store = [&window, &state](int number, const Problem& made) {
+        state.Problems[number] = made;
+        window.SelectProblem(number);
+    };
+    generate.End = [&window] { window.History().Close(); };
+    generate.Open = [&window, &state, hooks](QWidget& over, int number) {
+        window.SelectProblem(number);
+        RunSolveWindow(over, state, hooks);
+    };
     ConnectSolveCommands(window.Action(QStringLiteral("mnuSolve")),
                          window.Action(QStringLiteral("mnuCheckAll")), window, state, prompts,
                          std::move(hooks));
+    ConnectGenerateCommand(window.Action(QStringLiteral("mnuGenerate")), window, state, prompts,
+                           std::move(generate));
 }
 
 }  // namespace zeka

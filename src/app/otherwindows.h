@@ -2,7 +2,8 @@
 // window (mnuTest and the toolbar key "Test"), the options dialog (mnuOption) and the
 // two export dialogs (mnuTextOut, mnuhtmlOut; the toolbar keys "TextOut" and "htmlOut"
 // run the same actions), the solve window (mnuSolve, the toolbar key "Solve"; its
-// solutions are watched in the play window) and the whole-set check (mnuCheckAll).
+// solutions are watched in the play window), the whole-set check (mnuCheckAll) and the
+// generator dialog (mnuGenerate).
 #pragma once
 
 #include "core/appstate.h"

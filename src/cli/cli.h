@@ -18,6 +18,7 @@ int RunResave(const Args& args);
 int RunInfo(const Args& args);
 int RunPlay(const Args& args);
 int RunSolve(const Args& args);
+int RunGenerate(const Args& args);
 int RunExportText(const Args& args);
 int RunExportHtml(const Args& args);
 int RunCode(const Args& args);

@@ -8,15 +8,11 @@
 #include "cli/arguments.h"
 #include "core/model.h"
 #include "core/numbers.h"
-#include "engine/quietports.h"
-#include "engine/testrun.h"
+#include "engine/keyscript.h"
 
 namespace zeka::cli {
 
 namespace {
-
-constexpr std::uint64_t kDefaultSeed = 1;
-constexpr int kMaxFallsPerLanding = 64;  // a pair lands within 16 falls; this only bounds `!`
 
 constexpr char kUsage[] =
     "usage: zeka-cli play IN.ZEQ N --keys SCRIPT [--seed S]\n"
@@ -37,25 +33,8 @@ struct PlayRequest {
     std::string Path;
     int Number = kFirstProblem;
     std::string Script;
-    std::uint64_t Seed = kDefaultSeed;
+    std::uint64_t Seed = kDefaultScriptSeed;
 };
-
-bool IsScriptToken(char ch) {
-    switch (ch) {
-        case 'L':
-        case 'R':
-        case 'D':
-        case 'X':
-        case 'Z':
-        case '.':
-        case '!':
-        case 'E':
-        case ' ':
-            return true;
-        default:
-            return false;
-    }
-}
 
 std::string CountsJson(const CountRow& row) {
     std::string text = "[";
@@ -78,27 +57,27 @@ const char* OutcomeName(LandingOutcome outcome) {
     }
 }
 
-// Collects the steps of a landing and prints the landing's line.
-class JsonTrace : public PlayTrace {
+// Collects the steps of a landing and prints the landing's line, and the give-up line.
+class JsonTrace : public ScriptTrace {
   public:
-    void StepJudged(const TestRun& run) override {
-        const PlayCounters& c = run.Counters;
+    void StepJudged(const PlayState& state) override {
+        const PlayCounters& c = state.Counters;
         if (!steps_.empty())
             steps_ += ",";
         steps_ += "{\"erased\":" + CountsJson(c.StepErased) +
                   ",\"colours\":" + std::to_string(c.ColoursAtOnce) +
                   ",\"places\":" + std::to_string(c.PlacesAtOnce) +
                   ",\"maxGroup\":" + std::to_string(c.MaxGroup) +
-                  ",\"judgement\":" + std::to_string(static_cast<int>(run.Verdict)) + "}";
+                  ",\"judgement\":" + std::to_string(static_cast<int>(state.Verdict)) + "}";
     }
 
-    void LandingDecided(const TestRun& run, int chain, LandingOutcome outcome) override {
+    void LandingDecided(const PlayState& state, int chain, LandingOutcome outcome) override {
         static constexpr char kHex[] = "0123456789abcdef";
         std::string field = "[";
         for (int row = 0; row < kFieldRows; ++row) {
             field += row > 0 ? ",\"" : "\"";
             for (int column = 0; column < kFieldColumns; ++column) {
-                field += kHex[run.PlayField[row][column] & 0xF];
+                field += kHex[state.PlayField[row][column] & 0xF];
             }
             field += "\"";
         }
@@ -106,23 +85,19 @@ class JsonTrace : public PlayTrace {
         std::printf(
             "{\"move\":%d,\"steps\":[%s],\"chain\":%d,\"erased\":%s,\"remaining\":%s,"
             "\"judgement\":%d,\"outcome\":\"%s\",\"field\":%s}\n",
-            run.MoveCount, steps_.c_str(), chain, CountsJson(run.Counters.Erased).c_str(),
-            CountsJson(run.Counters.Remaining).c_str(), static_cast<int>(run.Verdict),
+            state.MoveCount, steps_.c_str(), chain, CountsJson(state.Counters.Erased).c_str(),
+            CountsJson(state.Counters.Remaining).c_str(), static_cast<int>(state.Verdict),
             OutcomeName(outcome), field.c_str());
         steps_.clear();
-        ++Landings;
     }
 
-    int Landings = 0;
+    void GivingUp(const PlayState& state) override {
+        std::printf("{\"giveUp\":true,\"move\":%d}\n", state.MoveCount);
+    }
 
   private:
     std::string steps_;
 };
-
-void Press(TestRun& run, PlayKey key) {
-    run.KeyDown(key);
-    run.KeyUp(key);
-}
 
 // Reads the command line; returns the exit code when the command ends there.
 std::optional<int> ParsePlay(const Args& args, PlayRequest& request) {
@@ -138,7 +113,7 @@ std::optional<int> ParsePlay(const Args& args, PlayRequest& request) {
     if (!script)
         return UsageError(kPlay, "--keys SCRIPT is needed");
     for (char ch : *script) {
-        if (!IsScriptToken(ch))
+        if (FindScriptToken(ch) == nullptr)
             return UsageError(kPlay, std::string("unknown script token '") + ch + "'");
     }
     request.Script = *script;
@@ -155,54 +130,9 @@ std::optional<int> ParsePlay(const Args& args, PlayRequest& request) {
 // Plays `script` on `problem` and prints one line per landing.
 void Play(const Problem& problem, const RuleSet& rules, const std::string& script,
           std::uint64_t seed) {
-    QuietView view;
-    FixedAnswers answers(false);
-    ManualTimer timer;
-    SeededRandom random(seed);
     JsonTrace trace;
-    TestRun run(problem, rules, 0, PlayPorts{view, answers, timer, random, &trace});
-    run.Load();
-    run.Go();
-    for (char token : script) {
-        if (run.State() == RunState::Closed)
-            break;
-        switch (token) {
-            case 'L':
-                Press(run, PlayKey::Left);
-                break;
-            case 'R':
-                Press(run, PlayKey::Right);
-                break;
-            case 'D':
-                Press(run, PlayKey::Down);
-                break;
-            case 'X':
-                Press(run, PlayKey::X);
-                break;
-            case 'Z':
-                Press(run, PlayKey::Z);
-                break;
-            case '.':
-                run.AutoFall();
-                break;
-            case '!': {
-                const int landings = trace.Landings;
-                for (int fall = 0; fall < kMaxFallsPerLanding && trace.Landings == landings &&
-                                   run.State() != RunState::Closed;
-                     ++fall) {
-                    run.AutoFall();
-                }
-                break;
-            }
-            case 'E':
-                std::printf("{\"giveUp\":true,\"move\":%d}\n", run.MoveCount);
-                Press(run, PlayKey::Escape);
-                run.End();
-                break;
-            default:
-                break;
-        }
-    }
+    ScriptPlayer player(problem, rules, seed, &trace);
+    player.Play(script);
 }
 
 }  // namespace

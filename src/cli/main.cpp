@@ -20,6 +20,8 @@ constexpr Subcommand kSubcommands[] = {
     {"info", "describe a problem file or one of its problems", zeka::cli::RunInfo},
     {"play", "test-play a problem with a key script", zeka::cli::RunPlay},
     {"solve", "find every solution of a problem, the shortest first", zeka::cli::RunSolve},
+    {"generate", "make problems with exactly one solution, proved by the solver",
+     zeka::cli::RunGenerate},
     {"export-text", "export a range of problems as text", zeka::cli::RunExportText},
     {"export-html", "export a range of problems as an HTML page", zeka::cli::RunExportHtml},
     {"code", "print the problem code of one problem", zeka::cli::RunCode},
@@ -79,8 +81,10 @@ int CheckOutput(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Past a file-size limit a write fails with EFBIG and is reported like any other
-    // failed write, instead of the signal ending the program.
+    // A write into a pipe whose reader went away fails with EPIPE, and one past a
+    // file-size limit with EFBIG; both are reported like any other failed write, instead
+    // of a signal ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     return CheckOutput(Dispatch(argc, argv));
 }

@@ -173,7 +173,8 @@ void MainWindow::BuildMenus() {
              {"mnuSep31", "-", {}},
              // Ctrl+F: no key of the editors, and a shortcut before it reaches them.
              {"mnuSolve", "解を探す(&S)…", QKeySequence(Qt::CTRL | Qt::Key_F)},
-             {"mnuCheckAll", "全問チェック(&K)…", {}}});
+             {"mnuCheckAll", "全問チェック(&K)…", {}},
+             {"mnuGenerate", "問題を作る(&M)…", {}}});
     AddMenu(bar, "mnuSetteiItem", "設定(&S)",
             {{"mnuSetRule", "ルール(&R)...", Shift(Qt::Key_F8)},
              {"mnuOption", "オプション(&O)...", Shift(Qt::Key_F6)}});
@@ -239,6 +240,8 @@ void MainWindow::ApplyReadOnly() {
     UpdateHistoryItems();
     Action(QStringLiteral("mnuSaveFile"))->setEnabled(editable);
     Action(QStringLiteral("mnuRenameSave"))->setEnabled(editable);
+    // The generator fills problems of the set: not in read-only mode.
+    Action(QStringLiteral("mnuGenerate"))->setEnabled(editable);
     for (int position = 1; position <= kToolbarPositions; ++position) {
         if (DisabledWhenReadOnly(position))
             ToolbarButton(position)->setEnabled(editable);

@@ -1,33 +1,29 @@
-// The test run's judgement: its counters handed to the rule functions.
+// The judgement of a play state: its counters handed to the rule functions.
 #include "engine/judgement.h"
-#include "engine/testrun.h"
+#include "engine/mechanics.h"
 
-namespace zeka {
+namespace zeka::rules {
 
-bool TestRun::MayReplaceJudgement() const {
-    return rules::MayReplace(Verdict, judge_);
+void JudgeStep(PlayState& state, const PlayRules& rules) {
+    const PlayCounters& c = state.Counters;
+    const StepCounts step{c.StepErased[kTotalSlot], c.ColoursAtOnce, c.PlacesAtOnce, c.ConnectHit};
+    state.Verdict = JudgeStep(state.Verdict, rules.Judge, step);
 }
 
-void TestRun::JudgeStep() {
-    const rules::StepCounts step{Counters.StepErased[kTotalSlot], Counters.ColoursAtOnce,
-                                 Counters.PlacesAtOnce, Counters.ConnectHit};
-    Verdict = rules::JudgeStep(Verdict, judge_, step);
+void JudgeLanding(PlayState& state, const PlayRules& rules) {
+    const LandingCounts landing{state.MoveCount, state.Counters.ChainCount, state.Counters.Erased,
+                                state.Counters.Remaining};
+    state.Verdict = JudgeLanding(state.Verdict, rules.Judge, landing);
+    state.Counters.ChainCount = 0;
 }
 
-void TestRun::JudgeLanding() {
-    const rules::LandingCounts landing{MoveCount, Counters.ChainCount, Counters.Erased,
-                                       Counters.Remaining};
-    Verdict = rules::JudgeLanding(Verdict, judge_, landing);
-    Counters.ChainCount = 0;
+bool SpawnBlocked(const PlayState& state) {
+    return state.PlayField[kPairSpawnRow][kPairSpawnColumn] != Cell::Blank ||
+           state.PlayField[kPairSpawnRow - 1][kPairSpawnColumn] != Cell::Blank;
 }
 
-bool TestRun::SpawnBlocked() const {
-    return PlayField[kPairSpawnRow][kPairSpawnColumn] != Cell::Blank ||
-           PlayField[kPairSpawnRow - 1][kPairSpawnColumn] != Cell::Blank;
+LandingOutcome Decide(const PlayState& state, const PlayRules& rules) {
+    return Decide(state.Verdict, rules.Judge, state.MoveCount, SpawnBlocked(state));
 }
 
-LandingOutcome TestRun::Decide() const {
-    return rules::Decide(Verdict, judge_, MoveCount, SpawnBlocked());
-}
-
-}  // namespace zeka
+}  // namespace zeka::rules

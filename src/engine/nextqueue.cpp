@@ -1,10 +1,10 @@
 // The next queue: loading it from the problem, advancing it, revealing random blobs.
 #include <algorithm>
 
+#include "engine/mechanics.h"
 #include "engine/mechanics_detail.h"
-#include "engine/testrun.h"
 
-namespace zeka {
+namespace zeka::rules {
 
 using namespace detail;
 
@@ -18,71 +18,87 @@ int RevealDepth(const RuleSet& rules) {
 
 }  // namespace
 
-void TestRun::FillQueue() {
-    const int depth = RevealDepth(rules_);
+void ResetPlay(PlayState& state, const PlayRules& rules, RandomSource& random) {
+    state.MoveCount = 0;
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int column = 0; column < kFieldColumns; ++column) {
+            state.PlayField[row][column] = rules.TheProblem.Field[FieldIndex(row, column)];
+        }
+    }
+    FillQueue(state, rules, random);
+    ResetStepCounters(state.Counters);
+    state.Counters.Erased = {};
+    state.Counters.ChainCount = 0;
+    state.Verdict = Judgement::Undecided;
+}
+
+void FillQueue(PlayState& state, const PlayRules& rules, RandomSource& random) {
+    const Problem& problem = rules.TheProblem;
+    const int depth = RevealDepth(rules.Rules);
     for (int k = 0; k < kQueuePositions; ++k) {
-        if (k >= problem_.Limit) {
-            Queue[k] = QueuePair{};
+        if (k >= problem.Limit) {
+            state.Queue[k] = QueuePair{};
             continue;
         }
-        Queue[k] = QueuePair{problem_.Next[k], problem_.Next[k + kNextPairs]};
+        state.Queue[k] = QueuePair{problem.Next[k], problem.Next[k + kNextPairs]};
         if (k < depth)
-            RevealPair(k);
+            RevealPair(state, rules, random, k);
     }
 }
 
-void TestRun::TakeNextPair() {
-    const int depth = RevealDepth(rules_);
+void TakeNextPair(PlayState& state, const PlayRules& rules, RandomSource& random) {
+    NextQueue& queue = state.Queue;
+    const int depth = RevealDepth(rules.Rules);
     // With nothing revealed ahead, a random blob gets its colour as its pair enters.
     if (depth == 0)
-        RevealPair(0);
-    SpawnPair(Queue[0].Upper, Queue[0].Lower);
-    std::copy(Queue.begin() + 1, Queue.end(), Queue.begin());
-    Queue[kQueuePositions - 1] = QueuePair{Cell::Random, Cell::Random};
+        RevealPair(state, rules, random, 0);
+    SpawnPair(state, queue[0].Upper, queue[0].Lower);
+    std::copy(queue.begin() + 1, queue.end(), queue.begin());
+    queue[kQueuePositions - 1] = QueuePair{Cell::Random, Cell::Random};
     if (depth > 0)
-        RevealPair(depth - 1);
-    ports_.View.DrawQueue();
-    ports_.View.ShowMoveNumbers();
+        RevealPair(state, rules, random, depth - 1);
 }
 
-void TestRun::RevealPair(int position) {
+void RevealPair(PlayState& state, const PlayRules& rules, RandomSource& random, int position) {
     if (position < 0 || position >= kQueuePositions)
         return;
+    const Problem& problem = rules.TheProblem;
     bool anyAllowed = false;
-    for (const bool allowed : problem_.RandomCol)
+    for (const bool allowed : problem.RandomCol)
         anyAllowed = anyAllowed || allowed;
     const auto reveal = [&](CellCode& blob) {
         if (blob != Cell::Random)
             return;
         for (;;) {
-            const int index =
-                std::clamp(static_cast<int>(ports_.Random.NextUniform() * kRandomColours), 0,
-                           kRandomColours - 1);
+            const int index = std::clamp(static_cast<int>(random.NextUniform() * kRandomColours), 0,
+                                         kRandomColours - 1);
             // A set without any colour (only from a file) draws from all five.
-            if (!anyAllowed || problem_.RandomCol[index]) {
+            if (!anyAllowed || problem.RandomCol[index]) {
                 blob = static_cast<CellCode>(Cell::Red + index);
                 return;
             }
         }
     };
-    reveal(Queue[position].Upper);
-    reveal(Queue[position].Lower);
+    reveal(state.Queue[position].Upper);
+    reveal(state.Queue[position].Lower);
 }
 
-int TestRun::QueueShownPairs() const {
-    if (MoveCount > problem_.Limit)
+int QueueShownPairs(const PlayState& state, const PlayRules& rules) {
+    const int limit = rules.TheProblem.Limit;
+    if (state.MoveCount > limit)
         return kQueuePositions;
-    return std::clamp(problem_.Limit - MoveCount + 1, 0, kQueuePositions);
+    return std::clamp(limit - state.MoveCount + 1, 0, kQueuePositions);
 }
 
-std::string TestRun::MoveNumberLabel(int box) const {
+std::string MoveNumberLabel(const PlayState& state, const PlayRules& rules, int box) {
+    const int limit = rules.TheProblem.Limit;
     std::string text;
-    const int first = MoveCount + 1 + box * (kQueuePositions / 2);
+    const int first = state.MoveCount + 1 + box * (kQueuePositions / 2);
     for (int move = first; move < first + kQueuePositions / 2; ++move) {
-        text += move <= problem_.Limit ? PadNumber(static_cast<std::int16_t>(move), 2) + " "
-                                       : std::string(3, ' ');
+        text += move <= limit ? PadNumber(static_cast<std::int16_t>(move), 2) + " "
+                              : std::string(3, ' ');
     }
     return text;
 }
 
-}  // namespace zeka
+}  // namespace zeka::rules

@@ -1,121 +1,109 @@
 // The falling pair: spawn, moves, turns with push-away and quick turn, placement.
+#include "engine/mechanics.h"
 #include "engine/mechanics_detail.h"
-#include "engine/testrun.h"
 
-namespace zeka {
+namespace zeka::rules {
 
 using namespace detail;
 
-void TestRun::SpawnPair(CellCode upper, CellCode lower) {
-    ++MoveCount;
-    Pair.PivotColour = lower;
-    Pair.SecondColour = upper;
-    Pair.X = kPairSpawnColumn;
-    Pair.Y = kPairSpawnRow;
-    Pair.DX = 0;
-    Pair.DY = -1;
+void SpawnPair(PlayState& state, CellCode upper, CellCode lower) {
+    ++state.MoveCount;
+    ActivePair& pair = state.Pair;
+    pair.PivotColour = lower;
+    pair.SecondColour = upper;
+    pair.X = kPairSpawnColumn;
+    pair.Y = kPairSpawnRow;
+    pair.DX = 0;
+    pair.DY = -1;
 }
 
-bool TestRun::CanShift(int dx, int dy) const {
-    const auto isFree = [this](int row, int column) {
-        return InGrid(row, column) && PlayField[row][column] == Cell::Blank;
+bool CanShift(const PlayState& state, int dx, int dy) {
+    const auto isFree = [&state](int row, int column) {
+        return InGrid(row, column) && state.PlayField[row][column] == Cell::Blank;
     };
-    return isFree(Pair.Y + dy, Pair.X + dx) && isFree(Pair.Y + Pair.DY + dy, Pair.X + Pair.DX + dx);
+    const ActivePair& pair = state.Pair;
+    return isFree(pair.Y + dy, pair.X + dx) && isFree(pair.Y + pair.DY + dy, pair.X + pair.DX + dx);
 }
 
-void TestRun::DrawPair() {
-    ports_.View.DrawCell(Pair.X, Pair.Y, Pair.PivotColour);
-    ports_.View.DrawCell(Pair.X + Pair.DX, Pair.Y + Pair.DY, Pair.SecondColour);
+bool MovePair(PlayState& state, int dx, int dy) {
+    if (!CanShift(state, dx, dy))
+        return false;
+    state.Pair.X = static_cast<std::int16_t>(state.Pair.X + dx);
+    state.Pair.Y = static_cast<std::int16_t>(state.Pair.Y + dy);
+    return true;
 }
 
-void TestRun::WipePair() {
-    ports_.View.DrawCell(Pair.X, Pair.Y, Cell::Blank);
-    ports_.View.DrawCell(Pair.X + Pair.DX, Pair.Y + Pair.DY, Cell::Blank);
-}
-
-void TestRun::MovePair(int dx, int dy) {
-    ports_.Timer.Stop();
-    if (CanShift(dx, dy)) {
-        WipePair();
-        Pair.X = static_cast<std::int16_t>(Pair.X + dx);
-        Pair.Y = static_cast<std::int16_t>(Pair.Y + dy);
-        DrawPair();
-    } else if (dy == 1) {
-        LandingSequence();
-    }
-    ports_.Timer.Start();
-}
-
-void TestRun::TurnPair(int dir) {
-    ports_.Timer.Stop();
-    const std::int16_t oldDX = Pair.DX;
-    const std::int16_t oldDY = Pair.DY;
-    WipePair();
+void TurnPair(PlayState& state, const PlayRules& rules, int dir) {
+    ActivePair& pair = state.Pair;
+    const std::int16_t oldDX = pair.DX;
+    const std::int16_t oldDY = pair.DY;
     if (dir > 0) {
-        Pair.DX = static_cast<std::int16_t>(-oldDY);
-        Pair.DY = oldDX;
+        pair.DX = static_cast<std::int16_t>(-oldDY);
+        pair.DY = oldDX;
     } else {
-        Pair.DX = oldDY;
-        Pair.DY = static_cast<std::int16_t>(-oldDX);
+        pair.DX = oldDY;
+        pair.DY = static_cast<std::int16_t>(-oldDX);
     }
-    const int secondRow = Pair.Y + Pair.DY;
-    const int secondColumn = Pair.X + Pair.DX;
-    if (InGrid(secondRow, secondColumn) && PlayField[secondRow][secondColumn] == Cell::Blank) {
-        QuickTurnPending = false;
-    } else if (CanShift(-Pair.DX, -Pair.DY)) {
-        QuickTurnPending = false;
-        Pair.X = static_cast<std::int16_t>(Pair.X - Pair.DX);
-        Pair.Y = static_cast<std::int16_t>(Pair.Y - Pair.DY);
+    const int secondRow = pair.Y + pair.DY;
+    const int secondColumn = pair.X + pair.DX;
+    if (InGrid(secondRow, secondColumn) &&
+        state.PlayField[secondRow][secondColumn] == Cell::Blank) {
+        state.QuickTurnPending = false;
+    } else if (CanShift(state, -pair.DX, -pair.DY)) {
+        state.QuickTurnPending = false;
+        pair.X = static_cast<std::int16_t>(pair.X - pair.DX);
+        pair.Y = static_cast<std::int16_t>(pair.Y - pair.DY);
     } else {
-        Pair.DX = oldDX;
-        Pair.DY = oldDY;
-        if (Pair.DY != 0 && QuickTurnPending) {
-            QuickTurnPending = false;
-            Pair.Y = static_cast<std::int16_t>(Pair.Y + Pair.DY);
-            Pair.DY = static_cast<std::int16_t>(-Pair.DY);
-        } else if (rules_.QTurn) {
-            QuickTurnPending = true;
+        pair.DX = oldDX;
+        pair.DY = oldDY;
+        if (pair.DY != 0 && state.QuickTurnPending) {
+            state.QuickTurnPending = false;
+            pair.Y = static_cast<std::int16_t>(pair.Y + pair.DY);
+            pair.DY = static_cast<std::int16_t>(-pair.DY);
+        } else if (rules.Rules.QTurn) {
+            state.QuickTurnPending = true;
         }
     }
-    DrawPair();
-    ports_.Timer.Start();
 }
 
-void TestRun::PlacePair() {
-    int row = Pair.Y + Pair.DY;
-    const int column = Pair.X + Pair.DX;
-    const auto blankBelow = [this](int r, int c) {
-        return InGrid(r + 1, c) && PlayField[r + 1][c] == Cell::Blank;
+int PlacePair(PlayState& state, const PlayRules& rules, FieldView& view) {
+    PlayGrid& field = state.PlayField;
+    ActivePair& pair = state.Pair;
+    int row = pair.Y + pair.DY;
+    const int column = pair.X + pair.DX;
+    const auto blankBelow = [&field](int r, int c) {
+        return InGrid(r + 1, c) && field[r + 1][c] == Cell::Blank;
     };
-    if (Pair.DY != -1) {
+    if (pair.DY != -1) {
         while (blankBelow(row, column)) {
-            ports_.View.DrawCell(column, row, Cell::Blank);
+            view.DrawCell(column, row, Cell::Blank);
             ++row;
-            ports_.View.DrawCell(column, row, Pair.SecondColour);
-            ports_.View.RefreshField();
-            Wait(kSplitPauseMs);
+            view.DrawCell(column, row, pair.SecondColour);
+            view.RefreshField();
+            view.Pause(kSplitPauseMs);
         }
     }
-    if (Pair.DY != 1) {
-        while (blankBelow(Pair.Y, Pair.X)) {
-            ports_.View.DrawCell(Pair.X, Pair.Y, Cell::Blank);
-            ++Pair.Y;
-            ports_.View.DrawCell(Pair.X, Pair.Y, Pair.PivotColour);
-            ports_.View.RefreshField();
-            Wait(kSplitPauseMs);
+    if (pair.DY != 1) {
+        while (blankBelow(pair.Y, pair.X)) {
+            view.DrawCell(pair.X, pair.Y, Cell::Blank);
+            ++pair.Y;
+            view.DrawCell(pair.X, pair.Y, pair.PivotColour);
+            view.RefreshField();
+            view.Pause(kSplitPauseMs);
         }
     }
     // Line14: Erase drops a second blob resting in rows 0 and 1, Keep only in row 0; any
     // other value (Ceiling, or 3 from a file) keeps it.
-    if ((rules_.Line14 == Line14Rule::Erase && row <= 1) ||
-        (rules_.Line14 == Line14Rule::Keep && row == 0)) {
-        Pair.SecondColour = Cell::Blank;
-        ports_.View.DrawCell(column, row, Cell::Blank);
+    const Line14Rule line14 = rules.Rules.Line14;
+    if ((line14 == Line14Rule::Erase && row <= 1) || (line14 == Line14Rule::Keep && row == 0)) {
+        pair.SecondColour = Cell::Blank;
+        view.DrawCell(column, row, Cell::Blank);
     }
-    PlayField[Pair.Y][Pair.X] = Pair.PivotColour;
-    PlayField[row][column] = Pair.SecondColour;
-    RecountRemaining();
-    ports_.View.ShowCounters();
+    field[pair.Y][pair.X] = pair.PivotColour;
+    field[row][column] = pair.SecondColour;
+    RecountRemaining(state, rules);
+    view.ShowCounters();
+    return row;
 }
 
-}  // namespace zeka
+}  // namespace zeka::rules

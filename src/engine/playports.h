@@ -6,15 +6,14 @@
 #pragma once
 
 #include "core/model.h"
+#include "engine/playstate.h"
 #include "engine/playtypes.h"
 
 namespace zeka {
 
-class TestRun;
-
 // What the run shows. Every call comes from inside a TestRun entry point (Go, KeyDown,
-// KeyUp, TimerTick, AutoFall, GiveUp); the view reads what it needs from the TestRun's
-// public members.
+// KeyUp, TimerTick, AutoFall, GiveUp); the view reads what it needs from the TestRun
+// (TestRun::Play(), the run's PlayState).
 class PlayView {
   public:
     virtual ~PlayView() = default;
@@ -23,19 +22,19 @@ class PlayView {
     virtual void DrawCell(int column, int row, CellCode code) = 0;
     // Makes what has been drawn on the field picture visible at once.
     virtual void RefreshField() = 0;
-    // Rewrites the count table and the four LabelSt labels from TestRun::Counters.
+    // Rewrites the count table and the four LabelSt labels from PlayState::Counters.
     virtual void ShowCounters() = 0;
     // Returns after `milliseconds`; no user input is handled meanwhile. The window may
     // notice a close request here and call TestRun::Abort(); the run then unwinds as soon
     // as Pause returns.
     virtual void Pause(int milliseconds) = 0;
-    // Rewrites LabelTe from TestRun::MoveCount.
+    // Rewrites LabelTe from PlayState::MoveCount.
     virtual void ShowMoveCount() = 0;
-    // Draws the sixteen queue positions (TestRun::Queue, TestRun::QueueShownPairs()).
+    // Draws the sixteen queue positions (PlayState::Queue, TestRun::QueueShownPairs()).
     virtual void DrawQueue() = 0;
     // Rewrites LabelNext(0) and LabelNext(1) (TestRun::MoveNumberLabel(0 or 1)).
     virtual void ShowMoveNumbers() = 0;
-    // Draws the random-colour strip from the problem's RandomCol (TestRun::Problem()).
+    // Draws the random-colour strip from the problem's RandomCol (TestRun::CurrentProblem()).
     virtual void DrawRandomStrip() = 0;
     // The test is over (a question answered No): hide the window. The run is Closed.
     virtual void EndTest() = 0;
@@ -78,10 +77,10 @@ class PlayTrace {
   public:
     virtual ~PlayTrace() = default;
     // Right after JudgeStep, before the step counters are reset.
-    virtual void StepJudged(const TestRun&) {}
+    virtual void StepJudged(const PlayState&) {}
     // Right after Decide, before a success question or the collapse. `chain` is ChainCount
     // as JudgeLanding found it (it has been set to 0 since); the field is as the chain left it.
-    virtual void LandingDecided(const TestRun&, int /*chain*/, LandingOutcome) {}
+    virtual void LandingDecided(const PlayState&, int /*chain*/, LandingOutcome) {}
 };
 
 // Everything a TestRun needs from outside. The referenced objects must outlive the run.

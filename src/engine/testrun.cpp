@@ -2,6 +2,7 @@
 // questions, the collapse, the fall timer and the keys.
 #include "engine/testrun.h"
 
+#include "engine/mechanics.h"
 #include "engine/mechanics_detail.h"
 
 namespace zeka {
@@ -18,11 +19,7 @@ constexpr int kCollapseSlide = 14;
 }  // namespace
 
 TestRun::TestRun(const Problem& problem, const RuleSet& rules, int fallSpeed, PlayPorts ports)
-    : problem_(problem),
-      rules_(rules),
-      judge_(rules::MakeJudgeRules(problem, rules)),
-      fallSpeed_(fallSpeed),
-      ports_(ports) {}
+    : setup_(problem, rules), fallSpeed_(fallSpeed), ports_(ports) {}
 
 template <typename Action>
 void TestRun::Guarded(Action action) {
@@ -36,7 +33,7 @@ void TestRun::Guarded(Action action) {
     }
     --depth_;
     if (state_ == RunState::Closed) {
-        Started = false;
+        play_.Started = false;
         ports_.Timer.Stop();
     }
 }
@@ -66,22 +63,12 @@ void TestRun::Load() {
 }
 
 void TestRun::Restart() {
-    MoveCount = 0;
-    for (int row = 0; row < kFieldRows; ++row) {
-        for (int column = 0; column < kFieldColumns; ++column) {
-            PlayField[row][column] = problem_.Field[FieldIndex(row, column)];
-        }
-    }
-    FillQueue();
-    ResetStepCounters();
-    Counters.Erased = {};
-    Counters.ChainCount = 0;
-    Verdict = Judgement::Undecided;
+    rules::ResetPlay(play_, setup_, ports_.Random);
     DrawPlayField();
     ports_.View.DrawQueue();
     ports_.View.DrawRandomStrip();
     ports_.View.ShowMoveCount();
-    RecountRemaining();
+    rules::RecountRemaining(play_, setup_);
     ports_.View.ShowCounters();
 }
 
@@ -99,8 +86,8 @@ void TestRun::BeginPlay() {
     ports_.View.ShowMoveCount();
     ports_.View.ShowCounters();
     DrawPair();
-    FallTick = 0;
-    Started = true;
+    play_.FallTick = 0;
+    play_.Started = true;
     ports_.Timer.Start();
 }
 
@@ -117,7 +104,7 @@ void TestRun::GiveUp() {
 
 void TestRun::End() {
     state_ = RunState::Closed;
-    Started = false;
+    play_.Started = false;
     ports_.Timer.Stop();
 }
 
@@ -129,15 +116,15 @@ void TestRun::Abort() {
 
 void TestRun::LandingSequence() {
     state_ = RunState::Landing;
-    PlacePair();
+    rules::PlacePair(play_, setup_, *this);
     ports_.View.ShowCounters();
     Wait(kLandingPauseMs);
-    ResolvePlacement(MoveCount == 1);
-    const int chain = Counters.ChainCount;
-    JudgeLanding();
-    const LandingOutcome outcome = Decide();
+    rules::ResolvePlacement(play_, setup_, *this, play_.MoveCount == 1);
+    const int chain = play_.Counters.ChainCount;
+    rules::JudgeLanding(play_, setup_);
+    const LandingOutcome outcome = rules::Decide(play_, setup_);
     if (ports_.Trace != nullptr)
-        ports_.Trace->LandingDecided(*this, chain, outcome);
+        ports_.Trace->LandingDecided(play_, chain, outcome);
     if (outcome == LandingOutcome::Success) {
         SuccessPrompt();
     } else if (outcome == LandingOutcome::Failure) {
@@ -147,10 +134,10 @@ void TestRun::LandingSequence() {
     TakeNextPair();
     ports_.View.ShowMoveCount();
     DrawPair();
-    FallTick = 0;
-    Verdict = Judgement::Undecided;
-    Started = true;
-    CaptureKey = true;
+    play_.FallTick = 0;
+    play_.Verdict = Judgement::Undecided;
+    play_.Started = true;
+    play_.CaptureKey = true;
     state_ = RunState::Falling;
 }
 
@@ -160,15 +147,16 @@ void TestRun::SuccessPrompt() {
 }
 
 void TestRun::Collapse() {
+    PlayGrid& field = play_.PlayField;
     for (int step = 0; step < kCollapseSteps; ++step) {
         for (int row = kLastVisibleRow; row >= 1; --row) {
             for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
                 const int start = kCollapseStart[column];
                 if (step < start || step > start + kCollapseSlide)
                     continue;
-                PlayField[row + 1][column] = PlayField[row][column];
-                PlayField[row][column] = Cell::Blank;
-                ports_.View.DrawCell(column, row + 1, PlayField[row + 1][column]);
+                field[row + 1][column] = field[row][column];
+                field[row][column] = Cell::Blank;
+                ports_.View.DrawCell(column, row + 1, field[row + 1][column]);
                 ports_.View.DrawCell(column, row, Cell::Blank);
             }
         }
@@ -182,32 +170,32 @@ void TestRun::Collapse() {
 void TestRun::DrawPlayField() {
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = 0; column < kFieldColumns; ++column) {
-            ports_.View.DrawCell(column, row, PlayField[row][column]);
+            ports_.View.DrawCell(column, row, play_.PlayField[row][column]);
         }
     }
 }
 
 void TestRun::TimerTick() {
     Guarded([this] {
-        if (!Started)
+        if (!play_.Started)
             return;
-        ++FallTick;
-        if (FallTick < fallSpeed_)
+        ++play_.FallTick;
+        if (play_.FallTick < fallSpeed_)
             return;
         ports_.Timer.Stop();
         MovePair(0, 1);
-        FallTick = 0;
+        play_.FallTick = 0;
         ports_.Timer.Start();
     });
 }
 
 void TestRun::AutoFall() {
     Guarded([this] {
-        if (!Started)
+        if (!play_.Started)
             return;
         ports_.Timer.Stop();
         MovePair(0, 1);
-        FallTick = 0;
+        play_.FallTick = 0;
         ports_.Timer.Start();
     });
 }
@@ -222,11 +210,11 @@ void TestRun::KeyDown(PlayKey key) {
             }
             return;
         }
-        if (CaptureKey) {
-            HeldKey = static_cast<std::int16_t>(key);
-            CaptureKey = false;
+        if (play_.CaptureKey) {
+            play_.HeldKey = static_cast<std::int16_t>(key);
+            play_.CaptureKey = false;
         }
-        if (!Started)
+        if (!play_.Started)
             return;
         Handle(key);
     });
@@ -244,7 +232,7 @@ void TestRun::Handle(PlayKey key) {
             break;
         case PlayKey::Down:
         case PlayKey::Pad2:
-            if (static_cast<std::int16_t>(key) != HeldKey)
+            if (static_cast<std::int16_t>(key) != play_.HeldKey)
                 MovePair(0, 1);
             break;
         case PlayKey::Enter:
@@ -269,7 +257,78 @@ void TestRun::Handle(PlayKey key) {
 
 void TestRun::KeyUp(PlayKey) {
     if (state_ != RunState::Closed)
-        HeldKey = 0;
+        play_.HeldKey = 0;
+}
+
+// ---- The falling pair and the queue, drawn ----
+
+void TestRun::TakeNextPair() {
+    rules::TakeNextPair(play_, setup_, ports_.Random);
+    ports_.View.DrawQueue();
+    ports_.View.ShowMoveNumbers();
+}
+
+int TestRun::QueueShownPairs() const {
+    return rules::QueueShownPairs(play_, setup_);
+}
+
+std::string TestRun::MoveNumberLabel(int box) const {
+    return rules::MoveNumberLabel(play_, setup_, box);
+}
+
+void TestRun::DrawPair() {
+    const ActivePair& pair = play_.Pair;
+    ports_.View.DrawCell(pair.X, pair.Y, pair.PivotColour);
+    ports_.View.DrawCell(pair.X + pair.DX, pair.Y + pair.DY, pair.SecondColour);
+}
+
+void TestRun::WipePair() {
+    const ActivePair& pair = play_.Pair;
+    ports_.View.DrawCell(pair.X, pair.Y, Cell::Blank);
+    ports_.View.DrawCell(pair.X + pair.DX, pair.Y + pair.DY, Cell::Blank);
+}
+
+void TestRun::MovePair(int dx, int dy) {
+    ports_.Timer.Stop();
+    if (rules::CanShift(play_, dx, dy)) {
+        WipePair();
+        rules::MovePair(play_, dx, dy);
+        DrawPair();
+    } else if (dy == 1) {
+        LandingSequence();
+    }
+    ports_.Timer.Start();
+}
+
+void TestRun::TurnPair(int dir) {
+    ports_.Timer.Stop();
+    WipePair();
+    rules::TurnPair(play_, setup_, dir);
+    DrawPair();
+    ports_.Timer.Start();
+}
+
+// ---- FieldView ----
+
+void TestRun::DrawCell(int column, int row, CellCode code) {
+    ports_.View.DrawCell(column, row, code);
+}
+
+void TestRun::RefreshField() {
+    ports_.View.RefreshField();
+}
+
+void TestRun::ShowCounters() {
+    ports_.View.ShowCounters();
+}
+
+void TestRun::Pause(int milliseconds) {
+    Wait(milliseconds);
+}
+
+void TestRun::StepJudged(const PlayState& state) {
+    if (ports_.Trace != nullptr)
+        ports_.Trace->StepJudged(state);
 }
 
 }  // namespace zeka

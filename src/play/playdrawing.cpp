@@ -35,7 +35,7 @@ void PlayWindow::RefreshField() {
 }
 
 void PlayWindow::ShowCounters() {
-    const PlayCounters& counters = run_->Counters;
+    const PlayCounters& counters = run_->Play().Counters;
     const std::array<const CountRow*, 3> rows{&counters.Erased, &counters.StepErased,
                                               &counters.Remaining};
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -54,14 +54,15 @@ void PlayWindow::ShowCounters() {
 }
 
 void PlayWindow::ShowMoveCount() {
-    SetLabel(labelTe_, QStringLiteral("現在") + Pad(run_->MoveCount, 3) + QStringLiteral("手"));
+    SetLabel(labelTe_,
+             QStringLiteral("現在") + Pad(run_->Play().MoveCount, 3) + QStringLiteral("手"));
 }
 
 void PlayWindow::DrawQueue() {
     const int shown = run_->QueueShownPairs();
     for (int position = 0; position < kQueuePositions; ++position) {
         const QueuePair pair =
-            position < shown ? run_->Queue[static_cast<std::size_t>(position)] : QueuePair{};
+            position < shown ? run_->Play().Queue[static_cast<std::size_t>(position)] : QueuePair{};
         PictureSurface* box = pictureNext_[static_cast<std::size_t>(position / kPairsPerBox)];
         const int x = kPairPitch * (position % kPairsPerBox);
         box->DrawPicture(x, 0, Pictures::Image1(pair.Upper));

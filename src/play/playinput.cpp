@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "engine/mechanics.h"
 #include "play/inputhold.h"
 #include "play/playkeys.h"
 #include "play/playwindow.h"
@@ -123,9 +124,9 @@ void PlayWindow::ScriptedKey(PlayKey key) {
 }
 
 bool PlayWindow::ScriptedFall() {
-    if (Busy() || run_->State() != RunState::Falling || !run_->Started)
+    if (Busy() || run_->State() != RunState::Falling || !run_->Play().Started)
         return false;
-    const bool lands = !run_->CanShift(0, 1);
+    const bool lands = !rules::CanShift(run_->Play(), 0, 1);
     RunEngine([this] { run_->AutoFall(); });
     return lands;
 }

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "engine/keyscript.h"
+
 namespace zeka {
 
 ScriptedPlay::ScriptedPlay(PlayWindow& window, std::string script, ScriptPace pace)
@@ -30,40 +32,34 @@ void ScriptedPlay::Step() {
         return;
     }
     // The pair in play is not the script's next one: the run was given up or restarted.
-    if (window_.Run().MoveCount != landings_ + 1) {
+    if (window_.Run().Play().MoveCount != landings_ + 1) {
         Finish();
         return;
     }
     int wait = pace_.KeyMs;
-    switch (script_[next_]) {
-        case 'L':
-            window_.ScriptedKey(PlayKey::Left);
+    const ScriptToken* token = FindScriptToken(script_[next_]);
+    switch (token != nullptr ? token->Action : ScriptAction::Separator) {
+        case ScriptAction::Key:
+            window_.ScriptedKey(token->Key);
             break;
-        case 'R':
-            window_.ScriptedKey(PlayKey::Right);
-            break;
-        case 'D':
-            window_.ScriptedKey(PlayKey::Down);
-            break;
-        case 'X':
-            window_.ScriptedKey(PlayKey::X);
-            break;
-        case 'Z':
-            window_.ScriptedKey(PlayKey::Z);
-            break;
-        case '.':
+        case ScriptAction::Fall:
             window_.ScriptedFall();
             wait = pace_.FallMs;
             break;
-        case '!':
+        case ScriptAction::FallUntilLanded: {
             // The group's last token: fall row by row until the pair lands.
-            if (!window_.ScriptedFall()) {
+            const bool landed = window_.ScriptedFall();
+            if (!landed && ++falls_ < kMaxScriptFalls) {
                 timer_->start(pace_.FallMs);
                 return;
             }
-            ++landings_;
+            falls_ = 0;
+            if (landed)
+                ++landings_;
             break;
-        default:
+        }
+        case ScriptAction::GiveUp:  // giving up is left to the window's own keys
+        case ScriptAction::Separator:
             wait = 0;  // blanks and anything else only separate
             break;
     }

@@ -1,8 +1,8 @@
 // A key script played into the play window by itself: the watch command of the solve
-// window. The script is what `zeka-cli play` reads (tokens L R D X Z . ! and blanks; '.'
-// is one fall of the pair, '!' falls until the pair lands), fed at a steady pace through
-// the window's own keys and falls, so the run goes the engine's usual road with every
-// pause and question.
+// window. The script is what `zeka-cli play` reads (engine/keyscript.h: tokens L R D X Z
+// . ! and blanks; '.' is one fall of the pair, '!' falls until the pair lands; E is passed
+// over here), fed at a steady pace through the window's own keys and falls, so the run
+// goes the engine's usual road with every pause and question.
 #pragma once
 
 #include <QObject>
@@ -40,6 +40,7 @@ class ScriptedPlay : public QObject {
     ScriptPace pace_;
     std::size_t next_ = 0;
     int landings_ = 0;  // pairs the script has landed
+    int falls_ = 0;     // falls of the current '!' so far
     bool finished_ = false;
     QTimer* timer_ = nullptr;
 };

@@ -1,12 +1,11 @@
-// Placement and landing done by a scratch TestRun: the reference that the bit-board model
-// is checked against, the search's path for fields it cannot hold, and the measure of
-// its speed.
+// Placement and landing done by the engine's mechanics on a scratch PlayState: the
+// reference that the bit-board model is checked against, the search's path for fields it
+// cannot hold, and the measure of its speed.
 #pragma once
 
 #include "core/model.h"
+#include "engine/playstate.h"
 #include "engine/playtypes.h"
-#include "engine/quietports.h"
-#include "engine/testrun.h"
 #include "solver/fastfield.h"
 #include "solver/pairexplorer.h"
 
@@ -24,11 +23,9 @@ class EngineResolver {
     LandingResult Resolve(PlayGrid& field, CarriedCounters& counters, bool first, int moveCount);
 
   private:
-    QuietView view_;
-    FixedAnswers answers_{false};
-    ManualTimer timer_;
-    SeededRandom random_{0};
-    TestRun run_;
+    PlayRules setup_;
+    PlayState state_;
+    NoFieldView view_;
 };
 
 }  // namespace zeka::solver

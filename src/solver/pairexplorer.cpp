@@ -3,15 +3,30 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/keyscript.h"
+#include "engine/mechanics.h"
+
 namespace zeka::solver {
 
 namespace {
 
 constexpr int kOrientations = 4;
-// Codes that no field holds, written by PlacePair so that the resting cells can be found.
+// Colours no field holds for the pair that PlacePair sets down (on a field put back
+// afterwards): a second blob that vanished reads Blank.
 constexpr CellCode kPivotMark = 0x3ff1;
 constexpr CellCode kSecondMark = 0x3ff2;
-constexpr char kActions[] = {'L', 'R', 'X', 'Z', '.'};
+// What the pair can do from a state, in this order, with the script token that does it.
+struct Action {
+    char Token;
+    int DX;
+    int DY;
+    int Turn;  // 1 clockwise, -1 counter-clockwise, 0 a move
+};
+constexpr Action kActions[] = {
+    {kScriptLeft, -1, 0, 0},     {kScriptRight, 1, 0, 0},
+    {kScriptClockwise, 0, 0, 1}, {kScriptCounterClockwise, 0, 0, -1},
+    {kScriptFall, 0, 1, 0},
+};
 
 }  // namespace
 
@@ -23,8 +38,7 @@ int OrientationIndex(int dx, int dy) {
     return dy > 0 ? 2 : 3;
 }
 
-PairExplorer::PairExplorer(const Problem& problem, const RuleSet& rules)
-    : run_(problem, rules, 0, PlayPorts{view_, answers_, timer_, random_, nullptr}) {}
+PairExplorer::PairExplorer(const Problem& problem, const RuleSet& rules) : setup_(problem, rules) {}
 
 std::size_t PairExplorer::Index(const State& state) {
     const int cell = state.Y * kFieldColumns + state.X;
@@ -34,21 +48,22 @@ std::size_t PairExplorer::Index(const State& state) {
 }
 
 void PairExplorer::Put(const State& state) {
-    run_.Pair.X = state.X;
-    run_.Pair.Y = state.Y;
-    run_.Pair.DX = state.DX;
-    run_.Pair.DY = state.DY;
-    run_.QuickTurnPending = state.Pending;
+    state_.Pair.X = state.X;
+    state_.Pair.Y = state.Y;
+    state_.Pair.DX = state.DX;
+    state_.Pair.DY = state.DY;
+    state_.QuickTurnPending = state.Pending;
 }
 
 PairExplorer::State PairExplorer::Take() const {
-    return State{static_cast<std::int8_t>(run_.Pair.X), static_cast<std::int8_t>(run_.Pair.Y),
-                 static_cast<std::int8_t>(run_.Pair.DX), static_cast<std::int8_t>(run_.Pair.DY),
-                 run_.QuickTurnPending};
+    const ActivePair& pair = state_.Pair;
+    return State{static_cast<std::int8_t>(pair.X), static_cast<std::int8_t>(pair.Y),
+                 static_cast<std::int8_t>(pair.DX), static_cast<std::int8_t>(pair.DY),
+                 state_.QuickTurnPending};
 }
 
 void PairExplorer::Explore(const PlayGrid& field, bool quickTurnPending, bool withRoutes) {
-    run_.PlayField = field;
+    state_.PlayField = field;
     if (++stamp_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
         std::fill(rests_.begin(), rests_.end(), 0);
@@ -75,33 +90,20 @@ void PairExplorer::Explore(const PlayGrid& field, bool quickTurnPending, bool wi
         const State state = queue_[head];
         const std::size_t index = Index(state);
         Put(state);
-        const bool canFall = run_.CanShift(0, 1);
+        const bool canFall = rules::CanShift(state_, 0, 1);
         if (!canFall) {
             resting_.push_back(index);
             rests_[index] = stamp_;
         }
-        for (char action : kActions) {
+        for (const Action& action : kActions) {
+            if (action.DY == 1 && !canFall)
+                continue;
             Put(state);
-            switch (action) {
-                case 'L':
-                    run_.MovePair(-1, 0);
-                    break;
-                case 'R':
-                    run_.MovePair(1, 0);
-                    break;
-                case 'X':
-                    run_.TurnPair(1);
-                    break;
-                case 'Z':
-                    run_.TurnPair(-1);
-                    break;
-                default:
-                    if (!canFall)
-                        continue;
-                    run_.MovePair(0, 1);
-                    break;
-            }
-            visit(Take(), static_cast<int>(index), action);
+            if (action.Turn != 0)
+                rules::TurnPair(state_, setup_, action.Turn);
+            else
+                rules::MovePair(state_, action.DX, action.DY);
+            visit(Take(), static_cast<int>(index), action.Token);
         }
     }
 }
@@ -112,27 +114,17 @@ PairLanding PairExplorer::Rest(const State& state) {
     landing.Y = state.Y;
     landing.DX = state.DX;
     landing.DY = state.DY;
-    const PlayGrid saved = run_.PlayField;
+    const PlayGrid saved = state_.PlayField;
     Put(state);
-    run_.Pair.PivotColour = kPivotMark;
-    run_.Pair.SecondColour = kSecondMark;
-    run_.PlacePair();
-    landing.PivotRow = static_cast<std::int8_t>(run_.Pair.Y);
-    landing.PivotColumn = static_cast<std::int8_t>(run_.Pair.X);
-    const int column = state.X + state.DX;
-    landing.SecondColumn = static_cast<std::int8_t>(column);
-    landing.SecondVanished = run_.Pair.SecondColour == Cell::Blank;
-    if (landing.SecondVanished) {
-        // The vanishing blob is wiped last, in its resting cell.
-        landing.SecondRow = static_cast<std::int8_t>(view_.LastRow);
-    } else {
-        for (int row = 0; row < kFieldRows; ++row) {
-            if (run_.PlayField[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] ==
-                kSecondMark)
-                landing.SecondRow = static_cast<std::int8_t>(row);
-        }
-    }
-    run_.PlayField = saved;
+    state_.Pair.PivotColour = kPivotMark;
+    state_.Pair.SecondColour = kSecondMark;
+    const int secondRow = rules::PlacePair(state_, setup_, view_);
+    landing.PivotRow = static_cast<std::int8_t>(state_.Pair.Y);
+    landing.PivotColumn = static_cast<std::int8_t>(state_.Pair.X);
+    landing.SecondColumn = static_cast<std::int8_t>(state.X + state.DX);
+    landing.SecondRow = static_cast<std::int8_t>(secondRow);
+    landing.SecondVanished = state_.Pair.SecondColour == Cell::Blank;
+    state_.PlayField = saved;
     return landing;
 }
 

@@ -1,6 +1,6 @@
 // Where a pair can come to rest: every state the pair reaches from where it enters by the
 // keys of the test run and single falls of the fall timer, played with the engine's own
-// pair code (TestRun::MovePair, TurnPair, CanShift, PlacePair) on a scratch TestRun.
+// pair code (rules::MovePair, TurnPair, CanShift, PlacePair) on a scratch PlayState.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "core/model.h"
+#include "engine/playstate.h"
 #include "engine/playtypes.h"
-#include "engine/quietports.h"
-#include "engine/testrun.h"
 
 namespace zeka::solver {
 
@@ -55,16 +54,6 @@ class PairExplorer {
         std::int8_t X, Y, DX, DY;
         bool Pending;
     };
-    class MarkView : public QuietView {
-      public:
-        void DrawCell(int column, int row, CellCode) override {
-            LastColumn = column;
-            LastRow = row;
-        }
-        int LastColumn = 0;
-        int LastRow = 0;
-    };
-
     struct RestingState {
         State At;
         int Keys;           // tokens of the script, the final '!' included (when asked for)
@@ -80,11 +69,9 @@ class PairExplorer {
     // The resting states of the last exploration, one for each place, in order.
     void Resting(bool withKeys, std::vector<RestingState>& out) const;
 
-    MarkView view_;
-    FixedAnswers answers_{false};
-    ManualTimer timer_;
-    SeededRandom random_{0};
-    TestRun run_;
+    PlayRules setup_;
+    PlayState state_;
+    NoFieldView view_;
 
     static constexpr int kStates = kFieldRows * kFieldColumns * 4 * 2;
     std::vector<std::uint32_t> seen_ = std::vector<std::uint32_t>(kStates, 0);

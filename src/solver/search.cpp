@@ -181,8 +181,18 @@ class Worker {
     // The placements of the pair of move depth + 1 from `node`, one for each field they
     // leave right after PlacePair, in the order of their landings.
     void Children(const State& node, int depth, std::vector<PairLanding>& out) {
+        const std::vector<PairLanding>& children = ChildrenOf(node, depth, out);
+        if (&children != &out)
+            out = children;
+    }
+
+    // The same, either in `scratch` or straight from the cache of landings: valid until
+    // the next look at another position.
+    const std::vector<PairLanding>& ChildrenOf(const State& node, int depth,
+                                               std::vector<PairLanding>& scratch) {
         const std::vector<PairLanding>& landings = LandingsFrom(node);
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
+        std::vector<PairLanding>& out = scratch;
         out.clear();
         if (depth == 0) {
             // The first pair may enter over blobs of the problem's field and cover them:
@@ -199,17 +209,15 @@ class Worker {
                     out.push_back(landing);
                 }
             }
-            return;
+            return out;
         }
         // Later pairs only fill blank cells: the same cells with the same codes give the
         // same field. Landings are distinct by their cells, so two colours, both there,
         // always give distinct fields.
         const bool bothShown = pivot != second && pivot != Cell::Blank && second != Cell::Blank;
         if (bothShown && std::none_of(landings.begin(), landings.end(),
-                                      [](const PairLanding& l) { return l.SecondVanished; })) {
-            out = landings;
-            return;
-        }
+                                      [](const PairLanding& l) { return l.SecondVanished; }))
+            return landings;
         signatures_.clear();
         for (const PairLanding& landing : landings) {
             const std::uint64_t signature = Signature(landing, pivot, second);
@@ -218,6 +226,7 @@ class Worker {
             signatures_.push_back(signature);
             out.push_back(landing);
         }
+        return out;
     }
 
     // The solutions below `node`, the position after `depth` landings that went on. Sets
@@ -235,14 +244,47 @@ class Worker {
         const bool useTable = UsesTable(depth);
         if (useTable && shared_.Table->Find(key, tally))
             return tally;
-        std::vector<PairLanding>& children = childLists_[Index(depth)];
-        Children(node, depth, children);
+        std::vector<PairLanding>& scratch = childLists_[Index(depth)];
+        const std::vector<PairLanding>* list = &ChildrenOf(node, depth, scratch);
+        if (list != &scratch && shared_.Setup.Found) {
+            // Handing a solution over looks at other positions: keep the landings here.
+            scratch = *list;
+            list = &scratch;
+        }
+        // The landings may be the cache's: not to be read once another position was looked
+        // at, as the searches below do.
+        const std::vector<PairLanding>& children = *list;
+        const std::size_t count = children.size();
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
+        if (depth + 1 >= shared_.PassLimit) {
+            // The last move of the pass: only the landings that succeed count.
+            for (std::size_t i = 0; i < children.size(); ++i) {
+                if (!Count()) {
+                    complete = false;
+                    return tally;
+                }
+                State child = node;
+                if (Play(child, depth, children[i], pivot, second).Outcome !=
+                    LandingOutcome::Success)
+                    continue;
+                tally.Count = SaturatingAdd(tally.Count, 1);
+                tally.Lengths |= 1;
+                path_.push_back(static_cast<std::uint8_t>(i));
+                Keep(path_);
+                path_.pop_back();
+                if (shared_.Options.FirstOnly) {
+                    complete = false;
+                    return tally;
+                }
+            }
+            if (complete && useTable)
+                shared_.Table->Store(key, tally, depth);
+            return tally;
+        }
         // Every placement first, so that the table lines of the positions that go on are
         // fetched while the next ones are played; then the searches below them in order.
         std::vector<Kid>& kids = kids_[Index(depth)];
-        kids.resize(children.size());
-        const bool deeper = depth + 1 < shared_.PassLimit;
+        kids.resize(count);
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (!Count()) {
                 complete = false;
@@ -252,15 +294,14 @@ class Worker {
             kid.Node = node;
             kid.Outcome = Play(kid.Node, depth, children[i], pivot, second).Outcome;
             if (kid.Outcome == LandingOutcome::Continue) {
-                kid.Alive =
-                    deeper && model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
+                kid.Alive = model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
                 if (kid.Alive && UsesTable(depth + 1)) {
                     kid.Key = model_.Key(kid.Node, TableMeta(depth + 1));
                     shared_.Table->Prefetch(kid.Key);
                 }
             }
         }
-        for (std::size_t i = 0; i < children.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             Kid& kid = kids[i];
             path_.push_back(static_cast<std::uint8_t>(i));
             bool goOn = true;

@@ -10,8 +10,9 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/keyscript.h"
+#include "engine/mechanics.h"
 #include "engine/quietports.h"
-#include "engine/testrun.h"
 #include "solver/engineresolver.h"
 #include "solver/pairexplorer.h"
 #include "solver/search.h"
@@ -25,119 +26,37 @@ using solver::PairExplorer;
 using solver::PairRoute;
 using solver::PathStep;
 
-constexpr int kMaxFallsPerLanding = 64;  // a pair lands within 16 falls; this only bounds '!'
-
 // The pairs of moves 1..count as a run with `seed` brings them in: the draws of random
 // colours do not depend on where the pairs are put.
 std::vector<std::pair<CellCode, CellCode>> PairsOfRun(const Problem& problem, const RuleSet& rules,
                                                       std::uint64_t seed, int count) {
-    QuietView view;
-    FixedAnswers answers(false);
-    ManualTimer timer;
+    const PlayRules setup(problem, rules);
     SeededRandom random(seed);
-    TestRun run(problem, rules, 0, PlayPorts{view, answers, timer, random, nullptr});
-    run.Load();
+    PlayState state;
+    rules::ResetPlay(state, setup, random);
     std::vector<std::pair<CellCode, CellCode>> pairs;
     for (int move = 0; move < count; ++move) {
-        if (move == 0)
-            run.Go();
-        else
-            run.TakeNextPair();
-        pairs.emplace_back(run.Pair.PivotColour, run.Pair.SecondColour);
+        rules::TakeNextPair(state, setup, random);
+        pairs.emplace_back(state.Pair.PivotColour, state.Pair.SecondColour);
     }
     return pairs;
 }
-
-// Records the landings of a run.
-class LandingLog : public PlayTrace {
-  public:
-    void LandingDecided(const TestRun& run, int chain, LandingOutcome outcome) override {
-        Landings.push_back(ScriptLanding{run.MoveCount, chain, outcome, run.PlayField});
-    }
-    std::vector<ScriptLanding> Landings;
-};
-
-// A TestRun as `zeka-cli play` drives it: started, every question answered No.
-class ScriptRun {
-  public:
-    ScriptRun(const Problem& problem, const RuleSet& rules, std::uint64_t seed)
-        : random_(seed),
-          run_(problem, rules, 0, PlayPorts{view_, answers_, timer_, random_, &log_}) {
-        run_.Load();
-        run_.Go();
-    }
-
-    TestRun& Run() { return run_; }
-    const std::vector<ScriptLanding>& Landings() const { return log_.Landings; }
-
-    void Play(char token) {
-        if (run_.State() == RunState::Closed)
-            return;
-        switch (token) {
-            case 'L':
-                Press(PlayKey::Left);
-                break;
-            case 'R':
-                Press(PlayKey::Right);
-                break;
-            case 'D':
-                Press(PlayKey::Down);
-                break;
-            case 'X':
-                Press(PlayKey::X);
-                break;
-            case 'Z':
-                Press(PlayKey::Z);
-                break;
-            case '.':
-                run_.AutoFall();
-                break;
-            case '!': {
-                const std::size_t landings = log_.Landings.size();
-                for (int fall = 0; fall < kMaxFallsPerLanding && log_.Landings.size() == landings &&
-                                   run_.State() != RunState::Closed;
-                     ++fall) {
-                    run_.AutoFall();
-                }
-                break;
-            }
-            case 'E':
-                run_.End();
-                break;
-            default:
-                break;
-        }
-    }
-
-  private:
-    void Press(PlayKey key) {
-        run_.KeyDown(key);
-        run_.KeyUp(key);
-    }
-
-    QuietView view_;
-    FixedAnswers answers_{false};
-    ManualTimer timer_;
-    SeededRandom random_;
-    LandingLog log_;
-    TestRun run_;
-};
 
 // Plays the moves of a path through a real TestRun, choosing for each the shortest keys
 // that leave the field the search placed; fills `solution` and returns false when the run
 // does not go as the search says.
 bool ReplayPath(const Problem& problem, const RuleSet& rules, std::uint64_t seed,
                 const std::vector<PathStep>& steps, Solution& solution) {
-    ScriptRun script(problem, rules, seed);
+    ScriptPlayer script(problem, rules, seed);
     PairExplorer explorer(problem, rules);
     EngineResolver placer(problem, rules);
     std::vector<PairRoute> routes;
     solution = Solution{};
     for (std::size_t move = 0; move < steps.size(); ++move) {
         const PathStep& step = steps[move];
-        TestRun& run = script.Run();
-        if (run.State() == RunState::Closed)
+        if (script.Closed())
             return false;
+        const PlayState& run = script.Run().Play();
         explorer.Routes(run.PlayField, run.QuickTurnPending, routes);
         const PairRoute* best = nullptr;
         for (const PairRoute& route : routes) {
@@ -163,8 +82,7 @@ bool ReplayPath(const Problem& problem, const RuleSet& rules, std::uint64_t seed
         solved.SecondColumn = best->Landing.SecondColumn;
         solved.SecondVanished = best->Landing.SecondVanished;
         solved.FieldAfterPlacement = step.Placed;
-        for (char token : best->Keys)
-            script.Play(token);
+        script.Play(best->Keys);
         if (script.Landings().size() != move + 1)
             return false;
         const ScriptLanding& landing = script.Landings().back();
@@ -328,17 +246,6 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
     result.ShortestProven = result.Shortest.has_value();
     result.ElapsedMs = elapsedMs();
     return result;
-}
-
-std::vector<ScriptLanding> PlayScript(const Problem& problem, const RuleSet& rules,
-                                      std::uint64_t seed, std::string_view keys) {
-    ScriptRun script(problem, rules, seed);
-    for (char token : keys) {
-        if (script.Run().State() == RunState::Closed)
-            break;
-        script.Play(token);
-    }
-    return script.Landings();
 }
 
 }  // namespace zeka

@@ -1,7 +1,7 @@
 // The solver: every way to play the first K pairs of a problem, judged exactly as the test
 // run judges them, with the shortest solutions first and a proof when there is none.
 //
-// Placements come from the engine's own pair code (TestRun::MovePair, TurnPair, PlacePair)
+// Placements come from the engine's own pair code (rules::MovePair, TurnPair, PlacePair)
 // driven by the keys of the test run and single falls of the fall timer; two landings are
 // the same placement when the field right after PlacePair is the same. The chain, the
 // counters and the judgement after each placement are the engine's (a compact bit-board
@@ -10,7 +10,8 @@
 //
 // Plain C++; Solve may run for a long time and is meant to be called from a worker thread.
 // It stops when Cancel becomes true, at a time or position budget, or (FirstOnly) at the
-// first shortest solution, and then reports what it found so far.
+// first shortest solution, and then reports what it found so far. Solutions are key
+// scripts (engine/keyscript.h: PlayScript plays one back).
 #pragma once
 
 #include <atomic>
@@ -23,12 +24,13 @@
 #include <vector>
 
 #include "core/model.h"
+#include "engine/keyscript.h"
 #include "engine/playtypes.h"
 
 namespace zeka {
 
 inline constexpr int kMaxSolveMoves = 16;
-inline constexpr std::uint64_t kDefaultSolveSeed = 1;
+inline constexpr std::uint64_t kDefaultSolveSeed = kDefaultScriptSeed;
 inline constexpr int kDefaultMaxSolutions = 100;
 
 // Reported through SolveOptions::Progress while the search runs.
@@ -150,17 +152,5 @@ struct SolveResult {
 int SolveMoveLimit(const Problem& problem, const RuleSet& rules, int maxMoves);
 
 SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptions& options);
-
-// One landing of a key script played through a TestRun, as `zeka-cli play` plays it.
-struct ScriptLanding {
-    int Move = 0;
-    int Chain = 0;
-    LandingOutcome Outcome = LandingOutcome::Continue;
-    PlayGrid Field{};  // after the chain
-};
-// Plays `keys` (tokens L R D X Z . ! and blanks) from the start with `seed`, stopping at
-// the first success or failure; returns the landings in order.
-std::vector<ScriptLanding> PlayScript(const Problem& problem, const RuleSet& rules,
-                                      std::uint64_t seed, std::string_view keys);
 
 }  // namespace zeka

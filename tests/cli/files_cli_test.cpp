@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "clirunner.h"
@@ -58,6 +61,38 @@ TEST(CliFiles, APipeOrAFolderIsRefusedAtOnce) {
     struct stat info {};
     ASSERT_EQ(::stat(dir.File("pipe").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A reader that goes away halfway: the write fails (EPIPE) and is reported, instead of
+// the signal ending zeka-cli; the pipe stays a pipe.
+TEST(CliFiles, APipeWhoseReaderLeavesEarlyIsAWriteError) {
+    TempDir dir;
+    WriteAll(dir.File("set.ZEQ"), GoldenBlankProblemFile());
+    const std::vector<std::vector<std::string>> commands = {
+        {"new", "PIPE"},
+        {"resave", dir.File("set.ZEQ"), "PIPE"},
+        {"export-html", dir.File("set.ZEQ"), "PIPE", "--from", "1", "--to", "100"},
+    };
+    int index = 0;
+    for (std::vector<std::string> args : commands) {
+        SCOPED_TRACE(args[0]);
+        EarlyClosingPipe pipe(dir.File("pipe" + std::to_string(index++)));
+        std::replace(args.begin(), args.end(), std::string("PIPE"), pipe.Path());
+        const CliResult result = RunCli(args);
+        EXPECT_GT(pipe.Finish(), 0);
+        EXPECT_EQ(result.ExitCode, 2) << "killed by a signal when -1";
+        EXPECT_NE(result.Err.find(pipe.Path()), std::string::npos) << result.Err;
+        EXPECT_NE(result.Err.find(std::strerror(EPIPE)), std::string::npos) << result.Err;
+        struct stat info {};
+        ASSERT_EQ(::stat(pipe.Path().c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    }
+    // Printed output into a pipe whose reader has gone (`zeka-cli info ... | head -0`).
+    CliSetting closed;
+    closed.OutputToClosedPipe = true;
+    const CliResult printed = RunCli({"info", dir.File("set.ZEQ")}, closed);
+    EXPECT_EQ(printed.ExitCode, 2);
+    EXPECT_NE(printed.Err.find("standard output"), std::string::npos) << printed.Err;
 }
 
 TEST(CliFiles, StandardOutputAsTheOutputFile) {

@@ -1,6 +1,7 @@
 // Menus, shortcuts, the toolbar, read-only enabling and quitting of Form1.
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
@@ -33,7 +34,7 @@ class CommandMapTest : public QObject {
             {"mnuEndItem", "おしまい(&X)", "Ctrl+Q"},
             {"mnuEditItem", "エディット(&E)", ""},
             {"mnuUndo", "元に戻す(&U)", "Ctrl+Z"},
-            {"mnuRedo", "やり直し(&R)", "Ctrl+Shift+Z"},
+            {"mnuRedo", "やり直し(&Y)", "Ctrl+Shift+Z"},
             {"mnuSetField", "フィールド(&F)", "F3"},
             {"mnuSetNextNupe", "NEXTぬぺ(&N)", "F4"},
             {"mnuSetRandomNupe", "ランダムぬぺ(&R)...", "F5"},
@@ -57,6 +58,7 @@ class CommandMapTest : public QObject {
             {"mnuTrace", "トレース(&T)", "Shift+F7"},
             {"mnuSolve", "解を探す(&S)…", "Ctrl+F"},
             {"mnuCheckAll", "全問チェック(&K)…", ""},
+            {"mnuGenerate", "問題を作る(&M)…", ""},
             {"mnuSetteiItem", "設定(&S)", ""},
             {"mnuSetRule", "ルール(&R)...", "Shift+F8"},
             {"mnuOption", "オプション(&O)...", "Shift+F6"},
@@ -105,11 +107,37 @@ class CommandMapTest : public QObject {
                          "mnuPasteCode"}));
         QCOMPARE(names("mnuShiftField"),
                  QStringList({"mnuUpField", "mnuDownField", "mnuLeftField", "mnuRightField"}));
-        QCOMPARE(names("mnuGoItem"),
-                 QStringList({"mnuTest", "mnuTrace", "mnuSep31", "mnuSolve", "mnuCheckAll"}));
+        QCOMPARE(names("mnuGoItem"), QStringList({"mnuTest", "mnuTrace", "mnuSep31", "mnuSolve",
+                                                  "mnuCheckAll", "mnuGenerate"}));
         QCOMPARE(names("mnuHelpItem"), QStringList({"mnuHelp", "mnuSep51", "mnuVersion"}));
         for (QAction* action : editor.Window->findChildren<QAction*>()) {
             QVERIFY2(action->shortcut() != QKeySequence(Qt::Key_F8), "F8 has no command");
+        }
+    }
+
+    // A letter taken by two items of one menu only moves between them instead of choosing
+    // one (Alt+E, R must open the random colours). The two "(&N)" of the Edit menu are the
+    // documented captions and stay.
+    void AccessKeysChooseOneItemPerMenu() {
+        Editor editor;
+        QList<QWidget*> menus{editor.Window->menuBar()};
+        for (QMenu* menu : editor.Window->menuBar()->findChildren<QMenu*>())
+            menus << menu;
+        for (QWidget* menu : menus) {
+            QMultiMap<QChar, QString> holders;
+            for (QAction* action : menu->actions()) {
+                const qsizetype at = action->text().indexOf(QLatin1Char('&'));
+                if (at >= 0 && at + 1 < action->text().size())
+                    holders.insert(action->text().at(at + 1).toUpper(), action->objectName());
+            }
+            for (const QChar letter : holders.uniqueKeys()) {
+                const QStringList items = holders.values(letter);
+                if (menu->objectName() == QLatin1String("mnuEditItem") && letter == u'N')
+                    continue;
+                QVERIFY2(items.size() == 1,
+                         qPrintable(menu->objectName() + QLatin1Char(' ') + letter +
+                                    QLatin1String(": ") + items.join(QLatin1Char(' '))));
+            }
         }
     }
 
@@ -249,8 +277,9 @@ class CommandMapTest : public QObject {
             return editor.Window->Action(QString::fromUtf8(name))->isEnabled();
         };
         QVERIFY(editor.Window->Action(QStringLiteral("mnuReadOnly"))->isChecked());
-        for (const char* name : {"mnuEditItem", "mnuSetField", "mnuSetQuestType", "mnuUpField",
-                                 "mnuExchange", "mnuInitQ", "mnuSaveFile", "mnuRenameSave"}) {
+        for (const char* name :
+             {"mnuEditItem", "mnuSetField", "mnuSetQuestType", "mnuUpField", "mnuExchange",
+              "mnuInitQ", "mnuSaveFile", "mnuRenameSave", "mnuGenerate"}) {
             QVERIFY2(!enabled(name), name);
         }
         for (const char* name : {"mnuNewFile", "mnuLoadFile", "mnuReadOnly", "mnuTextOut",

@@ -1,6 +1,7 @@
 // Pictures stay pixel art at a whole scale factor: the main window rendered at scale 2
 // (QT_SCALE_FACTOR=2, set by CTest) shows every source pixel of a label picture or a
 // toolbar icon as a uniform 2 x 2 block of the same colour.
+#include <QFile>
 #include <QLabel>
 #include <QStyle>
 #include <QToolBar>
@@ -188,6 +189,51 @@ class CrispPicturesTest : public QObject {
                 QStringLiteral(ZEKA_PACKAGING_DIR "/icons/org.zeka.Zeka-%1.png").arg(size));
             QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), expected);
         }
+    }
+
+    // The program's own reader of the pictures gives what Qt's XPM reader gives, for every
+    // picture of the resources, and the cursor pictures are the drawings with cyan for '.'.
+    void PicturesReadAsQtReadsThem() {
+        const QStringList names = QDir(QStringLiteral(":/pictures")).entryList({"*.xpm"});
+        QVERIFY(names.size() > 40);
+        for (const QString& name : names) {
+            QFile file(QStringLiteral(":/pictures/") + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            QImage byQt;
+            QVERIFY(byQt.loadFromData(text, "XPM"));
+            const QImage ours = zeka::ReadPixelArt(text);
+            QVERIFY2(ours.convertToFormat(QImage::Format_ARGB32) ==
+                         byQt.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(name));
+            QCOMPARE(ours.hasAlphaChannel(), byQt.hasAlphaChannel());
+        }
+        for (int code = 0; code < 14; ++code) {
+            QFile file(QStringLiteral(":/pictures/cell%1.xpm").arg(code, 2, 10, QLatin1Char('0')));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QImage byQt;
+            QVERIFY(byQt.loadFromData(file.readAll().replace("\". c #FFFFFF\"", "\". c #00FFFF\""),
+                                      "XPM"));
+            QCOMPARE(Pictures::Image1B(code).toImage().convertToFormat(QImage::Format_ARGB32),
+                     byQt.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
+    void MalformedPixelArtIsRefused_data() {
+        QTest::addColumn<QByteArray>("xpm");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no values") << QByteArray("static char* x[] = {};");
+        QTest::newRow("two characters a pixel")
+            << QByteArray("\"1 1 1 2\", \"ab c #000000\", \"ab\"");
+        QTest::newRow("unknown symbol") << QByteArray("\"2 1 1 1\", \". c #000000\", \".x\"");
+        QTest::newRow("short row") << QByteArray("\"2 1 1 1\", \". c #000000\", \".\"");
+        QTest::newRow("missing row") << QByteArray("\"1 2 1 1\", \". c #000000\", \".\"");
+        QTest::newRow("named colour") << QByteArray("\"1 1 1 1\", \". c red\", \".\"");
+        QTest::newRow("unclosed") << QByteArray("\"1 1 1 1\", \". c #000000\", \".");
+    }
+    void MalformedPixelArtIsRefused() {
+        QFETCH(QByteArray, xpm);
+        QVERIFY(zeka::ReadPixelArt(xpm).isNull());
     }
 };
 

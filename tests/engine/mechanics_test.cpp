@@ -21,12 +21,12 @@ TEST_P(SettleTest, ChainLeavesFieldAndCounts) {
     const SettleCase& c = GetParam();
     Rig rig(c.Before);
     rig.Rules.InvErase = c.InvErase;
-    TestRun& run = rig.Make();
-    run.ResolvePlacement(false);
-    EXPECT_EQ(FieldPicture(run.PlayField, kLastVisibleRow + 1 - static_cast<int>(c.After.size())),
+    PlayState& state = rig.Load();
+    rules::ResolvePlacement(state, *rig.Setup, rig.Field, false);
+    EXPECT_EQ(FieldPicture(state.PlayField, kLastVisibleRow + 1 - static_cast<int>(c.After.size())),
               c.After);
-    EXPECT_EQ(run.Counters.Erased, c.Erased);
-    EXPECT_EQ(run.Counters.ChainCount, c.Chain);
+    EXPECT_EQ(state.Counters.Erased, c.Erased);
+    EXPECT_EQ(state.Counters.ChainCount, c.Chain);
 }
 
 // Rows 2..14: `top` from row 2 down, blank rows, then `bottom` down to row 14.
@@ -124,13 +124,14 @@ TEST(MechanicsTest, PlacesAndColoursAtOnce) {
     };
     for (const Case& c : cases) {
         Rig rig(c.Field);
-        rig.Make().ResolvePlacement(false);
-        ASSERT_EQ(rig.Trace.Steps.size(), 1u);
-        EXPECT_EQ(rig.Trace.Steps[0].Counters.PlacesAtOnce, c.Places);
-        EXPECT_EQ(rig.Trace.Steps[0].Counters.ColoursAtOnce, c.Colours);
+        PlayState& state = rig.Load();
+        rules::ResolvePlacement(state, *rig.Setup, rig.Field, false);
+        ASSERT_EQ(rig.Field.Steps.size(), 1u);
+        EXPECT_EQ(rig.Field.Steps[0].Counters.PlacesAtOnce, c.Places);
+        EXPECT_EQ(rig.Field.Steps[0].Counters.ColoursAtOnce, c.Colours);
         // The step reset follows the judgement.
-        EXPECT_EQ(rig.Run->Counters.PlacesAtOnce, 0);
-        EXPECT_EQ(rig.Run->Counters.ColoursAtOnce, 0);
+        EXPECT_EQ(state.Counters.PlacesAtOnce, 0);
+        EXPECT_EQ(state.Counters.ColoursAtOnce, 0);
     }
 }
 
@@ -140,58 +141,60 @@ TEST(MechanicsTest, PlacesAndColoursAtOnce) {
 TEST(MechanicsTest, ForeignCodesGroupWithoutColourCounts) {
     for (char symbol : {'?', '7', 'k', 'x'}) {
         Rig rig({"h.....", "......", std::string(4, symbol) + "o."});
-        TestRun& run = rig.Make();
-        EXPECT_EQ(run.Counters.Remaining, (CountRow{2, 0, 0, 0, 0, 0, 2})) << symbol;
-        run.ResolvePlacement(false);
-        ASSERT_EQ(rig.Trace.Steps.size(), 1u) << symbol;
-        const PlayCounters& step = rig.Trace.Steps[0].Counters;
+        PlayState& state = rig.Load();
+        EXPECT_EQ(state.Counters.Remaining, (CountRow{2, 0, 0, 0, 0, 0, 2})) << symbol;
+        rules::ResolvePlacement(state, *rig.Setup, rig.Field, false);
+        ASSERT_EQ(rig.Field.Steps.size(), 1u) << symbol;
+        const PlayCounters& step = rig.Field.Steps[0].Counters;
         EXPECT_EQ(step.PlacesAtOnce, 1) << symbol;
         EXPECT_EQ(step.ColoursAtOnce, 0) << symbol;
         EXPECT_EQ(step.MaxGroup, 4) << symbol;
         EXPECT_EQ(step.StepErased, (CountRow{0, 0, 0, 0, 0, 0, 1})) << symbol;
-        EXPECT_EQ(FieldPicture(run.PlayField, 12), (Picture{"......", "......", "o....."}))
+        EXPECT_EQ(FieldPicture(state.PlayField, 12), (Picture{"......", "......", "o....."}))
             << symbol;
     }
     Rig marks({"hhhh.."});
-    marks.Make().ResolvePlacement(false);
-    EXPECT_TRUE(marks.Trace.Steps.empty());
-    EXPECT_EQ(marks.Run->Counters.Remaining, (CountRow{4, 0, 0, 0, 0, 0, 4}));
+    PlayState& state = marks.Load();
+    rules::ResolvePlacement(state, *marks.Setup, marks.Field, false);
+    EXPECT_TRUE(marks.Field.Steps.empty());
+    EXPECT_EQ(state.Counters.Remaining, (CountRow{4, 0, 0, 0, 0, 0, 4}));
 }
 
 TEST(MechanicsTest, MaxGroupPersistsUntilAnEraseStepCompletes) {
     Rig rig({"......", "BBB..."});
-    TestRun& run = rig.Make();
-    run.ResolvePlacement(false);
-    EXPECT_EQ(run.Counters.MaxGroup, 3);
-    run.PlayField[13][6] = Cell::Red;  // a landing with a single blob
-    run.ResolvePlacement(false);
-    EXPECT_EQ(run.Counters.MaxGroup, 3);
-    run.PlayField[13][1] = Cell::Blue;  // completes four: scanned, erased, then reset
-    run.ResolvePlacement(false);
-    ASSERT_EQ(rig.Trace.Steps.size(), 1u);
-    EXPECT_EQ(rig.Trace.Steps[0].Counters.MaxGroup, 4);
-    EXPECT_EQ(run.Counters.MaxGroup, 1);  // the closing scan saw the lone red
+    PlayState& state = rig.Load();
+    const auto resolve = [&] { rules::ResolvePlacement(state, *rig.Setup, rig.Field, false); };
+    resolve();
+    EXPECT_EQ(state.Counters.MaxGroup, 3);
+    state.PlayField[13][6] = Cell::Red;  // a landing with a single blob
+    resolve();
+    EXPECT_EQ(state.Counters.MaxGroup, 3);
+    state.PlayField[13][1] = Cell::Blue;  // completes four: scanned, erased, then reset
+    resolve();
+    ASSERT_EQ(rig.Field.Steps.size(), 1u);
+    EXPECT_EQ(rig.Field.Steps[0].Counters.MaxGroup, 4);
+    EXPECT_EQ(state.Counters.MaxGroup, 1);  // the closing scan saw the lone red
 }
 
 TEST(MechanicsTest, ConnectHitForKind11IsSetBySmallGroupsAndKeptUntilStepEnd) {
     Rig rig({"GG....", "RRRR.."});
     rig.Problem.QuestType = QuestKind::Connect;
     rig.Problem.QuestNum = 2;
-    TestRun& run = rig.Make();
-    run.ResolvePlacement(false);
-    ASSERT_EQ(rig.Trace.Steps.size(), 1u);
-    EXPECT_EQ(rig.Trace.Steps[0].Verdict, Judgement::Met);
+    PlayState& state = rig.Load();
+    rules::ResolvePlacement(state, *rig.Setup, rig.Field, false);
+    ASSERT_EQ(rig.Field.Steps.size(), 1u);
+    EXPECT_EQ(rig.Field.Steps[0].Verdict, Judgement::Met);
 }
 
 TEST(MechanicsTest, GravityMovesAStackOneRowPerPass) {
     Rig rig({"R.....", "B.....", "Y.....", "......", "......", "......"});
-    TestRun& run = rig.Make();
-    run.ApplyGravity();
-    EXPECT_EQ(FieldPicture(run.PlayField, 9),
+    PlayState& state = rig.Load();
+    rules::ApplyGravity(state, rig.Field);
+    EXPECT_EQ(FieldPicture(state.PlayField, 9),
               (Picture{"......", "......", "......", "R.....", "B.....", "Y....."}));
     // Three moving passes and the final empty pass, each followed by a 30 ms pause.
-    EXPECT_EQ(rig.View.Pauses[30], 4);
-    EXPECT_EQ(rig.View.Pauses[180], 1);
+    EXPECT_EQ(rig.Field.Pauses[30], 4);
+    EXPECT_EQ(rig.Field.Pauses[180], 1);
 }
 
 TEST(MechanicsTest, RemainingCountsHiddenRowsOnlyWithInvCount) {
@@ -203,7 +206,7 @@ TEST(MechanicsTest, RemainingCountsHiddenRowsOnlyWithInvCount) {
         rig.Rules.InvCount = invCount;
         TestRun& run = rig.Make();
         const std::int16_t red = invCount ? 1 : 0;
-        EXPECT_EQ(run.Counters.Remaining,
+        EXPECT_EQ(run.Play().Counters.Remaining,
                   (CountRow{static_cast<std::int16_t>(red + 1), red, 0, 0, 0, 0, 1}));
     }
 }
@@ -214,13 +217,13 @@ TEST(MechanicsTest, FloatErasesAGroupInTheAirBeforeTheFirstFall) {
     for (bool floatOn : {false, true}) {
         Rig rig({"RRR...", "......", "BB.G.."});
         rig.Rules.Float = floatOn;
-        TestRun& run = rig.Make();
-        run.PlayField[12][4] = Cell::Red;
-        run.ResolvePlacement(true);
+        PlayState& state = rig.Load();
+        state.PlayField[12][4] = Cell::Red;
+        rules::ResolvePlacement(state, *rig.Setup, rig.Field, true);
         const Picture expected =
             floatOn ? Picture{"......", "......", "BB.G.."} : Picture{"......", "RR.R..", "BBRG.."};
-        EXPECT_EQ(FieldPicture(run.PlayField, 12), expected) << "Float " << floatOn;
-        EXPECT_EQ(run.Counters.Erased[0], floatOn ? 4 : 0);
+        EXPECT_EQ(FieldPicture(state.PlayField, 12), expected) << "Float " << floatOn;
+        EXPECT_EQ(state.Counters.Erased[0], floatOn ? 4 : 0);
     }
 }
 

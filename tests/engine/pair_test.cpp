@@ -11,13 +11,13 @@ TEST(PairTest, SpawnPutsTheLowerBlobAsPivotInRow3) {
     rig.SetNext({"RB"});
     TestRun& run = rig.Make();
     run.Go();
-    EXPECT_EQ(run.MoveCount, 1);
-    EXPECT_EQ(run.Pair.X, 3);
-    EXPECT_EQ(run.Pair.Y, 3);
-    EXPECT_EQ(run.Pair.DX, 0);
-    EXPECT_EQ(run.Pair.DY, -1);
-    EXPECT_EQ(run.Pair.PivotColour, Cell::Blue);
-    EXPECT_EQ(run.Pair.SecondColour, Cell::Red);
+    EXPECT_EQ(run.Play().MoveCount, 1);
+    EXPECT_EQ(run.Play().Pair.X, 3);
+    EXPECT_EQ(run.Play().Pair.Y, 3);
+    EXPECT_EQ(run.Play().Pair.DX, 0);
+    EXPECT_EQ(run.Play().Pair.DY, -1);
+    EXPECT_EQ(run.Play().Pair.PivotColour, Cell::Blue);
+    EXPECT_EQ(run.Play().Pair.SecondColour, Cell::Red);
     EXPECT_TRUE(rig.Timer.Running);
 }
 
@@ -26,11 +26,11 @@ TEST(PairTest, TurnAgainstTheRightWallPushesThePairLeft) {
     TestRun& run = rig.Make();
     run.Go();
     Press(run, PlayKey::Right, 5);  // stops at column 6
-    ASSERT_EQ(run.Pair.X, 6);
+    ASSERT_EQ(run.Play().Pair.X, 6);
     Press(run, PlayKey::X);
-    EXPECT_EQ(run.Pair.X, 5);
-    EXPECT_EQ(run.Pair.DX, 1);
-    EXPECT_EQ(run.Pair.DY, 0);
+    EXPECT_EQ(run.Play().Pair.X, 5);
+    EXPECT_EQ(run.Play().Pair.DX, 1);
+    EXPECT_EQ(run.Play().Pair.DY, 0);
 }
 
 TEST(PairTest, TurnIntoTheGroundLiftsALyingPairUpright) {
@@ -40,12 +40,12 @@ TEST(PairTest, TurnIntoTheGroundLiftsALyingPairUpright) {
     Press(run, PlayKey::X);  // lying, second to the right
     for (int i = 0; i < 11; ++i)
         run.AutoFall();
-    ASSERT_EQ(run.Pair.Y, 14);
+    ASSERT_EQ(run.Play().Pair.Y, 14);
     ASSERT_TRUE(rig.Trace.Landings.empty());
     Press(run, PlayKey::X);
-    EXPECT_EQ(run.Pair.Y, 13);
-    EXPECT_EQ(run.Pair.DX, 0);
-    EXPECT_EQ(run.Pair.DY, 1);
+    EXPECT_EQ(run.Play().Pair.Y, 13);
+    EXPECT_EQ(run.Play().Pair.DX, 0);
+    EXPECT_EQ(run.Play().Pair.DY, 1);
 }
 
 TEST(PairTest, QuickTurnInAShaftSwapsColoursOnlyWithQTurn) {
@@ -59,18 +59,18 @@ TEST(PairTest, QuickTurnInAShaftSwapsColoursOnlyWithQTurn) {
         run.Go();
         Press(run, PlayKey::Right);  // column 3 is the shaft: the pair cannot leave it
         Press(run, PlayKey::X);
-        EXPECT_EQ(run.Pair.PivotColour, Cell::Blue);
-        EXPECT_EQ(run.Pair.DY, -1);
+        EXPECT_EQ(run.Play().Pair.PivotColour, Cell::Blue);
+        EXPECT_EQ(run.Play().Pair.DY, -1);
         Press(run, PlayKey::Down);  // a move in between keeps the pending quick turn
         Press(run, PlayKey::Z);
-        EXPECT_EQ(run.Pair.X, 3);
+        EXPECT_EQ(run.Play().Pair.X, 3);
         if (qTurn) {
             // Pivot (blue) now above, second (red) below, in the same two cells.
-            EXPECT_EQ(run.Pair.Y, 3);
-            EXPECT_EQ(run.Pair.DY, 1);
+            EXPECT_EQ(run.Play().Pair.Y, 3);
+            EXPECT_EQ(run.Play().Pair.DY, 1);
         } else {
-            EXPECT_EQ(run.Pair.Y, 4);
-            EXPECT_EQ(run.Pair.DY, -1);
+            EXPECT_EQ(run.Play().Pair.Y, 4);
+            EXPECT_EQ(run.Play().Pair.DY, -1);
         }
     }
 }
@@ -97,15 +97,16 @@ TEST(PairTest, Line14DecidesWhetherTheSecondBlobVanishes) {
     for (const Case& c : cases) {
         Rig rig;
         rig.Rules.Line14 = static_cast<Line14Rule>(c.Line14);
-        TestRun& run = rig.Make();
+        PlayState& state = rig.Load();
         const int pivotRow = c.SecondRow + 1;
         for (int row = pivotRow + 1; row <= kLastVisibleRow; ++row)
-            run.PlayField[row][3] = Cell::Iron;
-        run.Pair = ActivePair{3, static_cast<std::int16_t>(pivotRow), 0, -1, Cell::Blue, Cell::Red};
-        run.PlacePair();
-        EXPECT_EQ(run.PlayField[c.SecondRow][3], c.Vanishes ? Cell::Blank : Cell::Red)
+            state.PlayField[row][3] = Cell::Iron;
+        state.Pair =
+            ActivePair{3, static_cast<std::int16_t>(pivotRow), 0, -1, Cell::Blue, Cell::Red};
+        EXPECT_EQ(rules::PlacePair(state, *rig.Setup, rig.Field), c.SecondRow);
+        EXPECT_EQ(state.PlayField[c.SecondRow][3], c.Vanishes ? Cell::Blank : Cell::Red)
             << "Line14 " << c.Line14 << " row " << c.SecondRow;
-        EXPECT_EQ(run.PlayField[pivotRow][3], Cell::Blue);
+        EXPECT_EQ(state.PlayField[pivotRow][3], Cell::Blue);
     }
 }
 
@@ -115,14 +116,14 @@ TEST(PairTest, ARestingPairLandsOnlyWhenADownwardMoveIsRefused) {
     run.Go();
     for (int i = 0; i < 11; ++i)
         run.AutoFall();
-    ASSERT_EQ(run.Pair.Y, 14);
+    ASSERT_EQ(run.Play().Pair.Y, 14);
     Press(run, PlayKey::Left);
-    EXPECT_EQ(run.Pair.X, 2);
+    EXPECT_EQ(run.Play().Pair.X, 2);
     EXPECT_TRUE(rig.Trace.Landings.empty());
     Press(run, PlayKey::Down);
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
-    EXPECT_EQ(run.PlayField[14][2], rig.Trace.Landings[0].Field[14][2]);
-    EXPECT_EQ(run.MoveCount, 2);
+    EXPECT_EQ(run.Play().PlayField[14][2], rig.Trace.Landings[0].Field[14][2]);
+    EXPECT_EQ(run.Play().MoveCount, 2);
 }
 
 TEST(PairTest, DownHeldAcrossALandingDoesNotPushTheNewPair) {
@@ -135,10 +136,10 @@ TEST(PairTest, DownHeldAcrossALandingDoesNotPushTheNewPair) {
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
     run.KeyDown(PlayKey::Down);  // auto-repeat
     run.KeyDown(PlayKey::Down);
-    EXPECT_EQ(run.Pair.Y, 3);
+    EXPECT_EQ(run.Play().Pair.Y, 3);
     run.KeyUp(PlayKey::Down);
     run.KeyDown(PlayKey::Down);
-    EXPECT_EQ(run.Pair.Y, 4);
+    EXPECT_EQ(run.Play().Pair.Y, 4);
 }
 
 TEST(PairTest, FirstKeyAfterALandingIsCapturedButStillActs) {
@@ -149,9 +150,9 @@ TEST(PairTest, FirstKeyAfterALandingIsCapturedButStillActs) {
         run.AutoFall();
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
     run.KeyDown(PlayKey::Left);
-    EXPECT_EQ(run.Pair.X, 2);
+    EXPECT_EQ(run.Play().Pair.X, 2);
     run.KeyDown(PlayKey::Down);  // Left is still held: Down is not the captured key
-    EXPECT_EQ(run.Pair.Y, 4);
+    EXPECT_EQ(run.Play().Pair.Y, 4);
 }
 
 TEST(PairTest, FallTimerMovesThePairEveryFallSpeedTicks) {
@@ -165,10 +166,10 @@ TEST(PairTest, FallTimerMovesThePairEveryFallSpeedTicks) {
         run.Go();
         for (int i = 1; i < c.TicksPerRow; ++i)
             run.TimerTick();
-        EXPECT_EQ(run.Pair.Y, 3) << "speed " << c.Speed;
+        EXPECT_EQ(run.Play().Pair.Y, 3) << "speed " << c.Speed;
         run.TimerTick();
-        EXPECT_EQ(run.Pair.Y, 4) << "speed " << c.Speed;
-        EXPECT_EQ(run.FallTick, 0);
+        EXPECT_EQ(run.Play().Pair.Y, 4) << "speed " << c.Speed;
+        EXPECT_EQ(run.Play().FallTick, 0);
     }
 }
 

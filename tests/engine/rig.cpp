@@ -44,6 +44,13 @@ TestRun& Rig::Make(int fallSpeed) {
     return *Run;
 }
 
+PlayState& Rig::Load() {
+    State = Make().Play();
+    Setup.emplace(Problem, Rules);
+    Field = RecordingField{};
+    return State;
+}
+
 void Rig::FallUntilLanded() {
     const std::size_t landings = Trace.Landings.size();
     for (int i = 0; i < 20 && Trace.Landings.size() == landings; ++i)

@@ -1,13 +1,15 @@
-// Test helpers: play fields as pictures (fieldpicture.h) and a TestRun with quiet
-// surroundings.
+// Test helpers: play fields as pictures (fieldpicture.h), a TestRun with quiet
+// surroundings, and a PlayState of its own for the plain mechanics.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/model.h"
+#include "engine/mechanics.h"
 #include "engine/quietports.h"
 #include "engine/testrun.h"
 #include "fieldpicture.h"
@@ -48,13 +50,29 @@ class RecordingTrace : public PlayTrace {
         PlayCounters Counters;
         PlayGrid Field;
     };
-    void StepJudged(const TestRun& run) override { Steps.push_back({run.Counters, run.Verdict}); }
-    void LandingDecided(const TestRun& run, int chain, LandingOutcome outcome) override {
+    void StepJudged(const PlayState& state) override {
+        Steps.push_back({state.Counters, state.Verdict});
+    }
+    void LandingDecided(const PlayState& state, int chain, LandingOutcome outcome) override {
         Landings.push_back(
-            {run.MoveCount, chain, run.Verdict, outcome, run.Counters, run.PlayField});
+            {state.MoveCount, chain, state.Verdict, outcome, state.Counters, state.PlayField});
     }
     std::vector<Step> Steps;
     std::vector<Landing> Landings;
+};
+
+// What the plain mechanics show: pauses counted, judged steps recorded.
+class RecordingField : public FieldView {
+  public:
+    void DrawCell(int, int, CellCode) override {}
+    void RefreshField() override {}
+    void ShowCounters() override {}
+    void Pause(int milliseconds) override { ++Pauses[milliseconds]; }
+    void StepJudged(const PlayState& state) override {
+        Steps.push_back({state.Counters, state.Verdict});
+    }
+    std::map<int, int> Pauses;
+    std::vector<RecordingTrace::Step> Steps;
 };
 
 // A blank problem (walls, floor, all next pairs random, every colour allowed, limit 255)
@@ -64,6 +82,9 @@ struct Rig {
     explicit Rig(const Picture& picture);
     // Builds the run and loads it (Restart). Previous runs are discarded.
     TestRun& Make(int fallSpeed = 10);
+    // For the plain mechanics: Setup from Problem and Rules, State as a loaded run leaves
+    // it, Field cleared. Returns State.
+    PlayState& Load();
     // Sets the stored next pairs: each string is "UL" (upper, lower) in picture symbols.
     void SetNext(const std::vector<std::string>& pairs) { SetNextPairs(Problem, pairs); }
     // Lets the pair fall until it lands (one more landing in the trace).
@@ -77,6 +98,10 @@ struct Rig {
     SeededRandom Random{7};
     RecordingTrace Trace;
     std::unique_ptr<TestRun> Run;
+
+    std::optional<PlayRules> Setup;
+    PlayState State;
+    RecordingField Field;
 };
 
 }  // namespace zeka::test

@@ -76,12 +76,12 @@ TEST(RobustnessTest, RandomProblemsAndScriptsStayInBounds) {
             }
             for (int row = 0; row < kFieldRows; ++row) {
                 for (int column = 0; column < kFieldColumns; ++column) {
-                    const CellCode code = run.PlayField[row][column];
+                    const CellCode code = run.Play().PlayField[row][column];
                     ASSERT_TRUE(code >= 0 && code <= 15) << "problem " << n << " step " << step;
                 }
             }
-            ASSERT_TRUE(run.Pair.X >= 0 && run.Pair.X < kFieldColumns);
-            ASSERT_TRUE(run.Pair.Y >= 0 && run.Pair.Y < kFieldRows);
+            ASSERT_TRUE(run.Play().Pair.X >= 0 && run.Play().Pair.X < kFieldColumns);
+            ASSERT_TRUE(run.Play().Pair.Y >= 0 && run.Play().Pair.Y < kFieldRows);
         }
         EXPECT_EQ(run.CurrentProblem(), stored);
     }

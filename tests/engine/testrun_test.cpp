@@ -51,11 +51,11 @@ TEST(TestRunTest, EnterOrEscapeStartsTheTestBeforeGo) {
         TestRun& run = rig.Make();
         EXPECT_EQ(run.State(), RunState::Ready);
         Press(run, PlayKey::Left);
-        EXPECT_EQ(run.MoveCount, 0);
+        EXPECT_EQ(run.Play().MoveCount, 0);
         Press(run, key);
         EXPECT_EQ(run.State(), RunState::Falling);
-        EXPECT_EQ(run.MoveCount, 1);
-        EXPECT_EQ(run.Pair.DY, -1);  // the start key does not also turn the pair
+        EXPECT_EQ(run.Play().MoveCount, 1);
+        EXPECT_EQ(run.Play().Pair.DY, -1);  // the start key does not also turn the pair
     }
 }
 
@@ -72,11 +72,11 @@ TEST(TestRunTest, SuccessAnsweredYesStartsAFreshRun) {
     EXPECT_EQ(rig.Trace.Landings[0].Outcome, LandingOutcome::Success);
     EXPECT_EQ(rig.Answers.Asked, 1);
     EXPECT_EQ(run.State(), RunState::Falling);
-    EXPECT_EQ(run.MoveCount, 1);
-    EXPECT_EQ(run.Counters.Erased, CountRow{});
-    EXPECT_EQ(run.Verdict, Judgement::Undecided);
-    EXPECT_EQ(run.PlayField[14][1], Cell::Blue);  // the stored field again
-    EXPECT_EQ(run.Pair.PivotColour, Cell::Blue);  // the first pair again
+    EXPECT_EQ(run.Play().MoveCount, 1);
+    EXPECT_EQ(run.Play().Counters.Erased, CountRow{});
+    EXPECT_EQ(run.Play().Verdict, Judgement::Undecided);
+    EXPECT_EQ(run.Play().PlayField[14][1], Cell::Blue);  // the stored field again
+    EXPECT_EQ(run.Play().Pair.PivotColour, Cell::Blue);  // the first pair again
     EXPECT_TRUE(rig.Timer.Running);
 }
 
@@ -90,12 +90,12 @@ TEST(TestRunTest, AnswerNoEndsTheTest) {
     EXPECT_TRUE(rig.View.Ended);
     EXPECT_EQ(run.State(), RunState::Closed);
     EXPECT_FALSE(rig.Timer.Running);
-    const ActivePair pair = run.Pair;
+    const ActivePair pair = run.Play().Pair;
     Press(run, PlayKey::Down);
     run.TimerTick();
     run.Go();
-    EXPECT_EQ(run.MoveCount, 0);  // the collapse restarted the run before asking
-    EXPECT_EQ(run.Pair.Y, pair.Y);
+    EXPECT_EQ(run.Play().MoveCount, 0);  // the collapse restarted the run before asking
+    EXPECT_EQ(run.Play().Pair.Y, pair.Y);
 }
 
 TEST(TestRunTest, GiveUpCollapsesAndRestarts) {
@@ -106,9 +106,9 @@ TEST(TestRunTest, GiveUpCollapsesAndRestarts) {
     run.GiveUp();
     EXPECT_EQ(rig.Answers.Asked, 1);
     EXPECT_EQ(rig.View.Pauses[1], 20);  // twenty collapse steps
-    EXPECT_EQ(run.MoveCount, 1);
-    EXPECT_EQ(run.Pair.Y, 3);
-    EXPECT_EQ(FieldPicture(run.PlayField, 14), Picture{"RGBYRG"});
+    EXPECT_EQ(run.Play().MoveCount, 1);
+    EXPECT_EQ(run.Play().Pair.Y, 3);
+    EXPECT_EQ(FieldPicture(run.Play().PlayField, 14), Picture{"RGBYRG"});
 }
 
 TEST(TestRunTest, AbortDuringALandingUnwindsWithoutFinishingIt) {
@@ -126,7 +126,7 @@ TEST(TestRunTest, AbortDuringALandingUnwindsWithoutFinishingIt) {
     EXPECT_EQ(rig.Answers.Asked, 0);
     run.Go();
     run.GiveUp();
-    EXPECT_EQ(run.MoveCount, 1);
+    EXPECT_EQ(run.Play().MoveCount, 1);
 }
 
 TEST(TestRunTest, ChainCountIsZeroOnceTheNextPairHasEntered) {
@@ -140,8 +140,8 @@ TEST(TestRunTest, ChainCountIsZeroOnceTheNextPairHasEntered) {
     rig.FallUntilLanded();
     ASSERT_EQ(rig.Trace.Landings.size(), 1u);
     EXPECT_EQ(rig.Trace.Landings[0].Chain, 1);
-    EXPECT_EQ(run.Counters.ChainCount, 0);
-    EXPECT_EQ(run.MoveCount, 2);
+    EXPECT_EQ(run.Play().Counters.ChainCount, 0);
+    EXPECT_EQ(run.Play().MoveCount, 2);
 }
 
 }  // namespace

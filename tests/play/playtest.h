@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/mechanics.h"
 #include "fieldpicture.h"
 #include "play/playwindow.h"
 #include "ui/picturesurface.h"
@@ -83,9 +84,9 @@ struct PlayFixture {
     // Drops the pair in play with Down keys until it lands. A key first, when the run is
     // capturing, so that the first Down is not the captured one.
     void DropPair() {
-        if (Run().CaptureKey)
+        if (Run().Play().CaptureKey)
             Click(Qt::Key_Up);
-        for (int i = 0; i < kFieldRows && Run().CanShift(0, 1); ++i)
+        for (int i = 0; i < kFieldRows && rules::CanShift(Run().Play(), 0, 1); ++i)
             Click(Qt::Key_Down);
         Click(Qt::Key_Down);
     }

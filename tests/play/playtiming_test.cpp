@@ -48,7 +48,7 @@ class PlayTimingTest : public QObject {
         play.Click(Qt::Key_Return);
         for (int i = 0; i < 11; ++i)
             play.Click(Qt::Key_Down);
-        QCOMPARE(play.Run().Pair.Y, 14);
+        QCOMPARE(play.Run().Play().Pair.Y, 14);
         QVERIFY(play.Pauses.empty());
 
         int chainShown = -1;
@@ -62,7 +62,7 @@ class PlayTimingTest : public QObject {
             QWidget* end = toolbar->widgetForAction(play.Action("Toolbar1_ExitTest"));
             QTest::mouseClick(play.Window->windowHandle(), Qt::LeftButton, {},
                               end->mapTo(play.Window.get(), end->rect().center()));
-            heldDuringLanding = play.Window->isVisible() && play.Run().Pair.X == 3;
+            heldDuringLanding = play.Window->isVisible() && play.Run().Play().Pair.X == 3;
         });
         QElapsedTimer clock;
         clock.start();
@@ -79,15 +79,15 @@ class PlayTimingTest : public QObject {
         if (question) {
             // The first pair of the restarted run, untouched, and the window still open.
             QCOMPARE(play.Ed.Prompts.Messages.size(), std::size_t{1});
-            QCOMPARE(play.Run().MoveCount, 1);
-            QCOMPARE(play.Run().Pair.X, 3);
+            QCOMPARE(play.Run().Play().MoveCount, 1);
+            QCOMPARE(play.Run().Play().Pair.X, 3);
             QVERIFY(play.Window->isVisible());
             QCOMPARE(play.Run().State(), RunState::Falling);
         } else {
             // The key moved the next pair, then the click ended the test.
             QVERIFY(play.Ed.Prompts.Messages.empty());
-            QCOMPARE(play.Run().MoveCount, 2);
-            QCOMPARE(play.Run().Pair.X, 2);
+            QCOMPARE(play.Run().Play().MoveCount, 2);
+            QCOMPARE(play.Run().Play().Pair.X, 2);
             QVERIFY(!play.Window->isVisible());
             QCOMPARE(play.Run().State(), RunState::Closed);
         }
@@ -199,7 +199,7 @@ class PlayTimingTest : public QObject {
         play.Click(Qt::Key_Return);
         QCOMPARE(play.Window->findChild<QTimer*>("Timer1")->interval(), 100);
         QTest::qWait(waitMs);
-        const int fallen = play.Run().Pair.Y - 3;
+        const int fallen = play.Run().Play().Pair.Y - 3;
         QVERIFY2(fallen >= falls - 1 && fallen <= falls, qPrintable(QString::number(fallen)));
     }
 };

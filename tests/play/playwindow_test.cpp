@@ -132,7 +132,7 @@ class PlayWindowTest : public QObject {
                 Shows(next, 24, 16, Pictures::Image1(3)));
         // Position 5 is move 6 = Limit + 1: shown, blank; position 2 (random) has a colour.
         QVERIFY(Shows(next, 24 * 5, 0, Pictures::Image1(0)));
-        const CellCode revealed = play.Run().Queue[2].Upper;
+        const CellCode revealed = play.Run().Play().Queue[2].Upper;
         QVERIFY(revealed == 1 || revealed == 3);
         QVERIFY(Shows(next, 48, 0, Pictures::Image1(revealed)));
         auto* strip = play.Window->findChild<zeka::PictureSurface*>("PictureRandom");
@@ -205,7 +205,7 @@ class PlayWindowTest : public QObject {
         play.Click(static_cast<Qt::Key>(startKey));
         QCOMPARE(play.Run().State(), RunState::Falling);
         QVERIFY(play.Window->isVisible());
-        QCOMPARE(play.Run().MoveCount, 1);
+        QCOMPARE(play.Run().Play().MoveCount, 1);
         QCOMPARE(play.Text("LabelTe"), QStringLiteral("現在  1手"));
         QVERIFY(!play.Action("mnuGo")->isEnabled());
         QVERIFY(!play.Action("Toolbar1_GoTest")->isEnabled());
@@ -218,8 +218,8 @@ class PlayWindowTest : public QObject {
 
         // After the start Enter turns the pair clockwise.
         play.Click(Qt::Key_Return);
-        QCOMPARE(play.Run().Pair.DX, 1);
-        QCOMPARE(play.Run().Pair.DY, 0);
+        QCOMPARE(play.Run().Play().Pair.DX, 1);
+        QCOMPARE(play.Run().Play().Pair.DY, 0);
         QCOMPARE(play.Run().State(), RunState::Falling);
         QVERIFY(play.Ed.Prompts.Messages.empty());
     }
@@ -242,7 +242,7 @@ class PlayWindowTest : public QObject {
         // Yes: the first pair of a new run is falling, the counters are reset.
         QVERIFY(play.Window->isVisible());
         QCOMPARE(play.Run().State(), RunState::Falling);
-        QCOMPARE(play.Run().MoveCount, 1);
+        QCOMPARE(play.Run().Play().MoveCount, 1);
         QCOMPARE(play.Text("LabelTe"), QStringLiteral("現在  1手"));
         QCOMPARE(play.Text("LabelStatus_6"), QStringLiteral("0"));
         QCOMPARE(play.Text("LabelSt_0"), QStringLiteral(" 0 連鎖"));
@@ -304,7 +304,7 @@ class PlayWindowTest : public QObject {
         play.Click(Qt::Key_Return);
         play.DropPair();
         QVERIFY(play.Ed.Prompts.Messages.empty());
-        QCOMPARE(play.Run().MoveCount, 2);
+        QCOMPARE(play.Run().Play().MoveCount, 2);
         play.Shift(2);
         play.Ed.Prompts.MessageAnswers = {zeka::MessageAnswer::Yes, zeka::MessageAnswer::No};
         play.DropPair();
@@ -313,7 +313,7 @@ class PlayWindowTest : public QObject {
         QCOMPARE(play.Ed.Prompts.Messages[0].Caption, QStringLiteral("ばたんきゅ～"));
         QCOMPARE(play.Ed.Prompts.Messages[0].Text, QStringLiteral("もう1回やる？"));
         // Yes: the problem's field again, the first pair falling.
-        QCOMPARE(play.Run().MoveCount, 1);
+        QCOMPARE(play.Run().Play().MoveCount, 1);
         QVERIFY(Shows(play.Field(), 16, 16 * 14, Pictures::Image1(4)));
         QVERIFY(Shows(play.Field(), 16 * 5, 16 * 14, Pictures::Image1(0)));
 
@@ -345,14 +345,14 @@ class PlayWindowTest : public QObject {
         play.Open();
         play.Click(Qt::Key_Return);
         play.DropPair();
-        QCOMPARE(play.Run().MoveCount, 2);
+        QCOMPARE(play.Run().Play().MoveCount, 2);
 
         giveUp(play);
         QCOMPARE(play.Ed.Prompts.Messages.size(), std::size_t{1});
         QCOMPARE(play.Ed.Prompts.Messages[0].Caption, QStringLiteral("ばたんきゅ～"));
         QCOMPARE(play.Ed.Prompts.Messages[0].Text, QStringLiteral("もう1回やる？"));
         QVERIFY(play.Window->isVisible());
-        QCOMPARE(play.Run().MoveCount, 1);
+        QCOMPARE(play.Run().Play().MoveCount, 1);
         QCOMPARE(play.Run().State(), RunState::Falling);
         QVERIFY(Shows(play.Field(), 16 * 3, 16 * 14, Pictures::Image1(0)));
 
@@ -391,20 +391,20 @@ class PlayWindowTest : public QObject {
         play.Click(Qt::Key_Return);
         // Down held: one press, then repeats with the releases X11 puts between them.
         play.Press(Qt::Key_Down);
-        for (int i = 0; i < 15 && play.Run().MoveCount == 1; ++i) {
+        for (int i = 0; i < 15 && play.Run().Play().MoveCount == 1; ++i) {
             play.Release(Qt::Key_Down, true);
             play.Press(Qt::Key_Down, true);
         }
-        QCOMPARE(play.Run().MoveCount, 2);
+        QCOMPARE(play.Run().Play().MoveCount, 2);
         for (int i = 0; i < 3; ++i) {
             play.Release(Qt::Key_Down, true);
             play.Press(Qt::Key_Down, true);
         }
-        QCOMPARE(play.Run().Pair.Y, 3);
+        QCOMPARE(play.Run().Play().Pair.Y, 3);
         // Letting go frees the key: the next press moves the new pair.
         play.Release(Qt::Key_Down);
         play.Click(Qt::Key_Down);
-        QCOMPARE(play.Run().Pair.Y, 4);
+        QCOMPARE(play.Run().Play().Pair.Y, 4);
     }
 
     void HeldDownWithUnflaggedX11RepeatsDoesNotPushTheNextPair() {
@@ -415,29 +415,29 @@ class PlayWindowTest : public QObject {
         play.Click(Qt::Key_Return);
         unsigned long time = 1000;
         play.Send(QEvent::KeyPress, Qt::Key_Down, false, time);
-        for (int i = 0; i < 15 && play.Run().MoveCount == 1; ++i) {
+        for (int i = 0; i < 15 && play.Run().Play().MoveCount == 1; ++i) {
             time += 40;
             play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time);
             play.Send(QEvent::KeyPress, Qt::Key_Down, false, time);
         }
-        QCOMPARE(play.Run().MoveCount, 2);
+        QCOMPARE(play.Run().Play().MoveCount, 2);
         for (int i = 0; i < 3; ++i) {
             time += 40;
             play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time);
             play.Send(QEvent::KeyPress, Qt::Key_Down, false, time);
         }
-        QCOMPARE(play.Run().Pair.Y, 3);
+        QCOMPARE(play.Run().Play().Pair.Y, 3);
         // Letting go (a release that no press follows) frees the key.
         play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time + 300);
-        QTRY_COMPARE(play.Run().HeldKey, std::int16_t{0});
+        QTRY_COMPARE(play.Run().Play().HeldKey, std::int16_t{0});
         play.Send(QEvent::KeyPress, Qt::Key_Down, false, time + 500);
-        QCOMPARE(play.Run().Pair.Y, 4);
+        QCOMPARE(play.Run().Play().Pair.Y, 4);
         // A release followed by another key is handled before that key.
         play.Send(QEvent::KeyRelease, Qt::Key_Down, false, time + 600);
         play.Send(QEvent::KeyPress, Qt::Key_Left, false, time + 600);
         play.Send(QEvent::KeyRelease, Qt::Key_Left, false, time + 700);
-        QCOMPARE(play.Run().Pair.X, 2);
-        QTRY_COMPARE(play.Run().HeldKey, std::int16_t{0});
+        QCOMPARE(play.Run().Play().Pair.X, 2);
+        QTRY_COMPARE(play.Run().Play().HeldKey, std::int16_t{0});
     }
 
     void NumericPadMovesAndTurns() {
@@ -445,16 +445,16 @@ class PlayWindowTest : public QObject {
         play.Open();
         play.Click(Qt::Key_Return);
         play.Click(Qt::Key_4, Qt::KeypadModifier);
-        QCOMPARE(play.Run().Pair.X, 2);
+        QCOMPARE(play.Run().Play().Pair.X, 2);
         play.Click(Qt::Key_Right, Qt::KeypadModifier);
         play.Click(Qt::Key_6, Qt::KeypadModifier);
-        QCOMPARE(play.Run().Pair.X, 4);
+        QCOMPARE(play.Run().Play().Pair.X, 4);
         play.Click(Qt::Key_2, Qt::KeypadModifier);
-        QCOMPARE(play.Run().Pair.Y, 4);
+        QCOMPARE(play.Run().Play().Pair.Y, 4);
         play.Click(Qt::Key_5, Qt::KeypadModifier);
-        QCOMPARE(play.Run().Pair.DX, 1);
+        QCOMPARE(play.Run().Play().Pair.DX, 1);
         play.Click(Qt::Key_Z);
-        QCOMPARE(play.Run().Pair.DY, -1);
+        QCOMPARE(play.Run().Play().Pair.DY, -1);
     }
 
     void MoveNumbersRunOutAtTheLimit() {
@@ -470,7 +470,7 @@ class PlayWindowTest : public QObject {
             play.Shift((move - 1) % 6 - 2);
             play.DropPair();
         }
-        QCOMPARE(play.Run().MoveCount, 12);
+        QCOMPARE(play.Run().Play().MoveCount, 12);
         QVERIFY(play.Ed.Prompts.Messages.empty());
         QCOMPARE(play.Text("LabelNext_0"), Pad24());
         QCOMPARE(play.Text("LabelNext_1"), Pad24());

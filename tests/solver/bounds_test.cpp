@@ -16,6 +16,9 @@
 #ifndef ZEKA_SOLVER_BOUNDS_PROBLEMS
 #define ZEKA_SOLVER_BOUNDS_PROBLEMS 1300
 #endif
+#ifndef ZEKA_SOLVER_TABLE_PROBLEMS
+#define ZEKA_SOLVER_TABLE_PROBLEMS 150
+#endif
 
 namespace zeka::solver {
 namespace {
@@ -102,7 +105,7 @@ TEST(SearchTable, TellsApartPositionsThatDifferOnlyInJudgedCounters) {
     const QuestKind kinds[] = {QuestKind::EraseCount, QuestKind::EraseColourCount,
                                QuestKind::Connect};
     int solved = 0;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < ZEKA_SOLVER_TABLE_PROBLEMS; ++i) {
         Problem problem = SparseProblem(chance, kinds[i % 3]);
         problem.QuestNum = static_cast<std::int16_t>(4 + chance.Upto(8));
         problem.QuestCol = static_cast<std::int16_t>(1 + chance.Upto(2));
@@ -118,14 +121,14 @@ TEST(SearchTable, TellsApartPositionsThatDifferOnlyInJudgedCounters) {
         ExpectSameAnswers(fast, exact, "problem " + std::to_string(i));
         solved += fast.Status == SolveStatus::Solved ? 1 : 0;
     }
-    EXPECT_GT(solved, 15);
+    EXPECT_GT(solved, ZEKA_SOLVER_TABLE_PROBLEMS / 10);
 }
 
 // The same answers from a tiny table (one that forgets nearly everything) as from the
 // default one, and from one thread as from two.
 TEST(SearchTable, TinyTableAndThreadsGiveTheSameAnswers) {
     Chance chance(99);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < ZEKA_SOLVER_TABLE_PROBLEMS / 2; ++i) {
         Problem problem = SparseProblem(chance, KindFromCode(i % kQuestKinds));
         problem.Limit = 4;
         const RuleSet rules = RandomRules(chance);

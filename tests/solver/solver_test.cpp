@@ -2,8 +2,14 @@
 // again through PlayScript, and the search through TestRun must agree with the fast one.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -325,7 +331,7 @@ bool FirstPairIsRed(const Problem& problem, std::uint64_t seed) {
     TestRun run(problem, Rules(), 0, PlayPorts{view, answers, timer, random, nullptr});
     run.Load();
     run.Go();
-    return run.Pair.PivotColour == Cell::Red && run.Pair.SecondColour == Cell::Red;
+    return run.Play().Pair.PivotColour == Cell::Red && run.Play().Pair.SecondColour == Cell::Red;
 }
 
 TEST(Solve, RandomBlobsTakeTheColoursOfTheSeededRun) {
@@ -454,6 +460,36 @@ TEST(Solve, BudgetsAndCancellationReportIncomplete) {
     const SolveResult whole = Solve(problem, Rules(), unbounded);
     EXPECT_EQ(whole.Status, SolveStatus::Unsolvable);
     EXPECT_GT(whole.Searched, stopped.Searched);
+}
+
+// Solutions reach the caller while the search runs, from search threads that run below
+// the caller's priority: each one a real solution of the final listing, none twice.
+TEST(Solve, HandsOverSolutionsAsFoundFromLowerPriorityThreads) {
+    const Problem problem = TwoPitsProblem();
+    const int callerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    std::mutex lock;
+    std::vector<std::string> found;
+    std::vector<int> nice;
+    SolveOptions options;
+    options.MaxSolutions = 100000;
+    options.Threads = 2;
+    options.LowPriority = true;
+    options.Found = [&](const Solution& solution) {
+        std::lock_guard<std::mutex> guard(lock);
+        found.push_back(solution.Keys);
+        nice.push_back(getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))));
+    };
+    const SolveResult result = Solve(problem, Rules(), options);
+    ASSERT_EQ(result.Status, SolveStatus::Solved);
+    ASSERT_FALSE(found.empty());
+    std::set<std::string> listed;
+    for (const Solution& solution : result.Solutions)
+        listed.insert(solution.Keys);
+    EXPECT_EQ(std::set<std::string>(found.begin(), found.end()).size(), found.size());
+    for (const std::string& keys : found)
+        EXPECT_TRUE(listed.count(keys) == 1) << keys;
+    for (int value : nice)
+        EXPECT_GT(value, callerNice);
 }
 
 }  // namespace

@@ -254,12 +254,12 @@ class SolveWindowTest : public QObject {
             // keyboard does not move the pair meanwhile.
             auto* play = static_cast<PlayWindow*>(window);
             QTimer::singleShot(60, window, [play, &column] {
-                column = play->Run().Pair.X;
+                column = play->Run().Play().Pair.X;
                 QTest::keyClick(play->findChild<PictureSurface*>(QStringLiteral("PictureField")),
                                 Qt::Key_Right);
                 QTest::keyClick(play->findChild<PictureSurface*>(QStringLiteral("PictureField")),
                                 Qt::Key_Right);
-                if (play->Run().Pair.X != column)
+                if (play->Run().Play().Pair.X != column)
                     column = -2;
             });
             QTimer::singleShot(100, window, [window, &ended] {
