@@ -24,8 +24,9 @@
 #include "core/management.h"
 #include "core/model.h"
 #include "core/numbers.h"
+#include "engine/mechanics.h"
+#include "engine/playstate.h"
 #include "engine/quietports.h"
-#include "engine/testrun.h"
 #include "solver/solver.h"
 
 namespace zeka::cli {
@@ -266,22 +267,17 @@ std::vector<RandomBlob> RandomBlobs(const Problem& problem, const RuleSet& rules
     if (!any)
         return blobs;
     // The draws do not depend on where the pairs go: take the pairs one after another.
-    QuietView view;
-    FixedAnswers answers(false);
-    ManualTimer timer;
+    const PlayRules setup(problem, rules);
     SeededRandom random(seed);
-    TestRun run(problem, rules, 0, PlayPorts{view, answers, timer, random, nullptr});
-    run.Load();
+    PlayState state;
+    rules::ResetPlay(state, setup, random);
     for (int move = 0; move < last; ++move) {
-        if (move == 0)
-            run.Go();
-        else
-            run.TakeNextPair();
+        rules::TakeNextPair(state, setup, random);
         RandomBlob blob{move + 1, std::nullopt, std::nullopt};
         if (problem.Next[move] == Cell::Random)
-            blob.Upper = run.Pair.SecondColour;
+            blob.Upper = state.Pair.SecondColour;
         if (problem.Next[move + kNextPairs] == Cell::Random)
-            blob.Lower = run.Pair.PivotColour;
+            blob.Lower = state.Pair.PivotColour;
         if (blob.Upper || blob.Lower)
             blobs.push_back(blob);
     }
