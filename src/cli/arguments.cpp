@@ -1,7 +1,11 @@
 #include "cli/arguments.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/numbers.h"
 #include "core/problemfile.h"
@@ -32,6 +36,11 @@ std::optional<std::string> ParsedArgs::Value(std::string_view option) const {
 }
 
 int UsageError(const CommandSyntax& command, const std::string& message) {
+    if (command.BriefErrors) {
+        const std::string name(command.Name);
+        PrintError(command.Name, message + "; see 'zeka-cli " + name + " --help'");
+        return kExitUsage;
+    }
     PrintError(command.Name, message);
     std::fputs(command.Usage, stderr);
     return kExitUsage;
@@ -89,16 +98,53 @@ std::unique_ptr<ProblemData> StartedData() {
     return data;
 }
 
+std::string ErrorText(const FileError& error) {
+    const bool plain = std::all_of(error.Description.begin(), error.Description.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (plain)
+        return error.Description;
+    if (error.Description == kShortProblemFileDescription)
+        return "shorter than a problem file (" + std::to_string(kProblemFileSize) + " bytes)";
+    if (error.Description == kEmptyFileNameDescription)
+        return "no file name given";
+    if (error.Number == EINVAL)
+        return "not a regular file (a pipe, socket or device)";
+    return std::strerror(error.Number);
+}
+
 bool LoadProblems(std::string_view command, const std::string& path, ProblemData& data) {
-    const ProblemFileResult result = ReadProblemFile(path, data.Rules, data.Problems);
+    ProblemFileResult result;
+    std::string name = path;
+    if (path == "-") {
+        name = "standard input";
+        std::string bytes;
+        char buffer[16384];
+        for (;;) {
+            const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (got > 0) {
+                bytes.append(buffer, static_cast<std::size_t>(got));
+            } else if (got == 0) {
+                break;
+            } else if (errno != EINTR) {
+                const int number = errno;
+                PrintError(command,
+                           "cannot read standard input: " + std::string(std::strerror(number)) +
+                               " (" + std::to_string(number) + ")");
+                return false;
+            }
+        }
+        result = DecodeProblemFile(bytes, data.Rules, data.Problems);
+    } else {
+        result = ReadProblemFile(path, data.Rules, data.Problems);
+    }
     switch (result.Status) {
         case ProblemFileStatus::Loaded:
             return true;
         case ProblemFileStatus::WrongMagic:
-            PrintError(command, path + ": " + kWrongProblemFileMessage);
+            PrintError(command, name + ": not a problem file (its first bytes are wrong)");
             return false;
         case ProblemFileStatus::Failed:
-            PrintError(command, "cannot read " + path + ": " + result.Error.Description + " (" +
+            PrintError(command, "cannot read " + name + ": " + ErrorText(result.Error) + " (" +
                                     std::to_string(result.Error.Number) + ")");
             return false;
     }
@@ -106,7 +152,7 @@ bool LoadProblems(std::string_view command, const std::string& path, ProblemData
 }
 
 int ReportWriteError(std::string_view command, const std::string& path, const FileError& error) {
-    PrintError(command, "cannot write " + path + ": " + error.Description + " (" +
+    PrintError(command, "cannot write " + path + ": " + ErrorText(error) + " (" +
                             std::to_string(error.Number) + ")");
     return kExitFile;
 }

@@ -28,6 +28,9 @@ struct CommandSyntax {
     std::size_t MinPlain = 0;
     std::size_t MaxPlain = 0;
     std::span<const std::string_view> Flags = {};
+    // A usage error is one line that points to --help, instead of the message and the
+    // whole usage.
+    bool BriefErrors = false;
 };
 
 struct ParsedArgs {
@@ -45,7 +48,8 @@ std::optional<int> ParseArguments(const CommandSyntax& command, const Args& args
                                   ParsedArgs& parsed);
 
 // Reports a usage error found after parsing (a value that does not fit): "zeka-cli NAME:
-// message", then the usage, on stderr. Returns kExitUsage.
+// message", then the usage (with BriefErrors: "; see 'zeka-cli NAME --help'"), on stderr.
+// Returns kExitUsage.
 int UsageError(const CommandSyntax& command, const std::string& message);
 
 // A problem number 1..100 as typed, or nothing.
@@ -59,9 +63,14 @@ struct ProblemData {
 };
 std::unique_ptr<ProblemData> StartedData();
 
-// Reads `path` over `data` as the editor's load does. A refused or unreadable file
-// changes nothing and is reported on stderr, naming the command and the file.
+// Reads `path` over `data` as the editor's load does; "-" reads standard input. A refused
+// or unreadable file changes nothing and is reported on stderr, naming the command and the
+// file.
 bool LoadProblems(std::string_view command, const std::string& path, ProblemData& data);
+
+// The description of a file error in English: the system's text for its number, or for
+// the few errors that the file layer describes in the editor's language, an English one.
+std::string ErrorText(const FileError& error);
 
 // "zeka-cli NAME: cannot write PATH: description (number)" on stderr; returns kExitFile.
 int ReportWriteError(std::string_view command, const std::string& path, const FileError& error);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/picture.h"
 #include "core/blobcount.h"
 #include "core/conditions.h"
 #include "core/problemfile.h"
@@ -40,46 +41,6 @@ int Save(std::string_view command, const ProblemData& data, const std::string& p
         return ReportWriteError(command, path, *error);
     return kExitOk;
 }
-
-// One character per cell code for the field and next-pair drawings.
-char CellChar(CellCode code) {
-    switch (code) {
-        case Cell::Blank:
-            return '.';
-        case Cell::Red:
-            return 'R';
-        case Cell::Blue:
-            return 'B';
-        case Cell::Yellow:
-            return 'Y';
-        case Cell::Green:
-            return 'G';
-        case Cell::Purple:
-            return 'P';
-        case Cell::Random:
-            return '?';
-        case Cell::Garbage:
-            return 'O';
-        case Cell::Hard:
-            return 'H';
-        case Cell::Iron:
-            return 'I';
-        case Cell::Erasing:
-            return '*';
-        case Cell::HardHit:
-            return 'h';
-        case Cell::WallOuter:
-            return '#';
-        case Cell::WallInner:
-            return '=';
-        default:
-            return 'x';
-    }
-}
-
-constexpr char kLegend[] =
-    "legend: . blank  R red  B blue  Y yellow  G green  P purple  ? random  O garbage  "
-    "H hard  I iron  * erasing  h hard hit  # outer wall  = inner wall  x unused code\n";
 
 // The count table of the main window: field, next pairs within the limit, both.
 void PrintCounts(const BlobCount& count) {

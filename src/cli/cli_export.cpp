@@ -117,8 +117,8 @@ bool Load(const char* command, const ExportArgs& args, LoadedState& state) {
     RuleSet settingsRules;  // the problem file's rules replace these, as in the editor
     const SettingsReadStatus status = ReadSettings(args.SettingsPath, settingsRules, state.Options);
     if (status == SettingsReadStatus::WrongMagic || status == SettingsReadStatus::Truncated) {
-        std::fprintf(stderr, "zeka-cli %s: %s: %s (starting options used)\n", command,
-                     args.SettingsPath.c_str(), kSettingsWrongFormatMessage);
+        std::fprintf(stderr, "zeka-cli %s: %s: not an options file (starting options used)\n",
+                     command, args.SettingsPath.c_str());
     }
     return LoadProblems(command, args.Input, *state.Data);
 }
@@ -187,8 +187,7 @@ int RunExportHtml(const Args& rawArgs) {
     const bool showProgress = ::isatty(STDERR_FILENO) != 0;
     if (showProgress) {
         progress = [](int written, int total) {
-            std::fprintf(stderr, "\rhtml出力実行中．．． %s",
-                         ProgressLabel(written, total).c_str());
+            std::fprintf(stderr, "\rexporting html... %s", ProgressLabel(written, total).c_str());
             std::fflush(stderr);
         };
     }

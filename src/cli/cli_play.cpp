@@ -21,7 +21,7 @@ constexpr char kUsage[] =
     "JSON object per landing. SCRIPT tokens: L R D (Left, Right, Down), X (turn clockwise),\n"
     "Z (turn counter-clockwise), . (one automatic fall), ! (fall until the pair lands),\n"
     "E (Escape: give up and stop); blanks are ignored. The run stops at the first success or\n"
-    "failure. S seeds the random colours (default 1).\n"
+    "failure. S seeds the random colours, 0..18446744073709551615 (default 1).\n"
     "Exit codes: 0 ok, 1 bad usage, 2 file refused or unreadable.\n";
 
 constexpr std::string_view kOptions[] = {"--keys", "--seed"};
@@ -118,10 +118,11 @@ std::optional<int> ParsePlay(const Args& args, PlayRequest& request) {
     }
     request.Script = *script;
     if (const std::optional<std::string> seedText = parsed.Value("--seed")) {
-        const std::optional<long long> seed = WholeNumber(*seedText);
-        if (!seed || *seed < 0)
-            return UsageError(kPlay, "the seed must be a whole number");
-        request.Seed = static_cast<std::uint64_t>(*seed);
+        const std::optional<std::uint64_t> seed = ReadSeed(*seedText);
+        if (!seed)
+            return UsageError(kPlay,
+                              std::string("the seed must be a whole number ") + kSeedRangeText);
+        request.Seed = *seed;
     }
     return std::nullopt;
 }

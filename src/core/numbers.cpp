@@ -88,4 +88,19 @@ std::optional<long long> WholeNumber(std::string_view text) {
     return Signed<long long>(magnitude, negative);
 }
 
+std::optional<std::uint64_t> ReadSeed(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
+    std::uint64_t seed = 0;
+    for (const char ch : text) {
+        if (!IsDigit(ch))
+            return std::nullopt;
+        const auto d = static_cast<std::uint64_t>(ch - '0');
+        if (seed > (kLargestSeed - d) / 10)
+            return std::nullopt;
+        seed = seed * 10 + d;
+    }
+    return seed;
+}
+
 }  // namespace zeka

@@ -3,6 +3,7 @@
 // limit instead.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,5 +27,13 @@ int LeadingInteger(std::string_view text);
 // An optional sign followed by one or more digits and nothing else; nothing for any
 // other text. Held at the long long limits. Command-line values are read this way.
 std::optional<long long> WholeNumber(std::string_view text);
+
+// A seed for the colours of random blobs: one or more digits and nothing else (no sign,
+// no blanks), 0 to 18446744073709551615 (2^64 - 1); nothing for any other text, a
+// number above that included: a seed is never held at a limit, since another seed gives
+// other colours. zeka-cli and the solve window's seed box read seeds this way.
+inline constexpr std::uint64_t kLargestSeed = UINT64_MAX;
+inline constexpr char kSeedRangeText[] = "0..18446744073709551615";
+std::optional<std::uint64_t> ReadSeed(std::string_view text);
 
 }  // namespace zeka

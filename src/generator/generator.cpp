@@ -4,8 +4,9 @@
 #include <chrono>
 
 #include "core/hint.h"
+#include "engine/mechanics.h"
+#include "engine/playstate.h"
 #include "engine/quietports.h"
-#include "engine/testrun.h"
 #include "generator/construction.h"
 #include "solver/solver.h"
 
@@ -70,38 +71,35 @@ Problem Assemble(const Problem& base, const GenerateRequest& request, const Cand
 bool ReplayIntended(const Problem& problem, const RuleSet& rules, const Candidate& candidate,
                     std::vector<PlayGrid>& fields) {
     fields.clear();
-    QuietView view;
-    FixedAnswers answers(false);
-    ManualTimer timer;
+    const PlayRules setup(problem, rules);
     SeededRandom random(1);
-    TestRun run(problem, rules, 0, PlayPorts{view, answers, timer, random, nullptr});
-    run.Load();
-    run.Go();
+    NoFieldView view;
+    PlayState state;
+    rules::ResetPlay(state, setup, random);
+    rules::TakeNextPair(state, setup, random);
     const int moves = static_cast<int>(candidate.Pairs.size());
     for (int move = 1; move <= moves; ++move) {
         const generator::PlannedPair& pair = candidate.Pairs[static_cast<std::size_t>(move - 1)];
-        if (run.State() != RunState::Falling)
-            return false;
-        run.Pair.X = static_cast<std::int16_t>(pair.Column);
-        run.Pair.Y = static_cast<std::int16_t>(pair.Row);
-        run.Pair.DX = static_cast<std::int16_t>(pair.DX);
-        run.Pair.DY = static_cast<std::int16_t>(pair.DY);
+        state.Pair.X = static_cast<std::int16_t>(pair.Column);
+        state.Pair.Y = static_cast<std::int16_t>(pair.Row);
+        state.Pair.DX = static_cast<std::int16_t>(pair.DX);
+        state.Pair.DY = static_cast<std::int16_t>(pair.DY);
         // The cells must be free and the pair must rest there.
         const int secondRow = pair.Row + pair.DY;
         const int secondColumn = pair.Column + pair.DX;
-        if (run.PlayField[pair.Row][pair.Column] != Cell::Blank ||
-            run.PlayField[secondRow][secondColumn] != Cell::Blank || run.CanShift(0, 1))
+        if (state.PlayField[pair.Row][pair.Column] != Cell::Blank ||
+            state.PlayField[secondRow][secondColumn] != Cell::Blank || rules::CanShift(state, 0, 1))
             return false;
-        run.PlacePair();
-        run.ResolvePlacement(run.MoveCount == 1);
-        run.JudgeLanding();
-        const LandingOutcome outcome = run.Decide();
+        rules::PlacePair(state, setup, view);
+        rules::ResolvePlacement(state, setup, view, state.MoveCount == 1);
+        rules::JudgeLanding(state, setup);
+        const LandingOutcome outcome = rules::Decide(state, setup);
         if (outcome != (move == moves ? LandingOutcome::Success : LandingOutcome::Continue))
             return false;
         if (move < moves) {
-            fields.push_back(run.PlayField);
-            run.TakeNextPair();
-            run.Verdict = Judgement::Undecided;
+            fields.push_back(state.PlayField);
+            rules::TakeNextPair(state, setup, random);
+            state.Verdict = Judgement::Undecided;
         }
     }
     return true;

@@ -2,8 +2,13 @@
 // real TestRun, which also finds each move's keys.
 #include "solver/solver.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "engine/keyscript.h"
 #include "engine/mechanics.h"
@@ -102,6 +107,53 @@ bool ReplayPath(const Problem& problem, const RuleSet& rules, std::uint64_t seed
     });
 }
 
+// Memory a search thread needs besides its stack, and memory kept back for the calling
+// thread's own work (the listing, the replays).
+constexpr std::size_t kThreadWorkBytes = std::size_t{4} << 20;
+constexpr std::size_t kReservedBytes = std::size_t{16} << 20;
+// The stack glibc gives a new thread when the stack limit is unlimited.
+constexpr std::size_t kUnlimitedThreadStack = std::size_t{2} << 20;
+
+// Under a limit on the address space (`ulimit -v`), fits the threads' stacks and the
+// table into what is left of it: the search then runs with fewer threads and a smaller
+// table instead of running out of memory part way, in a thread where nothing can catch
+// it. Half of what is left at most goes to the threads, then half of the rest at most to
+// the table.
+void FitToAddressSpace(SolveOptions& options) {
+    rlimit space{};
+    if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY)
+        return;
+    unsigned long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    const std::size_t used = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t limit = space.rlim_cur;
+    std::size_t spare = limit > used + kReservedBytes ? limit - used - kReservedBytes : 0;
+
+    rlimit stack{};
+    std::size_t stackBytes = kUnlimitedThreadStack;
+    if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY &&
+        stack.rlim_cur > 0)
+        stackBytes = stack.rlim_cur;
+    const std::size_t perThread = stackBytes + kThreadWorkBytes;
+    int threads = options.Threads > 0 ? options.Threads
+                                      : static_cast<int>(std::thread::hardware_concurrency());
+    threads = std::max(threads, 1);
+    // Threads besides the calling one (all of them when they run at low priority).
+    const std::size_t extra = options.LowPriority ? 0 : 1;
+    const std::size_t fitting = spare / 2 / perThread;
+    threads =
+        static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), fitting + extra));
+    threads = std::max(threads, 1);
+    const auto started = static_cast<std::size_t>(threads) - std::min(extra, std::size_t{1});
+    spare -= std::min(spare, started * perThread);
+    options.Threads = threads;
+    options.TableBytes = std::min(options.TableBytes, spare / 2);
+}
+
 }  // namespace
 
 const char* SolveStatusName(SolveStatus status) {
@@ -128,9 +180,16 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
     SolveResult result;
     result.MaxMoves = SolveMoveLimit(problem, rules, options.MaxMoves);
 
+    // The time limit covers the listing too: the search stops at nine tenths of it, so
+    // that replaying what it found fits in the rest.
+    SolveOptions searchOptions = options;
+    FitToAddressSpace(searchOptions);
+    if (options.TimeLimitMs > 0)
+        searchOptions.TimeLimitMs =
+            std::max<std::int64_t>(1, options.TimeLimitMs - options.TimeLimitMs / 10);
     solver::SearchSetup setup{problem,
                               rules,
-                              options,
+                              searchOptions,
                               result.MaxMoves,
                               PairsOfRun(problem, rules, options.Seed, result.MaxMoves),
                               {}};
@@ -164,12 +223,12 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
     const bool cutShort =
         outcome.Stopped != SolveStop::None && outcome.Stopped != SolveStop::FirstFound;
     for (std::size_t i = 0; i < outcome.Paths.size(); ++i) {
-        // Replaying a long list takes its time too: the same stops apply after a search
-        // that ran to its end.
-        const bool cancelled = options.Cancel != nullptr && options.Cancel->load();
-        if (!cutShort &&
-            (cancelled || (options.TimeLimitMs > 0 && elapsedMs() >= options.TimeLimitMs))) {
-            if (result.Stopped == SolveStop::None)
+        // Replaying a long list takes its time too: the time limit ends the listing in any
+        // case, Cancel only after a search that ran to its end (a cancelled one lists what
+        // it found).
+        const bool cancelled = !cutShort && options.Cancel != nullptr && options.Cancel->load();
+        if (cancelled || (options.TimeLimitMs > 0 && elapsedMs() >= options.TimeLimitMs)) {
+            if (result.Stopped == SolveStop::None || result.Stopped == SolveStop::FirstFound)
                 result.Stopped = cancelled ? SolveStop::Cancelled : SolveStop::TimeLimit;
             break;
         }

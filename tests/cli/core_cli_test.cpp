@@ -75,7 +75,7 @@ TEST(CliResave, RefusedFilesWriteNothing) {
         EXPECT_EQ(info.Out, "");
     }
     EXPECT_NE(RunCli({"resave", dir.File("magic.ZEQ"), dir.File("out.ZEQ")})
-                  .Err.find("ファイル形式が違いますぅ；＿；"),
+                  .Err.find("not a problem file"),
               std::string::npos);
 
     // An output that cannot be written: exit 2, the existing file stays.

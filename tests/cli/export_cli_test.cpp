@@ -62,7 +62,7 @@ TEST(ExportCli, MissingOrUnusableSettingsMeanTheStartingOptions) {
     result = RunCli({"export-text", Fixture("small.zeq"), "bad.txt", "--settings", "bad.cfg"},
                     dir.Path());
     ASSERT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_NE(result.Err.find("cfgファイル形式が違いますぅ；＿；"), std::string::npos);
+    EXPECT_NE(result.Err.find("not an options file"), std::string::npos);
     EXPECT_EQ(ReadAll(dir.File("bad.txt")), ReadAll(Fixture("expected-defaults.txt")));
 
     // The HTML page with the starting options: every kind at size "特大" with an empty
@@ -125,7 +125,7 @@ TEST(ExportCli, FileFailuresExitWithTwoAndLeaveNoOutput) {
         EXPECT_EQ(result.ExitCode, 2) << command;
         result = RunCli({command, dir.File("wrong.zeq"), dir.File("a.out")});
         EXPECT_EQ(result.ExitCode, 2) << command;
-        EXPECT_NE(result.Err.find("ファイル形式が違いますぅ；＿；"), std::string::npos);
+        EXPECT_NE(result.Err.find("not a problem file"), std::string::npos);
         result = RunCli({command, dir.File("short.zeq"), dir.File("a.out")});
         EXPECT_EQ(result.ExitCode, 2) << command;
         result = RunCli({command, Fixture("small.zeq"), dir.File("missing/a.out")});

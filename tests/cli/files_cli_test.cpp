@@ -109,7 +109,8 @@ TEST(CliFiles, StandardOutputAsTheOutputFile) {
 TEST(CliFiles, OutputThatCannotBeWrittenEndsWithTwo) {
     TempDir dir;
     WriteAll(dir.File("set.ZEQ"), GoldenBlankProblemFile());
-    const CliSetting toFull{"/dev/full", 0, false};
+    CliSetting toFull;
+    toFull.StandardOutput = "/dev/full";
     const std::vector<std::vector<std::string>> commands = {
         {"info", dir.File("set.ZEQ")},
         {"info", dir.File("set.ZEQ"), "1"},
@@ -127,7 +128,8 @@ TEST(CliFiles, OutputThatCannotBeWrittenEndsWithTwo) {
 TEST(CliFiles, FileSizeLimitGivesAnErrorNotASignal) {
     TempDir dir;
     WriteAll(dir.File("set.ZEQ"), "previous");
-    const CliSetting limited{"", 8 * 1024, false};  // ulimit -f 8
+    CliSetting limited;
+    limited.FileSizeLimit = 8 * 1024;  // ulimit -f 8
     const CliResult result = RunCli({"new", dir.File("set.ZEQ")}, limited);
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_NE(result.Err.find("too large"), std::string::npos) << result.Err;

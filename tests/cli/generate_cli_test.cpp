@@ -60,8 +60,9 @@ TEST(GenerateCliTest, WritesProvedProblemsIntoConsecutiveSlots) {
 
     for (const std::string slot : {"7", "8"}) {
         const CliResult solve = RunCli({"solve", path, slot});
-        EXPECT_NE(solve.Out.find("\"status\":\"solved\",\"shortest\":2,\"count\":1,"),
-                  std::string::npos)
+        EXPECT_NE(
+            solve.Out.find("\"status\":\"solved\",\"shortest\":2,\"bestFound\":2,\"count\":1,"),
+            std::string::npos)
             << solve.Out;
         const CliResult play = RunCli({"play", path, slot, "--keys", Keys(solve.Out)});
         EXPECT_NE(play.Out.find("\"outcome\":\"success\""), std::string::npos) << play.Out;

@@ -120,13 +120,13 @@ TEST(CliCode, RefusalsChangeNothing) {
         {{"decode", code.substr(0, code.size() - 3), "out.ZEQ"}, 2, "code"},
         {{"decode", "Z2" + code.substr(2), "out.ZEQ"}, 2, "version 2"},
         {{"decode", code.substr(0, 5) + "!" + code.substr(5), "out.ZEQ"}, 2, "character 6 ('!')"},
-        {{"decode", code, "magic.ZEQ"}, 2, "ファイル形式が違いますぅ"},
+        {{"decode", code, "magic.ZEQ"}, 2, "not a problem file"},
         {{"decode", code, "out.ZEQ", "--slot", "0"}, 1, "--slot needs a problem number"},
         {{"decode", code}, 1, "usage: zeka-cli decode"},
         {{"code", "s.ZEQ", "101"}, 1, "N must be a problem number"},
         {{"code", "missing.ZEQ", "1"}, 2, "missing.ZEQ"},
         {{"render", "s.ZEQ", "7", "out.png", "--scale", "4"}, 1, "--scale must be 1, 2 or 3"},
-        {{"render", "magic.ZEQ", "7", "out.png"}, 2, "ファイル形式が違いますぅ"},
+        {{"render", "magic.ZEQ", "7", "out.png"}, 2, "not a problem file"},
         {{"render", "s.ZEQ", "7", "no/such/out.png"}, 2, "cannot write no/such/out.png"},
     };
     for (const Case& c : cases) {

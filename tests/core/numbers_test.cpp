@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zeka {
 namespace {
@@ -62,6 +65,36 @@ TEST(Numbers, EveryDigitHoldsAtItsCapAndNoFurther) {
     EXPECT_EQ(EveryDigit("256", 255), 255);
     EXPECT_EQ(EveryDigit("2x5x6", 255), 255);
     EXPECT_EQ(EveryDigit("16", 16), 16);
+}
+
+TEST(Numbers, SeedsCoverTheWholeUnsignedRangeAndNothingElse) {
+    const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
+        {"0", 0},
+        {"1", 1},
+        {"007", 7},
+        {"9223372036854775807", 9223372036854775807ULL},  // the largest long long
+        {"9223372036854775808", 9223372036854775808ULL},  // one past it: not clamped
+        {"18446744073709551615", UINT64_MAX},
+        {"000018446744073709551615", UINT64_MAX},
+        {"18446744073709551616", std::nullopt},  // one past 2^64 - 1: refused, not held
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1e3", std::nullopt},
+        {"０", std::nullopt},
+    };
+    for (const auto& [text, seed] : cases)
+        EXPECT_EQ(ReadSeed(text), seed) << text;
+    // Every value printed and read back, against the C library's reading.
+    std::uint64_t value = 1;
+    for (int i = 0; i < 200; ++i) {
+        value = value * 6364136223846793005ULL + 1442695040888963407ULL;
+        const std::string text = std::to_string(value >> (i % 64));
+        EXPECT_EQ(ReadSeed(text), std::strtoull(text.c_str(), nullptr, 10)) << text;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/mechanics.h"
+#include "engine/playstate.h"
+
 #include "core/hint.h"
 #include "core/problemfile.h"
 #include "engine/quietports.h"
@@ -46,13 +49,11 @@ bool IsGarbageLike(CellCode code) {
 
 // Whether the engine's own scan finds a group that would erase on the first landing.
 bool EngineFindsGroup(const Problem& problem, const RuleSet& rules) {
-    QuietView view;
-    FixedAnswers answers(false);
-    ManualTimer timer;
+    const PlayRules setup(problem, rules);
     SeededRandom random(1);
-    TestRun run(problem, rules, 0, PlayPorts{view, answers, timer, random, nullptr});
-    run.Load();
-    return run.ScanGroups();
+    PlayState state;
+    rules::ResetPlay(state, setup, random);
+    return rules::ScanGroups(state, setup);
 }
 
 // Every property a made problem must have, checked without the generator's code.
