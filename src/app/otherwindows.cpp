@@ -24,6 +24,8 @@ void ConnectOtherWindows(MainWindow& window, AppState& state, Prompts& prompts) 
                         PlayWindowOptions{1.0, seed});
     };
     hooks.Select = [&window](int number) { window.SelectProblem(number); };
+    // The proven shortest becomes the problem's Best as one step of the undo history.
+    hooks.SetBest = [&window](int best) { return window.SetBest(best); };
     ConnectSolveCommands(window.Action(QStringLiteral("mnuSolve")),
                          window.Action(QStringLiteral("mnuCheckAll")), window, state, prompts,
                          std::move(hooks));
