@@ -29,7 +29,9 @@ namespace {
 constexpr int kClockMs = 100;         // the elapsed time's refresh
 constexpr int kProgressSteps = 1000;  // of one pass of the search on the bar
 constexpr int kMaxSeconds = 3600;
-constexpr int kSweepListed = 1;  // a sweep only needs the shortest
+constexpr int kSweepListed = 1;
+constexpr int kStartWidth = 760;
+constexpr int kStartHeight = 640;  // a sweep only needs the shortest
 enum SolutionColumn { kMovesColumn, kPlacementColumn, kChainColumn, kSolutionColumns };
 enum SeedColumn {
     kSeedColumn,
@@ -128,7 +130,8 @@ SolveWindow::SolveWindow(const Problem& problem, const RuleSet& rules, const Edi
     setObjectName(QStringLiteral("FormSolve"));
     setWindowTitle(QStringLiteral("解を探す"));
     setModal(true);
-    hasRandom_ = UsesRandomBlobs(problem_, kMaxSolveMoves);
+    // Random blobs matter when any search the window may start reaches them.
+    hasRandom_ = UsesRandomBlobs(problem_, SolveMoveLimit(problem_, rules_, kMaxSolveMoves));
     job_ = new SolveJob(this);
     connect(job_, &SolveJob::Progressed, this, &SolveWindow::ShowProgress);
     connect(job_, &SolveJob::SolutionFound, this, &SolveWindow::ShowFound);
@@ -142,6 +145,8 @@ SolveWindow::SolveWindow(const Problem& problem, const RuleSet& rules, const Edi
     clockTimer_->setInterval(kClockMs);
     connect(clockTimer_, &QTimer::timeout, this, [this] { ShowElapsed(clock_.elapsed()); });
     BuildControls(heading);
+    // Roomy from the start, so that texts arriving with the results never widen it.
+    resize(std::max(sizeHint().width(), kStartWidth), std::max(sizeHint().height(), kStartHeight));
     StartSearch();
 }
 
@@ -549,14 +554,15 @@ void SolveWindow::SweepCommand() {
 }
 
 void SolveWindow::NextSeed() {
-    ShowSweep();
     if (stopSweep_ || static_cast<int>(outcomes_.size()) >= sweepSeeds_) {
         sweeping_ = false;
+        ShowSweep();
         clockTimer_->stop();
         UpdateCommands();
         emit SweepFinished();
         return;
     }
+    ShowSweep();
     SolveOptions options = Options();
     options.Seed = static_cast<std::uint64_t>(outcomes_.size()) + 1;
     options.MaxSolutions = kSweepListed;

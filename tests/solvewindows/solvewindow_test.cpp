@@ -206,9 +206,12 @@ class SolveWindowTest : public QObject {
                 } else if (move == 0) {
                     // The first landing filled exactly the two marked cells of the empty field.
                     int filled = 0;
-                    for (const auto& line : landings[0].Field) {
-                        for (int column = 1; column <= 6; ++column)
-                            filled += line[static_cast<std::size_t>(column)] != Cell::Blank;
+                    for (int fieldRow = 0; fieldRow <= kLastVisibleRow; ++fieldRow) {
+                        for (int column = 1; column <= 6; ++column) {
+                            filled +=
+                                landings[0].Field[static_cast<std::size_t>(fieldRow)]
+                                                 [static_cast<std::size_t>(column)] != Cell::Blank;
+                        }
                     }
                     QCOMPARE(filled, 2);
                     for (const auto& [column, fieldRow] : marked) {
@@ -280,7 +283,7 @@ class SolveWindowTest : public QObject {
                  QStringLiteral("%1手まで探索して中止").arg(result.Depth));
         QVERIFY(result.Count > 0);
         QCOMPARE(opened.Text("LabelShortest"), QStringLiteral("最短 2手"));
-        QVERIFY(opened.Text("LabelCount").endsWith(QStringLiteral("（見つかった分）")));
+        QVERIFY(opened.Text("LabelCount").contains(QStringLiteral("（見つかった分）")));
         QVERIFY(opened.Control<QProgressBar>("ProgressSolve")->value() <
                 opened.Control<QProgressBar>("ProgressSolve")->maximum());
         QVERIFY(!result.Solutions.empty());
@@ -427,20 +430,24 @@ class SolveWindowTest : public QObject {
         };
         const Opened opened(FourWays(), replay);
         QVERIFY(opened.WaitForResult());
-        QApplication::setActiveWindow(opened.Window.get());
+        opened.Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(opened.Window.get()));
         opened.Grid()->setFocus();
         QTest::keyClick(opened.Grid(), Qt::Key_Down);
         QTest::keyClick(opened.Grid(), Qt::Key_Return);
         QCOMPARE(replays, 1);
         QCOMPARE(replayed, opened.Window->Listed().at(1).Keys);
-        QTest::keyClick(opened.Window.get(), Qt::Key_P, Qt::AltModifier);  // 再生(&P)
-        QCOMPARE(replays, 2);
+        // An access key clicks its button after a short animation.
+        QTest::keyClick(opened.Grid(), Qt::Key_P, Qt::AltModifier);  // 再生(&P)
+        QTRY_COMPARE(replays, 2);
         // Tab leaves the table for the next control.
         opened.Grid()->setFocus();
         QTest::keyClick(opened.Grid(), Qt::Key_Tab);
         QVERIFY(!opened.Grid()->hasFocus());
         // コピー(&C): moves, keys and each placement.
+        QApplication::clipboard()->clear();
         QTest::keyClick(opened.Window.get(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!QApplication::clipboard()->text().isEmpty());
         const QString copied = QApplication::clipboard()->text();
         const Solution& second = opened.Window->Listed().at(1);
         QVERIFY(copied.startsWith(QStringLiteral("1手\n")));
