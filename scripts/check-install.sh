@@ -14,6 +14,10 @@ for file in bin/zeka bin/zeka-cli \
     share/doc/zeka/ZEKA.HTM share/doc/zeka/SAMPLE.ZEQ share/doc/zeka/LICENSE; do
     [ -f "$usr/$file" ] || { echo "missing: /usr/$file" >&2; exit 1; }
 done
+# Every picture the manual shows is installed beside it.
+for picture in $(sed -n 's/.*<img src="\([^"]*\)".*/\1/p' "$usr/share/doc/zeka/ZEKA.HTM"); do
+    [ -f "$usr/share/doc/zeka/$picture" ] || { echo "missing: the manual's $picture" >&2; exit 1; }
+done
 for size in 16 32 48 64 128 256; do
     icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
     [ -f "$icon" ] || { echo "missing: $icon" >&2; exit 1; }
@@ -23,7 +27,9 @@ for size in 16 32 48 64 128 256; do
 done
 
 desktop-file-validate "$usr/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml"
+# As a distribution validates it: pedantic, with the network checks on. An address in
+# the metainfo must be reachable; the project names none, so this passes offline too.
+appstreamcli validate --pedantic "$usr/share/metainfo/$id.metainfo.xml"
 # A catalogue built from the staged tree, as a software centre would read it.
 rm -rf "$stage/compose"
 appstreamcli compose --no-net --result-root="$stage/compose" --origin=zeka "$stage"

@@ -3,11 +3,16 @@
 # the package manager when all of them are present.
 # Usage: scripts/install-deps.sh [extra packages...]
 set -eu
-# Qt's Japanese translation for its dialogs; clang-format for the format check; the
-# validators of the install check; python3 for the include check; ccache for rebuilds.
-wanted="g++ cmake ninja-build make ccache python3 qt6-base-dev qt6-base-private-dev qt6-translations-l10n
+# Qt's Japanese translation for its dialogs and lrelease for the program's own supplement
+# to it; clang-format for the format check; the validators of the install check; python3
+# for the include check and the manual's check; ccache for rebuilds. The board picture
+# (zeka-cli render and the editor's "問題を画像で保存…") is drawn without Qt: libpng writes
+# the PNG file, FreeType draws the condition text in IPAGothic, and fontconfig finds the
+# font file.
+wanted="g++ cmake ninja-build make ccache python3 qt6-base-dev qt6-base-private-dev
+qt6-translations-l10n qt6-l10n-tools
 libgtest-dev fonts-ipafont-gothic clang-format desktop-file-utils appstream appstream-compose
-shared-mime-info man-db $*"
+shared-mime-info man-db libpng-dev libfreetype-dev libfontconfig-dev $*"
 # One query for all packages: each line names a package that is fully installed.
 installed=$(dpkg-query -W -f='${Status} ${Package}\n' $wanted 2>/dev/null |
     sed -n 's/^install ok installed //p')

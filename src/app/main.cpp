@@ -1,8 +1,9 @@
 // The editor: start-up of the application and its main window Form1.
 #include <QApplication>
-#include <QStringList>
-#include <csignal>
+#include <QFile>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/otherwindows.h"
 #include "app/startup.h"
@@ -13,33 +14,32 @@
 
 namespace {
 constexpr char kApplicationId[] = "org.zeka.Zeka";
-
-std::vector<std::string> ArgumentsAfterProgram(const QStringList& arguments) {
-    std::vector<std::string> result;
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        result.push_back(arguments[i].toStdString());
-    return result;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Help and version are answered before Qt looks for a display, so that they work
-    // anywhere; Qt's own options (-platform, -style, ...) are not known yet and are left
-    // for the second reading below.
-    const zeka::StartOptions early =
+    // The command line is judged before Qt looks for a display, so that help, version and
+    // a mistake in it are answered anywhere; Qt's own options are passed over here and
+    // taken out by QApplication below.
+    const zeka::StartOptions options =
         zeka::ParseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (early.Action == zeka::StartAction::Help) {
-        std::fputs(zeka::StartHelpText().c_str(), stdout);
-        return 0;
-    }
-    if (early.Action == zeka::StartAction::Version) {
-        std::fputs(zeka::StartVersionText().c_str(), stdout);
-        return 0;
+    switch (options.Action) {
+        case zeka::StartAction::Help:
+            std::fputs(zeka::StartHelpText().c_str(), stdout);
+            return 0;
+        case zeka::StartAction::Version:
+            std::fputs(zeka::StartVersionText().c_str(), stdout);
+            return 0;
+        case zeka::StartAction::Error:
+            std::fprintf(stderr, "zeka: %s\n\n%s", options.Error.c_str(),
+                         zeka::StartHelpText().c_str());
+            return 1;
+        case zeka::StartAction::Run:
+            break;
     }
 
-    // Past a file-size limit a save fails with EFBIG and shows the error box, instead of
-    // the signal ending the editor with all unsaved work.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // A save into a pipe whose reader went away, or past a file-size limit, shows the
+    // error box instead of a signal ending the editor with all unsaved work.
+    zeka::IgnoreSignalsOfFailedWrites();
 
     // Whole scale factors keep the 16 x 16 pictures sharp.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -49,14 +49,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(zeka::Pictures::ApplicationIcon());
     zeka::InstallJapaneseQtTexts(app);
-
-    const zeka::StartOptions options =
-        zeka::ParseStartArguments(ArgumentsAfterProgram(QApplication::arguments()));
-    if (options.Action == zeka::StartAction::Error) {
-        std::fprintf(stderr, "zeka: %s\n\n%s", options.Error.c_str(),
-                     zeka::StartHelpText().c_str());
-        return 1;
-    }
 
     zeka::AppState state;
     zeka::QtPrompts prompts;
@@ -70,6 +62,6 @@ int main(int argc, char** argv) {
     // A file named on the command line (or by a double-click in a file manager) is loaded
     // as the load command loads it, over the window that is already shown.
     if (!options.File.empty())
-        window.LoadFile(QString::fromStdString(options.File), false);
+        window.LoadFile(QFile::decodeName(QByteArray::fromStdString(options.File)), false);
     return QApplication::exec();
 }

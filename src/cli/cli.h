@@ -20,5 +20,8 @@ int RunPlay(const Args& args);
 int RunSolve(const Args& args);
 int RunExportText(const Args& args);
 int RunExportHtml(const Args& args);
+int RunCode(const Args& args);
+int RunDecode(const Args& args);
+int RunRender(const Args& args);
 
 }  // namespace zeka::cli

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "cli/arguments.h"
@@ -32,12 +33,13 @@ constexpr char kUsageFormat[] =
 
 constexpr std::string_view kOptions[] = {"--settings", "--from", "--to"};
 
-// What one export command is called, writes, and which switch of its own it takes.
+// What one export command is called, writes, and which switches of its own it takes.
 struct ExportCommand {
     const char* Name;
     const char* What;
     std::string_view Switch;
     const char* SwitchHelp;
+    std::string_view Extra = {};  // a second switch, or empty
 };
 
 constexpr ExportCommand kExportText = {
@@ -49,14 +51,19 @@ constexpr ExportCommand kExportHtml = {
     "--with-images gives every empty image name the program's own file name\n"
     "(zk_red.png, ...) and writes those pictures that the page names into OUT's\n"
     "folder, drawn as the editor draws its cells; a file is rewritten only when its\n"
-    "bytes differ, and a name taken from CFG is never written.\n"};
+    "bytes differ, and a name taken from CFG is never written.\n"
+    "--crisp turns on \"拡大してもぼかさない\" whatever CFG says: the page asks browsers\n"
+    "to enlarge its pictures pixel by pixel, never smoothed (a style in its head).\n",
+    "--crisp"};
 
 // The usage text of one of the two commands.
 std::string ExportUsage(const ExportCommand& command) {
     std::string text(sizeof kUsageFormat + 1024, '\0');
-    const int length =
-        std::snprintf(text.data(), text.size(), kUsageFormat, command.Name,
-                      std::string(command.Switch).c_str(), command.What, command.SwitchHelp);
+    std::string switches(command.Switch);
+    if (!command.Extra.empty())
+        switches += "] [" + std::string(command.Extra);
+    const int length = std::snprintf(text.data(), text.size(), kUsageFormat, command.Name,
+                                     switches.c_str(), command.What, command.SwitchHelp);
     text.resize(static_cast<std::size_t>(std::max(length, 0)));
     return text;
 }
@@ -68,6 +75,7 @@ struct ExportArgs {
     std::optional<int> From;
     std::optional<int> To;
     bool Switch = false;  // the command's own switch: --default-texts or --with-images
+    bool Extra = false;   // its second switch: --crisp
 };
 
 // Reads the command line; returns the exit code when the command ends there.
@@ -79,6 +87,7 @@ std::optional<int> ParseExportArgs(const CommandSyntax& command, const Args& arg
     parsed.Input = read.Plain[0];
     parsed.Output = read.Plain[1];
     parsed.Switch = !command.Flags.empty() && read.Has(command.Flags[0]);
+    parsed.Extra = command.Flags.size() > 1 && read.Has(command.Flags[1]);
     if (auto settings = read.Value("--settings"))
         parsed.SettingsPath = *settings;
     for (const std::string_view option : {"--from", "--to"}) {
@@ -128,13 +137,14 @@ void ApplyRangeAndOutput(const ExportArgs& args, Options& options) {
 std::optional<int> Prepare(const ExportCommand& command, const Args& rawArgs, ExportArgs& args,
                            LoadedState& state) {
     const std::string usage = ExportUsage(command);
-    const std::string_view flags[] = {command.Switch};
+    const std::string_view flags[] = {command.Switch, command.Extra};
     const CommandSyntax syntax{.Name = command.Name,
                                .Usage = usage.c_str(),
                                .Options = kOptions,
                                .MinPlain = 2,
                                .MaxPlain = 2,
-                               .Flags = flags};
+                               .Flags = std::span<const std::string_view>(
+                                   flags, command.Extra.empty() ? std::size_t{1} : std::size_t{2})};
     if (auto exit = ParseExportArgs(syntax, rawArgs, args))
         return exit;
     if (!Load(command.Name, args, state))
@@ -171,6 +181,8 @@ int RunExportHtml(const Args& rawArgs) {
     ApplyRangeAndOutput(args, options);
     if (args.Switch)
         FillDefaultImageNames(options);
+    if (args.Extra)
+        options.CheckCrispImages = true;
     ExportProgress progress;
     const bool showProgress = ::isatty(STDERR_FILENO) != 0;
     if (showProgress) {

@@ -22,6 +22,9 @@ constexpr Subcommand kSubcommands[] = {
     {"solve", "find every solution of a problem, the shortest first", zeka::cli::RunSolve},
     {"export-text", "export a range of problems as text", zeka::cli::RunExportText},
     {"export-html", "export a range of problems as an HTML page", zeka::cli::RunExportHtml},
+    {"code", "print the problem code of one problem", zeka::cli::RunCode},
+    {"decode", "write a problem code into a problem file", zeka::cli::RunDecode},
+    {"render", "draw one problem as the editor shows it into a PNG file", zeka::cli::RunRender},
 };
 
 void PrintUsage(std::FILE* out) {
@@ -76,8 +79,10 @@ int CheckOutput(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Past a file-size limit a write fails with EFBIG and is reported like any other
-    // failed write, instead of the signal ending the program.
+    // A write into a pipe whose reader went away fails with EPIPE, and one past a
+    // file-size limit with EFBIG; both are reported like any other failed write, instead
+    // of a signal ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     return CheckOutput(Dispatch(argc, argv));
 }

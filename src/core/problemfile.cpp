@@ -176,6 +176,18 @@ ProblemFileResult ReadProblemFile(const std::string& path, RuleSet& rules, Probl
     return DecodeProblemFile(bytes, rules, set);
 }
 
+ProblemRecord EncodeProblemRecord(const Problem& problem) {
+    std::array<char, kProblemRecordSize> bytes{};
+    EncodeRecord(problem, bytes.data());
+    ProblemRecord record;
+    std::memcpy(record.data(), bytes.data(), kProblemRecordSize);
+    return record;
+}
+
+void DecodeProblemRecord(const ProblemRecord& record, Problem& problem) {
+    DecodeRecord(record.data(), problem);
+}
+
 std::string EncodeProblemFile(const RuleSet& rules, const ProblemSet& set) {
     std::string bytes(kProblemFileSize, '\0');
     std::copy(kMagic, kMagic + kMagicSize, bytes.begin());

@@ -42,6 +42,13 @@ FileError ShortProblemFileError();
 ProblemFileResult DecodeProblemFile(std::string_view bytes, RuleSet& rules, ProblemSet& set);
 ProblemFileResult ReadProblemFile(const std::string& path, RuleSet& rules, ProblemSet& set);
 
+// One problem's 128-byte record, as the file holds it (bytes 6..11 zero), and back.
+// Decoding sets rows 2..14 of the field and every other stored member; rows 0, 1 and 15
+// keep what they held. Bytes 6..11 and bits 5..7 of the random-colour byte are ignored.
+using ProblemRecord = Array<std::uint8_t, kProblemRecordSize>;
+ProblemRecord EncodeProblemRecord(const Problem& problem);
+void DecodeProblemRecord(const ProblemRecord& record, Problem& problem);
+
 // The 12,816 bytes of the file. A member outside 0..255 is clamped into its byte and a
 // cell or next code outside 0..15 into its nibble.
 std::string EncodeProblemFile(const RuleSet& rules, const ProblemSet& set);

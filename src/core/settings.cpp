@@ -256,11 +256,15 @@ void StoreFullNames(const Settings& settings, KeyValues& companion) {
 // Where the companion file keeps the "標準の画像を書き出す" choice: "1" or "0", absent while
 // the user has not decided.
 constexpr char kDefaultImagesKey[] = "Html.CheckDefaultImages";
+// "拡大してもぼかさない": "1" while on; absent (or "0") while off.
+constexpr char kCrispImagesKey[] = "Html.CheckCrispImages";
 
 void RestoreCompanionOptions(const KeyValues& companion, Settings& settings) {
     const auto choice = companion.find(kDefaultImagesKey);
     if (choice != companion.end() && (choice->second == "1" || choice->second == "0"))
         settings.Html.CheckDefaultImages = choice->second == "1";
+    const auto crisp = companion.find(kCrispImagesKey);
+    settings.Html.CheckCrispImages = crisp != companion.end() && crisp->second == "1";
 }
 
 void StoreCompanionOptions(const Settings& settings, KeyValues& companion) {
@@ -268,6 +272,10 @@ void StoreCompanionOptions(const Settings& settings, KeyValues& companion) {
         companion[kDefaultImagesKey] = std::string(*settings.Html.CheckDefaultImages ? "1" : "0");
     else
         companion.erase(kDefaultImagesKey);
+    if (settings.Html.CheckCrispImages)
+        companion[kCrispImagesKey] = std::string(1, '1');
+    else
+        companion.erase(kCrispImagesKey);
 }
 
 }  // namespace

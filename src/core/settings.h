@@ -65,6 +65,9 @@ struct HtmlExportSettings {
     // "標準の画像を書き出す": nothing until the user has decided. Kept in the companion
     // file, not in ZEKA.CFG.
     std::optional<bool> CheckDefaultImages;
+    // "拡大してもぼかさない": the page asks browsers to enlarge its pictures without
+    // smoothing. Off by default; kept in the companion file as well.
+    bool CheckCrispImages = false;
     bool operator==(const HtmlExportSettings&) const = default;
 };
 

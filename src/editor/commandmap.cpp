@@ -132,6 +132,7 @@ void MainWindow::BuildMenus() {
              {"mnuSep11", "-", {}},
              {"mnuTextOut", "テキスト出力(&T)...", {}},
              {"mnuhtmlOut", "html出力(&H)...", {}},
+             {"mnuSavePicture", "問題を画像で保存(&I)…", {}},
              {"mnuSep12", "-", {}},
              {"mnuSelQuest", "もんだい選択(&Q)...", QKeySequence(Qt::Key_F2)},
              {"mnuSep13", "-", {}},
@@ -160,7 +161,9 @@ void MainWindow::BuildMenus() {
          {MenuItem{"mnuSep22", "-", {}}, MenuItem{"mnuCopyTo", "もんだい転送...", {}},
           MenuItem{"mnuCopyFrom", "もんだい呼び出し...", {}},
           MenuItem{"mnuExchange", "もんだい交換...", {}}, MenuItem{"mnuSep23", "-", {}},
-          MenuItem{"mnuInitQ", "このもんだいの初期化(&N)", Shift(Qt::Key_F9)}}) {
+          MenuItem{"mnuInitQ", "このもんだいの初期化(&N)", Shift(Qt::Key_F9)},
+          MenuItem{"mnuSep24", "-", {}}, MenuItem{"mnuCopyCode", "問題コードをコピー(&C)", {}},
+          MenuItem{"mnuPasteCode", "問題コードを貼り付け(&P)", {}}}) {
         AddItem(mnuEditItem_, item);
     }
 
@@ -285,6 +288,9 @@ void MainWindow::ConnectCommands() {
     on("mnuUndo", [this] { UndoCommand(); });
     on("mnuRedo", [this] { RedoCommand(); });
     on("mnuSetRule", [this] { SetRuleCommand(); });
+    on("mnuCopyCode", [this] { CopyCodeCommand(); });
+    on("mnuPasteCode", [this] { PasteCodeCommand(); });
+    on("mnuSavePicture", [this] { SaveBoardPictureCommand(); });
     on("mnuTrace", [] {});  // the trace command shows nothing and changes nothing
     on("mnuHelp", [this] { ShowHelp(prompts_); });
     on("mnuVersion", [this] { ShowVersion(prompts_); });

@@ -13,6 +13,9 @@ namespace {
 
 const QString kUndoCaption = QStringLiteral("元に戻す");
 const QString kRedoCaption = QStringLiteral("やり直し");
+// Access keys no other item of the Edit menu takes (R belongs to ランダムぬぺ).
+constexpr char16_t kUndoAccess = u'U';
+constexpr char16_t kRedoAccess = u'Y';
 
 // "元に戻す(&U)" with nothing to take back, "元に戻す: 左シフト(&U)" with a step.
 QString HistoryText(const QString& caption, const QString& step, QChar mnemonic) {
@@ -30,9 +33,9 @@ void MainWindow::AddHistoryItems() {
         action->setShortcut(shortcut);
         mnuEditItem_->insertAction(first, action);
     };
-    add("mnuUndo", HistoryText(kUndoCaption, {}, QLatin1Char('U')),
+    add("mnuUndo", HistoryText(kUndoCaption, {}, QChar(kUndoAccess)),
         QKeySequence(Qt::CTRL | Qt::Key_Z));
-    add("mnuRedo", HistoryText(kRedoCaption, {}, QLatin1Char('R')),
+    add("mnuRedo", HistoryText(kRedoCaption, {}, QChar(kRedoAccess)),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     mnuEditItem_->insertSeparator(first)->setObjectName(QStringLiteral("mnuSep20"));
 
@@ -50,9 +53,9 @@ void MainWindow::UpdateHistoryItems() {
     QAction* undo = Action(QStringLiteral("mnuUndo"));
     QAction* redo = Action(QStringLiteral("mnuRedo"));
     undo->setText(HistoryText(kUndoCaption, stack.canUndo() ? stack.undoText() : QString(),
-                              QLatin1Char('U')));
+                              QChar(kUndoAccess)));
     redo->setText(HistoryText(kRedoCaption, stack.canRedo() ? stack.redoText() : QString(),
-                              QLatin1Char('R')));
+                              QChar(kRedoAccess)));
     undo->setEnabled(!state_.ReadOnly && stack.canUndo());
     redo->setEnabled(!state_.ReadOnly && stack.canRedo());
 }

@@ -10,8 +10,9 @@
 // Put... routines and cursors), commandmap.cpp (menus, toolbar, read-only enabling),
 // filecommands.cpp and problemcommands.cpp (the commands), fieldediting.cpp (palette,
 // mouse and keys on the field), nextediting.cpp (next pairs and random colours) and
-// editcommands.cpp (the Edit-menu commands: focus, dialogs, hint, transforms, rules) and
-// historycommands.cpp (undo and redo, and how a restored step is shown).
+// editcommands.cpp (the Edit-menu commands: focus, dialogs, hint, transforms, rules),
+// historycommands.cpp (undo and redo, and how a restored step is shown) and
+// sharecommands.cpp (the problem code and the board picture).
 #pragma once
 
 #include <QMainWindow>
@@ -103,6 +104,16 @@ class MainWindow : public QMainWindow {
     // Take back the last step, or do again the last one taken back.
     void UndoCommand();
     void RedoCommand();
+    // The current problem's code onto the clipboard; a code from the clipboard into the
+    // current problem (one undo step; asks before replacing a problem that is not blank,
+    // and again before taking rules that differ; a refused code changes nothing and says
+    // why). sharecommands.cpp.
+    void CopyCodeCommand();
+    void PasteCodeCommand();
+    // The board picture of the current problem as a PNG file, at the window's whole
+    // scale factor (1..3).
+    void SaveBoardPictureCommand();
+    int BoardPictureScale() const;
     // Runs the command of a toolbar key, compared exactly; unknown keys do nothing.
     void RunToolbarKey(const QString& key);
 

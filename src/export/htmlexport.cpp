@@ -173,7 +173,9 @@ void ProducePage(const ProblemSet& set, const RuleSet& rules, const HtmlExportSe
     HtmlExportSettings options = settings;
     BringHtmlOptionsIntoRange(options);
     const ExportRange range = CorrectExportRange(options.TextQ[0], options.TextQ[1]);
-    if (!sink(ToShiftJis("<HTML>\r\n<BODY>\r\n")))
+    const std::string head =
+        options.CheckCrispImages ? std::string("<HTML>\r\n") + kCrispImagesHead : "<HTML>\r\n";
+    if (!sink(ToShiftJis(head + "<BODY>\r\n")))
         return;
     for (int number = range.First; number <= range.Last; ++number) {
         if (!sink(HtmlExportBlock(set, number, rules, options)))

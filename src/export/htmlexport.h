@@ -17,6 +17,12 @@
 
 namespace zeka {
 
+// With CheckCrispImages on, the page has this head between "<HTML>" and "<BODY>": a style
+// that makes browsers enlarge the cell pictures pixel by pixel, never smoothed. Off, the
+// page starts "<HTML>", "<BODY>" as always.
+inline constexpr char kCrispImagesHead[] =
+    "<HEAD>\r\n<STYLE>img{image-rendering:pixelated}</STYLE>\r\n</HEAD>\r\n";
+
 // Text kinds of the decorations, the index of ComboSize, ComboCol and the style flags.
 inline constexpr int kKindProblemNumber = 0;  // "もんだい番号"
 inline constexpr int kKindHeading = 1;        // "見出し"

@@ -27,10 +27,12 @@ constexpr Board kVisibleArea = Rect(kFirstVisibleRow, kLastVisibleRow);
 
 }  // namespace
 
-ConditionBounds::ConditionBounds(const JudgeRules& judge,
+ConditionBounds::ConditionBounds(const JudgeRules& judge, const FastField& start,
                                  const std::vector<std::pair<CellCode, CellCode>>& pairs,
                                  bool enabled)
     : judge_(judge), enabled_(enabled), prefix_(pairs.size() + 1) {
+    for (int code = 0; code <= kLargestPlaneCode; ++code)
+        start_[static_cast<std::size_t>(code)] = PopCount(start.Holding(code) & kPlayArea);
     prefix_[0].fill(0);
     for (std::size_t k = 0; k < pairs.size(); ++k) {
         prefix_[k + 1] = prefix_[k];
@@ -40,6 +42,10 @@ ConditionBounds::ConditionBounds(const JudgeRules& judge,
             else
                 enabled_ = false;  // the planes cannot hold it: no cut is made
         }
+    }
+    for (int code : {6, 7, 11, 12}) {
+        const std::size_t c = static_cast<std::size_t>(code);
+        unusual_ = unusual_ || start_[c] != 0 || prefix_.back()[c] != 0;
     }
 }
 
@@ -60,15 +66,25 @@ bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCount
     if (kind == QuestKind::DropCount)
         return number % 2 == 0 && number / 2 > done && number / 2 <= limit;
 
-    // Material: total[c], the blobs of code c that can still take part in an erasure (on
-    // the field's play area, hidden rows included since they can fall, plus the pairs to
-    // come; a pair blob that vanishes only makes it fewer). counted[c], those in the rows
-    // the counters count. A blob in the counted rows never leaves them but by an erasure.
-    const Board countedArea = judge_.InvCount ? kPlayArea : kVisibleArea;
+    // Material: total[c], at most the blobs of code c that can still take part in an
+    // erasure: those of the problem's field (its play area, hidden rows included since
+    // they can fall) and of the pairs of the pass, less those erased so far. (A blob
+    // covered by the first pair or vanished at the top is not taken off: the bound only
+    // grows weaker.) For codes without a count of their own (6, 7, 11, 12), the field as
+    // it is plus the pairs to come.
     const CodeCounts& from = prefix_[static_cast<std::size_t>(done)];
     const CodeCounts& to = prefix_[static_cast<std::size_t>(limit)];
     std::array<int, kLargestPlaneCode + 1> total{};
-    std::array<int, kLargestPlaneCode + 1> counted{};
+    for (int code = Cell::Red; code <= Cell::Purple; ++code) {
+        const std::size_t c = static_cast<std::size_t>(code);
+        total[c] = start_[c] + to[c] - counters.Erased[code];
+    }
+    if (unusual_) {
+        for (int code : {6, 7, 11, 12}) {
+            const std::size_t c = static_cast<std::size_t>(code);
+            total[c] = PopCount(field.Holding(code) & kPlayArea) + to[c] - from[c];
+        }
+    }
     bool erasable = false;        // some code can still reach a group of four
     int groupsPossible = 0;       // groups of four that the material allows, over all codes
     int coloursPossible = 0;      // colours that can still reach four
@@ -76,9 +92,6 @@ bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCount
     int largestGroupPossible = 0;
     for (int code : kGroupCodes) {
         const std::size_t c = static_cast<std::size_t>(code);
-        const Board cells = field.Holding(code);
-        total[c] = PopCount(cells & kPlayArea) + to[c] - from[c];
-        counted[c] = PopCount(cells & countedArea);
         largestGroupPossible = std::max(largestGroupPossible, total[c]);
         if (total[c] >= kGroupSize) {
             erasable = true;
@@ -89,13 +102,22 @@ bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCount
             }
         }
     }
-    int garbageCounted = 0;
-    int garbageTotal = 0;
+    // Garbage-like blobs the same way (an erased hard blob counts once, as the counters do).
+    int garbageTotal = -counters.Erased[kGarbageSlot];
     for (int code : kGarbageCodes) {
-        const Board cells = field.Holding(code);
-        garbageCounted += PopCount(cells & countedArea);
         const std::size_t c = static_cast<std::size_t>(code);
-        garbageTotal += PopCount(cells & kPlayArea) + to[c] - from[c];
+        garbageTotal += start_[c] + to[c];
+    }
+    // In the rows the counters count, now (only the kinds that judge what is left read it).
+    // A blob there never leaves them but by an erasure.
+    std::array<int, kLargestPlaneCode + 1> counted{};
+    int garbageCounted = 0;
+    if (rules::ReadsRemaining(kind)) {
+        const Board countedArea = judge_.InvCount ? kPlayArea : kVisibleArea;
+        for (int code = Cell::Red; code <= Cell::Purple; ++code)
+            counted[static_cast<std::size_t>(code)] = PopCount(field.Holding(code) & countedArea);
+        for (int code : kGarbageCodes)
+            garbageCounted += PopCount(field.Holding(code) & countedArea);
     }
 
     switch (kind) {

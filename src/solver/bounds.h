@@ -17,8 +17,9 @@ namespace zeka::solver {
 
 class ConditionBounds {
   public:
-    // `pairs`: the pairs of moves 1..K as they enter (pivot, second).
-    ConditionBounds(const JudgeRules& judge,
+    // `start`: the problem's field; `pairs`: the pairs of moves 1..K as they enter (pivot,
+    // second).
+    ConditionBounds(const JudgeRules& judge, const FastField& start,
                     const std::vector<std::pair<CellCode, CellCode>>& pairs, bool enabled);
 
     // False when no way to play moves done + 1 .. limit from this position (the field and
@@ -33,6 +34,8 @@ class ConditionBounds {
 
     JudgeRules judge_;
     bool enabled_;
+    bool unusual_ = false;            // codes 6, 7, 11 or 12 in the field or the pairs
+    CodeCounts start_{};              // blobs of each code in the play area of the problem's field
     std::vector<CodeCounts> prefix_;  // prefix_[k]: blobs of each code in the pairs of moves 1..k
 };
 

@@ -84,19 +84,24 @@ class Landing {
           scanArea_(rules.InvErase ? kPlayArea : kVisibleArea) {}
 
     LandingResult Resolve(bool first, int moveCount, Board settledExcept) {
+        bool found = false;
         if (first) {
             if (rules_.Float && Scan())
                 EraseStep();
             Gravity();
+            found = Scan();
+        } else {
+            found = settledExcept != 0 ? ScanAround(settledExcept) : Scan();
         }
-        if (settledExcept != 0) {
-            if (ScanAround(settledExcept))
-                EraseStep();
-            else
-                return Judge(moveCount);
-        }
-        while (Scan())
+        // After an erase step, a group of four or more holds a cell the step changed: one
+        // of unchanged cells only was a group before, or part of one, and went in the
+        // step. Only the groups of the changed cells need a look, unless every group's
+        // size is counted.
+        const bool everySize = rules_.FullCounters || rules_.Kind == QuestKind::Connect;
+        while (found) {
             EraseStep();
+            found = everySize ? Scan() : ScanAround(changed_);
+        }
         return Judge(moveCount);
     }
 
@@ -178,6 +183,7 @@ class Landing {
     }
 
     void EraseStep() {
+        const std::array<Board, kPlaneCount> before = field_.Plane;
         const Board groups = erase_;
         // Each erased blob reaches its four neighbours once: garbage and hit hard blobs
         // reached at least once are erased, hard blobs reached twice too, once turns them
@@ -221,6 +227,8 @@ class Landing {
 
         ++chain_;
         Gravity();
+        changed_ = (before[0] ^ field_.Plane[0]) | (before[1] ^ field_.Plane[1]) |
+                   (before[2] ^ field_.Plane[2]) | (before[3] ^ field_.Plane[3]);
         JudgeStep();
         step_ = StepCounters{};
         counters_.MaxGroup = 0;
@@ -312,6 +320,7 @@ class Landing {
     const Board scanArea_;
     StepCounters step_;
     Board erase_ = 0;
+    Board changed_ = 0;  // the cells the last erase step changed
     Judgement verdict_ = Judgement::Undecided;
     int chain_ = 0;
     bool unusual_ = false;

@@ -33,9 +33,11 @@ constexpr std::size_t kMoveCacheEntries = std::size_t{1} << 15;
 // Work is shared out as the placements of this many moves: a few hundred pieces, so that
 // the threads end together.
 constexpr int kSplitMoves = 2;
+// A pass of fewer moves takes less time than starting a thread.
+constexpr int kThreadedPassMoves = 4;
 // The table a search takes: enough for the positions of its move count, at most
 // SolveOptions::TableBytes. A search of few moves then touches little memory.
-constexpr int kTableBytesLog2Base = 15;
+constexpr int kTableBytesLog2Base = 13;
 constexpr int kTableBytesLog2PerMove = 2;
 constexpr int kTableBytesLog2Max = 40;
 
@@ -81,11 +83,11 @@ struct WorkItem {
 };
 
 struct Shared {
-    Shared(const SearchSetup& setup, TranspositionTable* table)
+    Shared(const SearchSetup& setup, const PlayGrid& start, TranspositionTable* table)
         : Setup(setup),
           Options(setup.Options),
           Judge(MakeJudgeRules(setup.TheProblem, setup.Rules)),
-          Bounds(Judge, setup.Pairs, setup.Options.Bounds),
+          Bounds(Judge, ToFastField(start), setup.Pairs, setup.Options.Bounds && FitsPlanes(start)),
           Table(table),
           Started(Clock::now()),
           LastProgress(Started) {}
@@ -611,7 +613,7 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
             table.reset();
         }
     }
-    Shared shared(setup, table.get());
+    Shared shared(setup, start, table.get());
     shared.PassLimit = setup.MoveLimit;
 
     int threads = options.Threads > 0 ? options.Threads
@@ -653,7 +655,9 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
             main.Split(root, 0, std::min(kSplitMoves, limit), items, tally);
             std::vector<SubtreeTally> tallies(items.size());
             std::vector<char> completed(items.size(), 0);
-            RunThreads(static_cast<int>(workers.size()), options.LowPriority,
+            const int passThreads =
+                limit >= kThreadedPassMoves ? static_cast<int>(workers.size()) : 1;
+            RunThreads(passThreads, options.LowPriority,
                        [&](int i) { workers[Index(i)]->SearchItems(items, tallies, completed); });
             bool complete = true;
             for (std::size_t i = 0; i < items.size(); ++i) {

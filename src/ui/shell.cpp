@@ -29,6 +29,7 @@ constexpr KnownError kKnownErrors[] = {
     {EMLINK, "リンクが多すぎます"},
     {ELOOP, "シンボリックリンクが多すぎます（循環しているかもしれません）"},
     {ENXIO, "名前付きパイプを読むプログラムがないか、デバイスがありません"},
+    {EPIPE, "名前付きパイプを読むプログラムが途中で終わりました"},
 };
 
 }  // namespace
@@ -40,7 +41,8 @@ QString ErrorDescription(int number, const QString& description) {
         if (known.Number == number)
             return QString::fromUtf8(known.Description);
     }
-    return description;
+    // The C library's text is English; the number lets the user look it up.
+    return QStringLiteral("システムのエラーです（エラー番号 %1）").arg(number);
 }
 
 void ShowErrorBox(Prompts& prompts, int number, const QString& description) {

@@ -12,10 +12,11 @@ namespace zeka {
 // library's own description of a common failure is shown in Japanese (ErrorDescription).
 void ShowErrorBox(Prompts& prompts, int number, const QString& description);
 
-// The description the error box shows: for a failure the user is likely to meet (no such
-// file, no permission, a folder, a full disk, ...) whose description is the C library's
-// text for its number, a Japanese one; otherwise the description as it is, so that a
-// description of the program's own (an empty file name, a file too short) is kept.
+// The description the error box shows. The C library's (English) text for a number is
+// replaced: by a Japanese description for a failure the user is likely to meet (no such
+// file, no permission, a folder, a full disk, a pipe, ...), by a Japanese text naming the
+// error number for any other. A description of the program's own (an empty file name, a
+// file too short) is kept as it is.
 QString ErrorDescription(int number, const QString& description);
 void ShowHelp(Prompts& prompts);
 void ShowVersion(Prompts& prompts);

@@ -51,8 +51,13 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& workin
             if (redirected < 0 || ::dup2(redirected, 1) < 0)
                 ::_exit(127);
         }
+        int ends[2];
+        if (setting.OutputToClosedPipe &&
+            (::pipe(ends) != 0 || ::close(ends[0]) != 0 || ::dup2(ends[1], 1) < 0))
+            ::_exit(127);
         // As the program would find it when started from a shell.
         ::signal(SIGXFSZ, SIG_DFL);
+        ::signal(SIGPIPE, SIG_DFL);
         if (setting.FileSizeLimit != 0) {
             const rlimit limit{setting.FileSizeLimit, setting.FileSizeLimit};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)

@@ -19,8 +19,9 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& workin
 
 // How a run differs from the usual one.
 struct CliSetting {
-    std::string StandardOutput;     // a file to send standard output to instead (Out stays empty)
-    std::size_t FileSizeLimit = 0;  // bytes, as `ulimit -f`; 0: none
+    std::string StandardOutput;       // a file to send standard output to instead (Out stays empty)
+    std::size_t FileSizeLimit = 0;    // bytes, as `ulimit -f`; 0: none
+    bool OutputToClosedPipe = false;  // standard output a pipe whose reader has gone
 };
 CliResult RunCli(const std::vector<std::string>& args, const CliSetting& setting);
 

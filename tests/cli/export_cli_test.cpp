@@ -29,6 +29,21 @@ TEST(ExportCli, TextAndHtmlMatchTheHandWrittenExports) {
     EXPECT_EQ(result.Err, "");  // no progress when stderr is not a terminal
 }
 
+TEST(ExportCli, CrispAddsTheStyleHeadToThePage) {
+    TempDir dir;
+    const std::string cfg = Fixture("options.cfg");
+    const CliResult result = RunCli(
+        {"export-html", Fixture("small.zeq"), dir.File("out.html"), "--settings", cfg, "--crisp"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    std::string expected = ReadAll(Fixture("expected-options.html"));
+    ASSERT_EQ(expected.rfind("<HTML>\r\n<BODY>\r\n", 0), 0u);
+    expected.insert(8, "<HEAD>\r\n<STYLE>img{image-rendering:pixelated}</STYLE>\r\n</HEAD>\r\n");
+    EXPECT_EQ(ReadAll(dir.File("out.html")), expected);
+    EXPECT_EQ(RunCli({"export-text", Fixture("small.zeq"), dir.File("t.txt"), "--crisp"}).ExitCode,
+              1);
+    EXPECT_NE(RunCli({"export-html", "--help"}).Out.find("--crisp"), std::string::npos);
+}
+
 TEST(ExportCli, SettingsFileOfTheWorkingDirectoryIsTheDefault) {
     TempDir dir;
     WriteAll(dir.File("ZEKA.CFG"), ReadAll(Fixture("options.cfg")));

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 
 #include "clirunner.h"
@@ -60,6 +63,38 @@ TEST(CliFiles, APipeOrAFolderIsRefusedAtOnce) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
+// A reader that goes away halfway: the write fails (EPIPE) and is reported, instead of
+// the signal ending zeka-cli; the pipe stays a pipe.
+TEST(CliFiles, APipeWhoseReaderLeavesEarlyIsAWriteError) {
+    TempDir dir;
+    WriteAll(dir.File("set.ZEQ"), GoldenBlankProblemFile());
+    const std::vector<std::vector<std::string>> commands = {
+        {"new", "PIPE"},
+        {"resave", dir.File("set.ZEQ"), "PIPE"},
+        {"export-html", dir.File("set.ZEQ"), "PIPE", "--from", "1", "--to", "100"},
+    };
+    int index = 0;
+    for (std::vector<std::string> args : commands) {
+        SCOPED_TRACE(args[0]);
+        EarlyClosingPipe pipe(dir.File("pipe" + std::to_string(index++)));
+        std::replace(args.begin(), args.end(), std::string("PIPE"), pipe.Path());
+        const CliResult result = RunCli(args);
+        EXPECT_GT(pipe.Finish(), 0);
+        EXPECT_EQ(result.ExitCode, 2) << "killed by a signal when -1";
+        EXPECT_NE(result.Err.find(pipe.Path()), std::string::npos) << result.Err;
+        EXPECT_NE(result.Err.find(std::strerror(EPIPE)), std::string::npos) << result.Err;
+        struct stat info {};
+        ASSERT_EQ(::stat(pipe.Path().c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    }
+    // Printed output into a pipe whose reader has gone (`zeka-cli info ... | head -0`).
+    CliSetting closed;
+    closed.OutputToClosedPipe = true;
+    const CliResult printed = RunCli({"info", dir.File("set.ZEQ")}, closed);
+    EXPECT_EQ(printed.ExitCode, 2);
+    EXPECT_NE(printed.Err.find("standard output"), std::string::npos) << printed.Err;
+}
+
 TEST(CliFiles, StandardOutputAsTheOutputFile) {
     // Standard output sent to a file: the bytes arrive there, through /dev/stdout.
     const CliResult result = RunCli({"new", "/dev/stdout"});
@@ -74,7 +109,7 @@ TEST(CliFiles, StandardOutputAsTheOutputFile) {
 TEST(CliFiles, OutputThatCannotBeWrittenEndsWithTwo) {
     TempDir dir;
     WriteAll(dir.File("set.ZEQ"), GoldenBlankProblemFile());
-    const CliSetting toFull{"/dev/full", 0};
+    const CliSetting toFull{"/dev/full", 0, false};
     const std::vector<std::vector<std::string>> commands = {
         {"info", dir.File("set.ZEQ")},
         {"info", dir.File("set.ZEQ"), "1"},
@@ -92,7 +127,7 @@ TEST(CliFiles, OutputThatCannotBeWrittenEndsWithTwo) {
 TEST(CliFiles, FileSizeLimitGivesAnErrorNotASignal) {
     TempDir dir;
     WriteAll(dir.File("set.ZEQ"), "previous");
-    const CliSetting limited{"", 8 * 1024};  // ulimit -f 8
+    const CliSetting limited{"", 8 * 1024, false};  // ulimit -f 8
     const CliResult result = RunCli({"new", dir.File("set.ZEQ")}, limited);
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_NE(result.Err.find("too large"), std::string::npos) << result.Err;

@@ -167,7 +167,10 @@ TEST_F(SolveCliTest, BadInputIsRefused) {
 }
 
 TEST_F(SolveCliTest, TimeLimitReportsIncomplete) {
-    // Eight moves on an open field with nothing to erase: far more than a moment's work.
+    // Eight moves over a field of four colours where no two alike touch: the material
+    // would do for nine chains, so nothing cuts the search short, and it is far more than
+    // a moment's work.
+    PaintField(set_[1], {"RBYGRB", "YGRBYG", "RBYGRB", "YGRBYG", "RBYGRB", "YGRBYG"});
     SetNextPairs(set_[1], {"RB", "YG", "PR", "BY", "GP", "RY", "BG", "YP"});
     set_[1].QuestType = QuestKind::Chains;
     set_[1].QuestNum = 9;

@@ -312,6 +312,34 @@ TEST(SettingsCompanion, DefaultPicturesChoiceIsKeptOnceDecided) {
     EXPECT_EQ(*ReadKeyValueFile(companion), (KeyValues{{"Other.Option", "7"}}));
 }
 
+TEST(SettingsCompanion, CrispPicturesChoiceIsKeptWhileOn) {
+    test::TempDir dir;
+    const std::string cfg = dir.File("ZEKA.CFG");
+    const std::string companion = SettingsCompanionPath(cfg);
+    RuleSet rules;
+    Settings s;
+    DefaultSettings(rules, s);
+    EXPECT_FALSE(s.Html.CheckCrispImages);  // off until chosen
+    s.Html.CheckCrispImages = true;
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    EXPECT_EQ(*ReadKeyValueFile(companion), (KeyValues{{"Html.CheckCrispImages", "1"}}));
+    Settings read;
+    ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+    EXPECT_EQ(read, s);
+
+    for (const char* value : {"0", "yes", ""}) {
+        test::WriteAll(companion, FormatKeyValues({{"Html.CheckCrispImages", value}}));
+        ASSERT_EQ(ReadSettings(cfg, rules, read), SettingsReadStatus::Loaded);
+        EXPECT_FALSE(read.Html.CheckCrispImages) << value;
+    }
+    // Off again: the entry goes, others stay.
+    test::WriteAll(companion,
+                   FormatKeyValues({{"Html.CheckCrispImages", "1"}, {"Other.Option", "7"}}));
+    s.Html.CheckCrispImages = false;
+    ASSERT_FALSE(WriteSettings(cfg, rules, s));
+    EXPECT_EQ(*ReadKeyValueFile(companion), (KeyValues{{"Other.Option", "7"}}));
+}
+
 TEST(SettingsCompanion, ASettingsFileChangedSinceWins) {
     test::TempDir dir;
     const std::string cfg = dir.File("ZEKA.CFG");

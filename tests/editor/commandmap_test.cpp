@@ -1,6 +1,7 @@
 // Menus, shortcuts, the toolbar, read-only enabling and quitting of Form1.
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
@@ -28,11 +29,12 @@ class CommandMapTest : public QObject {
             {"mnuReadOnly", "リードオンリー(&R)", ""},
             {"mnuTextOut", "テキスト出力(&T)...", ""},
             {"mnuhtmlOut", "html出力(&H)...", ""},
+            {"mnuSavePicture", "問題を画像で保存(&I)…", ""},
             {"mnuSelQuest", "もんだい選択(&Q)...", "F2"},
             {"mnuEndItem", "おしまい(&X)", "Ctrl+Q"},
             {"mnuEditItem", "エディット(&E)", ""},
             {"mnuUndo", "元に戻す(&U)", "Ctrl+Z"},
-            {"mnuRedo", "やり直し(&R)", "Ctrl+Shift+Z"},
+            {"mnuRedo", "やり直し(&Y)", "Ctrl+Shift+Z"},
             {"mnuSetField", "フィールド(&F)", "F3"},
             {"mnuSetNextNupe", "NEXTぬぺ(&N)", "F4"},
             {"mnuSetRandomNupe", "ランダムぬぺ(&R)...", "F5"},
@@ -49,6 +51,8 @@ class CommandMapTest : public QObject {
             {"mnuCopyFrom", "もんだい呼び出し...", ""},
             {"mnuExchange", "もんだい交換...", ""},
             {"mnuInitQ", "このもんだいの初期化(&N)", "Shift+F9"},
+            {"mnuCopyCode", "問題コードをコピー(&C)", ""},
+            {"mnuPasteCode", "問題コードを貼り付け(&P)", ""},
             {"mnuGoItem", "実行(&G)", ""},
             {"mnuTest", "テスト実行(&G)", "F1"},
             {"mnuTrace", "トレース(&T)", "Shift+F7"},
@@ -87,15 +91,19 @@ class CommandMapTest : public QObject {
             }
             return result;
         };
-        QCOMPARE(names("mnuFileItem"),
-                 QStringList({"mnuNewFile", "mnuLoadFile", "mnuSaveFile", "mnuRenameSave",
-                              "mnuReadOnly", "mnuSep11", "mnuTextOut", "mnuhtmlOut", "mnuSep12",
-                              "mnuSelQuest", "mnuSep13", "mnuEndItem"}));
-        QCOMPARE(names("mnuEditItem"),
-                 QStringList({"mnuUndo", "mnuRedo", "mnuSep20", "mnuSetField", "mnuSetNextNupe",
-                              "mnuSetRandomNupe", "mnuSetQuestType", "mnuSetTe", "mnuSetHint",
-                              "mnuSep21", "mnuRevField", "mnuShiftField", "mnuSep22", "mnuCopyTo",
-                              "mnuCopyFrom", "mnuExchange", "mnuSep23", "mnuInitQ"}));
+        QCOMPARE(
+            names("mnuFileItem"),
+            QStringList({"mnuNewFile", "mnuLoadFile", "mnuSaveFile", "mnuRenameSave", "mnuReadOnly",
+                         "mnuSep11", "mnuTextOut", "mnuhtmlOut", "mnuSavePicture", "mnuSep12",
+                         "mnuSelQuest", "mnuSep13", "mnuEndItem"}));
+        QCOMPARE(
+            names("mnuEditItem"),
+            QStringList({"mnuUndo",        "mnuRedo",          "mnuSep20",        "mnuSetField",
+                         "mnuSetNextNupe", "mnuSetRandomNupe", "mnuSetQuestType", "mnuSetTe",
+                         "mnuSetHint",     "mnuSep21",         "mnuRevField",     "mnuShiftField",
+                         "mnuSep22",       "mnuCopyTo",        "mnuCopyFrom",     "mnuExchange",
+                         "mnuSep23",       "mnuInitQ",         "mnuSep24",        "mnuCopyCode",
+                         "mnuPasteCode"}));
         QCOMPARE(names("mnuShiftField"),
                  QStringList({"mnuUpField", "mnuDownField", "mnuLeftField", "mnuRightField"}));
         QCOMPARE(names("mnuGoItem"),
@@ -103,6 +111,32 @@ class CommandMapTest : public QObject {
         QCOMPARE(names("mnuHelpItem"), QStringList({"mnuHelp", "mnuSep51", "mnuVersion"}));
         for (QAction* action : editor.Window->findChildren<QAction*>()) {
             QVERIFY2(action->shortcut() != QKeySequence(Qt::Key_F8), "F8 has no command");
+        }
+    }
+
+    // A letter taken by two items of one menu only moves between them instead of choosing
+    // one (Alt+E, R must open the random colours). The two "(&N)" of the Edit menu are the
+    // documented captions and stay.
+    void AccessKeysChooseOneItemPerMenu() {
+        Editor editor;
+        QList<QWidget*> menus{editor.Window->menuBar()};
+        for (QMenu* menu : editor.Window->menuBar()->findChildren<QMenu*>())
+            menus << menu;
+        for (QWidget* menu : menus) {
+            QMultiMap<QChar, QString> holders;
+            for (QAction* action : menu->actions()) {
+                const qsizetype at = action->text().indexOf(QLatin1Char('&'));
+                if (at >= 0 && at + 1 < action->text().size())
+                    holders.insert(action->text().at(at + 1).toUpper(), action->objectName());
+            }
+            for (const QChar letter : holders.uniqueKeys()) {
+                const QStringList items = holders.values(letter);
+                if (menu->objectName() == QLatin1String("mnuEditItem") && letter == u'N')
+                    continue;
+                QVERIFY2(items.size() == 1,
+                         qPrintable(menu->objectName() + QLatin1Char(' ') + letter +
+                                    QLatin1String(": ") + items.join(QLatin1Char(' '))));
+            }
         }
     }
 

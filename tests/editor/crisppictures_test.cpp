@@ -1,12 +1,14 @@
 // Pictures stay pixel art at a whole scale factor: the main window rendered at scale 2
 // (QT_SCALE_FACTOR=2, set by CTest) shows every source pixel of a label picture or a
 // toolbar icon as a uniform 2 x 2 block of the same colour.
+#include <QFile>
 #include <QLabel>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
+#include "export/board/boardpicture.h"
 #include "ui/pictures/pictures.h"
 #include "windowtest.h"
 
@@ -115,6 +117,61 @@ class CrispPicturesTest : public QObject {
         QVERIFY2(found, "the enlarged toolbar picture is nowhere in the button");
     }
 
+    // "問題を画像で保存…" on a window of scale 2 saves the picture at scale 2, and its
+    // field and next boxes are, pixel for pixel, what the window shows at device pixels.
+    void BoardPictureTakesTheWindowsScale() {
+        Editor editor;
+        zeka::Problem& problem = editor.State.Current();
+        problem.Field[static_cast<std::size_t>(zeka::FieldIndex(14, 1))] = zeka::Cell::Red;
+        problem.Field[static_cast<std::size_t>(zeka::FieldIndex(14, 2))] = zeka::Cell::Garbage;
+        problem.Next[0] = zeka::Cell::Blue;
+        problem.Limit = 2;
+        editor.Window->PutQuest();
+        editor.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.Window.get()));
+        editor.Window->findChild<QWidget*>(QStringLiteral("HScrollQSel"))->setFocus();
+
+        const QString path = editor.Path(QStringLiteral("board.png"));
+        zeka::FileDialogResult answer;
+        answer.Outcome = zeka::FileDialogOutcome::Accepted;
+        answer.Path = path;
+        editor.Prompts.FileAnswers.push_back(answer);
+        editor.Window->Action(QStringLiteral("mnuSavePicture"))->trigger();
+        QVERIFY(editor.Prompts.Messages.empty());
+        QImage picture;
+        QVERIFY(picture.load(path, "PNG"));
+        const zeka::BoardLayout& layout = zeka::BoardPictureLayout();
+        QCOMPARE(picture.size(), QSize(layout.Width, layout.Height) * kScale);
+
+        const struct {
+            QString Surface;
+            zeka::BoardPoint At;
+        } surfaces[] = {{QStringLiteral("PictureField"), layout.Field},
+                        {QStringLiteral("PictureNext_0"), layout.Next[0]},
+                        {QStringLiteral("PictureNext_1"), layout.Next[1]}};
+        for (const auto& surface : surfaces) {
+            const QImage shown = editor.Surface(surface.Surface)
+                                     ->grab()
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage saved = picture
+                                     .copy(surface.At.X * kScale, surface.At.Y * kScale,
+                                           shown.width(), shown.height())
+                                     .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.width(), editor.Surface(surface.Surface)->width() * kScale);
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.pixel(x, y) != saved.pixel(x, y)) {
+                        QFAIL(qPrintable(QStringLiteral("%1 differs at %2, %3")
+                                             .arg(surface.Surface)
+                                             .arg(x)
+                                             .arg(y)));
+                    }
+                }
+            }
+        }
+    }
+
     // The window icon and the icons installed for the desktop are the same 16 x 16 drawing
     // repeated by whole pixels, filling the square at every size.
     void IconsAreTheDrawingEnlarged() {
@@ -132,6 +189,51 @@ class CrispPicturesTest : public QObject {
                 QStringLiteral(ZEKA_PACKAGING_DIR "/icons/org.zeka.Zeka-%1.png").arg(size));
             QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), expected);
         }
+    }
+
+    // The program's own reader of the pictures gives what Qt's XPM reader gives, for every
+    // picture of the resources, and the cursor pictures are the drawings with cyan for '.'.
+    void PicturesReadAsQtReadsThem() {
+        const QStringList names = QDir(QStringLiteral(":/pictures")).entryList({"*.xpm"});
+        QVERIFY(names.size() > 40);
+        for (const QString& name : names) {
+            QFile file(QStringLiteral(":/pictures/") + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            QImage byQt;
+            QVERIFY(byQt.loadFromData(text, "XPM"));
+            const QImage ours = zeka::ReadPixelArt(text);
+            QVERIFY2(ours.convertToFormat(QImage::Format_ARGB32) ==
+                         byQt.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(name));
+            QCOMPARE(ours.hasAlphaChannel(), byQt.hasAlphaChannel());
+        }
+        for (int code = 0; code < 14; ++code) {
+            QFile file(QStringLiteral(":/pictures/cell%1.xpm").arg(code, 2, 10, QLatin1Char('0')));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QImage byQt;
+            QVERIFY(byQt.loadFromData(file.readAll().replace("\". c #FFFFFF\"", "\". c #00FFFF\""),
+                                      "XPM"));
+            QCOMPARE(Pictures::Image1B(code).toImage().convertToFormat(QImage::Format_ARGB32),
+                     byQt.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
+    void MalformedPixelArtIsRefused_data() {
+        QTest::addColumn<QByteArray>("xpm");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no values") << QByteArray("static char* x[] = {};");
+        QTest::newRow("two characters a pixel")
+            << QByteArray("\"1 1 1 2\", \"ab c #000000\", \"ab\"");
+        QTest::newRow("unknown symbol") << QByteArray("\"2 1 1 1\", \". c #000000\", \".x\"");
+        QTest::newRow("short row") << QByteArray("\"2 1 1 1\", \". c #000000\", \".\"");
+        QTest::newRow("missing row") << QByteArray("\"1 2 1 1\", \". c #000000\", \".\"");
+        QTest::newRow("named colour") << QByteArray("\"1 1 1 1\", \". c red\", \".\"");
+        QTest::newRow("unclosed") << QByteArray("\"1 1 1 1\", \". c #000000\", \".");
+    }
+    void MalformedPixelArtIsRefused() {
+        QFETCH(QByteArray, xpm);
+        QVERIFY(zeka::ReadPixelArt(xpm).isNull());
     }
 };
 

@@ -259,7 +259,7 @@ class UndoTest : public QObject {
         QVERIFY(BoardShowsTheProblem(editor));
         QCOMPARE(
             Item(editor, "mnuRedo")->text(),
-            QStringLiteral("やり直し: ") + QString::fromUtf8(edit.Step) + QStringLiteral("(&R)"));
+            QStringLiteral("やり直し: ") + QString::fromUtf8(edit.Step) + QStringLiteral("(&Y)"));
 
         Trigger(editor, "mnuRedo");
         QCOMPARE(SavedBytes(editor), after.Bytes);
@@ -354,26 +354,26 @@ class UndoTest : public QObject {
             return QStringList{undo->text(), undo->isEnabled() ? "on" : "off", redo->text(),
                                redo->isEnabled() ? "on" : "off"};
         };
-        QCOMPARE(state(), QStringList({"元に戻す(&U)", "off", "やり直し(&R)", "off"}));
+        QCOMPARE(state(), QStringList({"元に戻す(&U)", "off", "やり直し(&Y)", "off"}));
 
         Trigger(editor, "mnuLeftField");
         Trigger(editor, "mnuUpField");
-        QCOMPARE(state(), QStringList({"元に戻す: 上シフト(&U)", "on", "やり直し(&R)", "off"}));
+        QCOMPARE(state(), QStringList({"元に戻す: 上シフト(&U)", "on", "やり直し(&Y)", "off"}));
         undo->trigger();
         QCOMPARE(state(),
-                 QStringList({"元に戻す: 左シフト(&U)", "on", "やり直し: 上シフト(&R)", "on"}));
+                 QStringList({"元に戻す: 左シフト(&U)", "on", "やり直し: 上シフト(&Y)", "on"}));
 
         // Read-only mode disables both, whatever the history holds; leaving it enables them.
         Trigger(editor, "mnuReadOnly");
         QCOMPARE(state(),
-                 QStringList({"元に戻す: 左シフト(&U)", "off", "やり直し: 上シフト(&R)", "off"}));
+                 QStringList({"元に戻す: 左シフト(&U)", "off", "やり直し: 上シフト(&Y)", "off"}));
         Trigger(editor, "mnuReadOnly");
         QVERIFY(undo->isEnabled() && redo->isEnabled());
 
         // A new step drops what was taken back; saving keeps the history.
         Trigger(editor, "mnuRevField");
         QCOMPARE(state(),
-                 QStringList({"元に戻す: フィールド反転(&U)", "on", "やり直し(&R)", "off"}));
+                 QStringList({"元に戻す: フィールド反転(&U)", "on", "やり直し(&Y)", "off"}));
         const QString path = editor.Path(QStringLiteral("set.ZEQ"));
         editor.Prompts.ChooseFile(path);
         Trigger(editor, "mnuRenameSave");
@@ -383,18 +383,18 @@ class UndoTest : public QObject {
         // A new set keeps only the step that takes it back.
         Trigger(editor, "mnuNewFile");
         QCOMPARE(state(),
-                 QStringList({"元に戻す: 全もんだいの初期化(&U)", "on", "やり直し(&R)", "off"}));
+                 QStringList({"元に戻す: 全もんだいの初期化(&U)", "on", "やり直し(&Y)", "off"}));
         undo->trigger();
         QCOMPARE(editor.Window->windowTitle(),
                  QString::fromStdString(zeka::WindowCaption(editor.State)));
         QCOMPARE(editor.State.FilePath, path.toStdString());
         QCOMPARE(state(),
-                 QStringList({"元に戻す(&U)", "off", "やり直し: 全もんだいの初期化(&R)", "on"}));
+                 QStringList({"元に戻す(&U)", "off", "やり直し: 全もんだいの初期化(&Y)", "on"}));
 
         // Loading a file forgets everything.
         editor.Prompts.ChooseFile(path);
         Trigger(editor, "mnuLoadFile");
-        QCOMPARE(state(), QStringList({"元に戻す(&U)", "off", "やり直し(&R)", "off"}));
+        QCOMPARE(state(), QStringList({"元に戻す(&U)", "off", "やり直し(&Y)", "off"}));
     }
 
     // Ctrl+Z and Ctrl+Shift+Z are the history's, never codes; Ctrl+Y still types yellow.

@@ -288,6 +288,21 @@ TEST(HtmlExport, PageWrapsTheBlocksAndReportsProgress) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"page.html"});
 }
 
+// "拡大してもぼかさない": the same page with a head that asks for unsmoothed pictures.
+TEST(HtmlExport, CrispPicturesAddOnlyTheStyleHead) {
+    HtmlExportSettings options = Options();
+    options.TextQ = {1, 3};
+    const std::string plain = BuildHtmlExport(SampleSet(), RuleSet{}, options);
+    options.CheckCrispImages = true;
+    const std::string crisp = BuildHtmlExport(SampleSet(), RuleSet{}, options);
+    const std::string head =
+        Sjis("<HEAD>\r\n<STYLE>img{image-rendering:pixelated}</STYLE>\r\n</HEAD>\r\n");
+    ASSERT_EQ(plain.rfind(Sjis("<HTML>\r\n<BODY>\r\n"), 0), 0u);
+    std::string expected = plain;
+    expected.insert(Sjis("<HTML>\r\n").size(), head);
+    EXPECT_EQ(crisp, expected);
+}
+
 // The dialog trims the stored names when it opens; what the user types afterwards is
 // exported as the controls hold it, trailing blanks included.
 TEST(HtmlExport, PageUsesTheTypedNamesAndColoursAsTheyStand) {

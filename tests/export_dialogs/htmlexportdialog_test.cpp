@@ -103,6 +103,7 @@ class HtmlExportDialogTest : public QObject {
     void ProgressShowsEachBlockOfEight();
     void OptionsSurviveQuitAndRestart();
     void DefaultPicturesStartOnOnlyWithoutImageNames();
+    void CrispPicturesBoxIsOffUntilChosen();
     void DefaultPicturesAreNamedWrittenAndLeftAloneNextTime();
 };
 
@@ -449,6 +450,23 @@ void HtmlExportDialogTest::DefaultPicturesStartOnOnlyWithoutImageNames() {
         QCOMPARE(box.parentWidget(), Child<QTabWidget>(dialog, "SSTab1").widget(0));
         Click(dialog, "Command2");
         QCOMPARE(state.Settings.Html.CheckDefaultImages, std::optional<bool>(c.Expected));
+    }
+}
+
+void HtmlExportDialogTest::CrispPicturesBoxIsOffUntilChosen() {
+    FakePrompts prompts;
+    for (const bool stored : {false, true}) {
+        AppState state;
+        DefaultSettings(state.Rules, state.Settings);
+        state.Settings.Html.CheckCrispImages = stored;
+        HtmlExportDialog dialog(state, prompts);
+        QCheckBox& box = Child<QCheckBox>(dialog, "CheckCrispImages");
+        QCOMPARE(box.text(), QStringLiteral("拡大してもぼかさない(&Z)"));
+        QCOMPARE(box.isChecked(), stored);
+        QCOMPARE(box.parentWidget(), Child<QTabWidget>(dialog, "SSTab1").widget(0));
+        box.setChecked(!stored);
+        Click(dialog, "Command2");
+        QCOMPARE(state.Settings.Html.CheckCrispImages, !stored);
     }
 }
 

@@ -2,8 +2,14 @@
 // again through PlayScript, and the search through TestRun must agree with the fast one.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,7 +30,7 @@ struct Case {
     const char* Name;
     Picture Field;
     std::vector<std::string> Pairs;  // "UL": upper, lower
-    int Kind;
+    QuestKind Kind;
     int Number;
     int Colour;
     int Limit;
@@ -34,6 +40,9 @@ struct Case {
     std::uint64_t Count;             // solutions within the limit (0: not checked)
     const char* SomeKeys = nullptr;  // the script of one of the solutions
 };
+
+// A kind no file names: never met.
+constexpr QuestKind kUnknownKind = KindFromCode(kQuestKinds);
 
 RuleSet Rules() {
     RuleSet rules;
@@ -52,7 +61,7 @@ Problem MakeProblem(const Case& c) {
     Problem problem = set[kFirstProblem];
     PaintField(problem, c.Field);
     SetNextPairs(problem, c.Pairs);
-    problem.QuestType = KindFromCode(c.Kind);
+    problem.QuestType = c.Kind;
     problem.QuestNum = static_cast<std::int16_t>(c.Number);
     problem.QuestCol = static_cast<std::int16_t>(c.Colour);
     problem.Limit = static_cast<std::int16_t>(c.Limit);
@@ -74,7 +83,7 @@ const std::vector<Case>& Cases() {
         {"OneMoveSameColourPairCountedOnce",
          {"R.....", "R....."},
          {"RR"},
-         6,
+         QuestKind::EraseAll,
          0,
          0,
          1,
@@ -83,14 +92,34 @@ const std::vector<Case>& Cases() {
          1,
          4},
         // One red and two red pairs: five reds are needed, so two moves.
-        {"TwoMoves", {"R....."}, {"RR", "RR"}, 6, 0, 0, 2, Rules(), SolveStatus::Solved, 2, 0},
+        {"TwoMoves",
+         {"R....."},
+         {"RR", "RR"},
+         QuestKind::EraseAll,
+         0,
+         0,
+         2,
+         Rules(),
+         SolveStatus::Solved,
+         2,
+         0},
         // Six blobs dropped: met at the third landing, whatever the placements.
-        {"ThreeMoves", {}, {"RB", "YG", "PR"}, 0, 6, 0, 3, Rules(), SolveStatus::Solved, 3, 0},
+        {"ThreeMoves",
+         {},
+         {"RB", "YG", "PR"},
+         QuestKind::DropCount,
+         6,
+         0,
+         3,
+         Rules(),
+         SolveStatus::Solved,
+         3,
+         0},
         // The garbage blob can never be reached within one move.
         {"UnsolvableWithinLimit",
          {"......", ".....o"},
          {"RR"},
-         6,
+         QuestKind::EraseAll,
          0,
          0,
          1,
@@ -105,7 +134,7 @@ const std::vector<Case>& Cases() {
          {".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..",
           ".IRI..", ".IRI..", ".IRI.."},
          {"RB"},
-         4,
+         QuestKind::EraseCount,
          4,
          0,
          1,
@@ -118,7 +147,7 @@ const std::vector<Case>& Cases() {
          {".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..", ".I.I..",
           ".IRI..", ".IRI..", ".IRI.."},
          {"RB"},
-         4,
+         QuestKind::EraseCount,
          4,
          0,
          1,
@@ -131,7 +160,7 @@ const std::vector<Case>& Cases() {
          {"...I..", "..II..", "..II..", "..II..", "..II..", "..II..", "..II..", "..II..", "..II..",
           "..II..", "..II..", "..IIRR"},
          {"RR"},
-         4,
+         QuestKind::EraseCount,
          4,
          0,
          1,
@@ -141,11 +170,21 @@ const std::vector<Case>& Cases() {
          3},
         // No blue may stay: only the blue blob of a pair standing on column 4 rests in row
         // 1, where Line14 "erase" takes it.
-        {"OnlyWithLine14Erasing", kStep, {"BR"}, 1, 0, 2, 1, Rules(), SolveStatus::Solved, 1, 1},
+        {"OnlyWithLine14Erasing",
+         kStep,
+         {"BR"},
+         QuestKind::EraseColours,
+         0,
+         2,
+         1,
+         Rules(),
+         SolveStatus::Solved,
+         1,
+         1},
         {"Line14KeepNeedsRowZero",
          kStep,
          {"BR"},
-         1,
+         QuestKind::EraseColours,
          0,
          2,
          1,
@@ -156,7 +195,7 @@ const std::vector<Case>& Cases() {
         {"Line14Ceiling",
          kStep,
          {"BR"},
-         1,
+         QuestKind::EraseColours,
          0,
          2,
          1,
@@ -169,7 +208,7 @@ const std::vector<Case>& Cases() {
         {"ExceededFailsWithoutOver",
          {"R.....", "R.....", "R....."},
          {"RR"},
-         4,
+         QuestKind::EraseCount,
          4,
          0,
          1,
@@ -180,7 +219,7 @@ const std::vector<Case>& Cases() {
         {"ExceededMetWithOver",
          {"R.....", "R.....", "R....."},
          {"RR"},
-         4,
+         QuestKind::EraseCount,
          4,
          0,
          1,
@@ -192,7 +231,7 @@ const std::vector<Case>& Cases() {
         {"LimitZero",
          {"R.....", "R....."},
          {"RR"},
-         6,
+         QuestKind::EraseAll,
          0,
          0,
          0,
@@ -203,7 +242,7 @@ const std::vector<Case>& Cases() {
         {"UnknownKind",
          {"R....."},
          {"RR", "RR"},
-         12,
+         kUnknownKind,
          0,
          0,
          2,
@@ -274,7 +313,7 @@ Problem RandomPairProblem() {
     return MakeProblem(Case{"",
                             {"R.....", "R.....", "R....."},
                             {"??"},
-                            6,
+                            QuestKind::EraseAll,
                             0,
                             0,
                             1,
@@ -324,7 +363,7 @@ Problem TwoPitsProblem() {
     return MakeProblem(Case{"",
                             {"R....B", "R....B", "R....B"},
                             {"BR", "BR", "BR"},
-                            4,
+                            QuestKind::EraseCount,
                             4,
                             0,
                             3,
@@ -380,8 +419,17 @@ TEST(Solve, FirstOnlyStopsAtAShortestSolution) {
 TEST(Solve, BudgetsAndCancellationReportIncomplete) {
     // Nothing can be erased: without the cuts, the whole tree of four moves has to be
     // searched.
-    const Problem problem = MakeProblem(
-        Case{"", {}, {"RB", "YG", "PR", "BY"}, 6, 0, 0, 4, Rules(), SolveStatus::Unsolvable, 0, 0});
+    const Problem problem = MakeProblem(Case{"",
+                                             {},
+                                             {"RB", "YG", "PR", "BY"},
+                                             QuestKind::EraseAll,
+                                             0,
+                                             0,
+                                             4,
+                                             Rules(),
+                                             SolveStatus::Unsolvable,
+                                             0,
+                                             0});
     SolveOptions counted;
     counted.Bounds = false;
     counted.MaxPositions = 1000;
@@ -412,6 +460,36 @@ TEST(Solve, BudgetsAndCancellationReportIncomplete) {
     const SolveResult whole = Solve(problem, Rules(), unbounded);
     EXPECT_EQ(whole.Status, SolveStatus::Unsolvable);
     EXPECT_GT(whole.Searched, stopped.Searched);
+}
+
+// Solutions reach the caller while the search runs, from search threads that run below
+// the caller's priority: each one a real solution of the final listing, none twice.
+TEST(Solve, HandsOverSolutionsAsFoundFromLowerPriorityThreads) {
+    const Problem problem = TwoPitsProblem();
+    const int callerNice = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    std::mutex lock;
+    std::vector<std::string> found;
+    std::vector<int> nice;
+    SolveOptions options;
+    options.MaxSolutions = 100000;
+    options.Threads = 2;
+    options.LowPriority = true;
+    options.Found = [&](const Solution& solution) {
+        std::lock_guard<std::mutex> guard(lock);
+        found.push_back(solution.Keys);
+        nice.push_back(getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))));
+    };
+    const SolveResult result = Solve(problem, Rules(), options);
+    ASSERT_EQ(result.Status, SolveStatus::Solved);
+    ASSERT_FALSE(found.empty());
+    std::set<std::string> listed;
+    for (const Solution& solution : result.Solutions)
+        listed.insert(solution.Keys);
+    EXPECT_EQ(std::set<std::string>(found.begin(), found.end()).size(), found.size());
+    for (const std::string& keys : found)
+        EXPECT_TRUE(listed.count(keys) == 1) << keys;
+    for (int value : nice)
+        EXPECT_GT(value, callerNice);
 }
 
 }  // namespace

@@ -57,8 +57,15 @@ class ShellTest : public QObject {
         QTest::newRow("input/output") << EIO << QStringLiteral("入出力エラーが起きました");
         QTest::newRow("name too long") << ENAMETOOLONG << QStringLiteral("ファイル名が長すぎます");
         QTest::newRow("too many links") << EMLINK << QStringLiteral("リンクが多すぎます");
-        // Anything else keeps the C library's text.
-        QTest::newRow("other") << ETXTBSY << QString::fromLocal8Bit(std::strerror(ETXTBSY));
+        QTest::newRow("pipe reader gone")
+            << EPIPE << QStringLiteral("名前付きパイプを読むプログラムが途中で終わりました");
+        // Any other number is named in a Japanese text, not in the C library's English.
+        QTest::newRow("text file busy")
+            << ETXTBSY << QStringLiteral("システムのエラーです（エラー番号 %1）").arg(ETXTBSY);
+        QTest::newRow("cross-device link")
+            << EXDEV << QStringLiteral("システムのエラーです（エラー番号 %1）").arg(EXDEV);
+        QTest::newRow("unknown to the C library")
+            << 4000 << QStringLiteral("システムのエラーです（エラー番号 4000）");
     }
     void CommonSystemErrorsAreDescribedInJapanese() {
         QFETCH(int, number);

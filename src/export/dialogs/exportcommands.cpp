@@ -45,9 +45,12 @@ void ExportHtmlWithProgress(const AppState& state, const HtmlExportSettings& opt
         return;
     const PagePicturesResult pictures = WritePagePictures(state.Problems, state.Rules, options);
     if (pictures.Error) {
-        ShowErrorBox(
-            prompts, pictures.Error->Number,
-            QString::fromStdString(pictures.FailedPath + ": " + pictures.Error->Description));
+        // The picture's name goes before the description, which is put in Japanese as the
+        // box would put it.
+        ShowErrorBox(prompts, pictures.Error->Number,
+                     QString::fromStdString(pictures.FailedPath) + QStringLiteral(": ") +
+                         ErrorDescription(pictures.Error->Number,
+                                          QString::fromStdString(pictures.Error->Description)));
     }
 }
 

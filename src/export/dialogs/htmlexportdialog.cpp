@@ -50,6 +50,7 @@ void HtmlExportDialog::Fill(const HtmlExportSettings& settings) {
     fileName_->setText(FromStd(settings.TextFileName));
     checkDefaultImages_->setChecked(
         settings.CheckDefaultImages.value_or(HasNoImageNames(settings)));
+    checkCrispImages_->setChecked(settings.CheckCrispImages);
     SelectOption(*optionLG_, settings.OptionLG);
     SelectOption(*optionCG_, settings.OptionCG);
     SelectOption(*optionF_, settings.OptionF);
@@ -101,6 +102,7 @@ HtmlExportSettings HtmlExportDialog::Shown() const {
     }
     shown.CheckSep = checkSep_->isChecked() ? 1 : 0;
     shown.CheckDefaultImages = checkDefaultImages_->isChecked();
+    shown.CheckCrispImages = checkCrispImages_->isChecked();
     return shown;
 }
 

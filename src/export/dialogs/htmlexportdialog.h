@@ -27,7 +27,8 @@ namespace zeka {
 //
 // SSTab1, its tabs in order:
 //   "一般": LabelQ1, TextQ_0, LabelQ2, TextQ_1, LabelQ3; LabelFileName, TextFileName,
-//     Command3 ("参照..."); CheckDefaultImages.
+//     Command3 ("参照..."); CheckDefaultImages; CheckCrispImages ("拡大してもぼかさない",
+//     off by default: the page's head asks browsers not to smooth enlarged pictures).
 //   "列・段の表示": FrameLineGuide (OptionLG_0..2), FrameColumnGuide (OptionCG_0..2),
 //     FrameF (OptionF_0..1), FrameInv (OptionInv_0..3), LabelLineGuide with CheckLG_0..14.
 //   "ｲﾒｰｼﾞ 1": LabelP_0..17 with TextP_0..17 (7, 11, 12, 13 hidden).
@@ -63,6 +64,7 @@ class HtmlExportDialog : public QDialog {
     std::array<QLineEdit*, 2> textQ_{};
     QLineEdit* fileName_ = nullptr;
     QCheckBox* checkDefaultImages_ = nullptr;
+    QCheckBox* checkCrispImages_ = nullptr;
     // "列・段の表示"
     QButtonGroup* optionLG_ = nullptr;
     QButtonGroup* optionCG_ = nullptr;

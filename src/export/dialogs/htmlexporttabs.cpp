@@ -58,6 +58,12 @@ QWidget* HtmlExportDialog::BuildGeneralTab() {
         QStringLiteral("空のイメージ名に標準の名前を入れ、ページが使う標準の画像を"
                        "ページと同じフォルダに書き出します"));
     layout->addWidget(checkDefaultImages_);
+    checkCrispImages_ = new QCheckBox(QStringLiteral("拡大してもぼかさない(&Z)"), page);
+    checkCrispImages_->setObjectName(QStringLiteral("CheckCrispImages"));
+    checkCrispImages_->setToolTip(
+        QStringLiteral("ページを拡大して見るとき、ブラウザが画像をなめらかにせず"
+                       "ドットのまま大きくするようにします"));
+    layout->addWidget(checkCrispImages_);
     return TopAligned(page, layout);
 }
 

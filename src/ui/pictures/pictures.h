@@ -4,7 +4,9 @@
 // resources, loaded once and shared.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -30,13 +32,21 @@ class Pictures {
     // Toolbar picture by the button's key ("NewFile", "Load", ... "Test", "Solve"); a null
     // pixmap for an unknown key.
     static QPixmap ToolbarPicture(const QString& key);
-    // The icon at 16, 32, 48, 64, 128 and 256 pixels, each a whole multiple of the
-    // 16 x 16 drawing.
+    // The icon at any whole multiple of the 16 x 16 drawing (16, 32, ... 256 pixels), made
+    // when asked for. The window system is offered 16 to 64 pixels, the sizes of title
+    // and task bars (a desktop takes the installed icons), so that start-up neither makes
+    // nor sends the large ones.
     static QIcon ApplicationIcon();
 };
 
 // The picture enlarged `factor` times by repeating every pixel, never smoothed.
 QPixmap Enlarged(const QPixmap& picture, int factor);
+
+// Reads the XPM text of a picture of the resources: one character per pixel, colours as
+// "#RRGGBB" or "None" (transparent). Qt's image reader reads the same at many times the
+// cost, which start-up would pay for every picture. A valid `background` replaces the
+// colour of the symbol '.'. A null image when the text is not of that form.
+QImage ReadPixelArt(const QByteArray& xpm, const QColor& background = QColor());
 
 // An icon with the picture at 1x, 2x and 3x its size: a toolbar on a screen of scale 2
 // or 3 finds a ready picture, where Qt would smooth a single one.
