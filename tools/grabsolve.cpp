@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     // Two links in two moves, in more than one way.
     zeka::Problem& p = state.Current();
     zeka::test::PaintField(p, {".B....", ".B....", "BRY...", "BRYY.."});
-    zeka::test::SetNextPairs(p, {"RR", "Y?"});
+    zeka::test::SetNextPairs(p, {"RR", "?B"});
     p.QuestType = zeka::QuestKind::Chains;
     p.QuestNum = 2;
     p.Limit = 2;

@@ -271,9 +271,7 @@ void SolveWindow::BuildControls(const EditorHeading& heading) {
     }
     verdict->addStretch(1);
     outer->addLayout(verdict);
-    for (QLabel* label : {labelCount_, labelSeeds_})
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    labelCount_->setMinimumWidth(200);
+    labelSeeds_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* tables = new QHBoxLayout;
     grid_ = MakeTable(QStringLiteral("GridSolutions"),
