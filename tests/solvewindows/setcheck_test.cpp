@@ -184,7 +184,9 @@ class SetCheckTest : public QObject {
         const CheckRow& stopped = opened.Window->Rows().at(0);
         QCOMPARE(stopped.Stopped, SolveStop::TimeLimit);
         QVERIFY(stopped.Depth < 16);
-        QCOMPARE(opened.Row(0)[7], QStringLiteral("打ち切り（%1手まで探索）").arg(stopped.Depth));
+        // 別解あり may follow when two shortest solutions were found by then.
+        QVERIFY(opened.Row(0)[7].startsWith(
+            QStringLiteral("打ち切り（%1手まで探索）").arg(stopped.Depth)));
         QCOMPARE(opened.Grid()->item(0, 0)->background().style(), Qt::SolidPattern);
         QVERIFY(opened.Grid()->item(0, 0)->background() != opened.Grid()->item(1, 0)->background());
         QCOMPARE(opened.Window->findChild<QLabel*>(QStringLiteral("LabelCheckProgress"))->text(),
