@@ -1,9 +1,13 @@
 // Development tool (not a test): renders the solve window FormSolve for a sample problem
-// with its list of solutions into a PNG, e.g.
+// with random blobs: its list of solutions, the board of the second solution at its second
+// move, and a sweep over 20 seeds, into a PNG, e.g.
 //   xvfb-run build/bin/zeka_grab_solve docs/solve-window.png
+//   QT_SCALE_FACTOR=2 xvfb-run build/bin/zeka_grab_solve docs/solve-window@2x.png
 // It runs in a temporary working directory, so no settings file is read or written.
 #include <QApplication>
 #include <QDir>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -12,6 +16,7 @@
 #include "editor/mainwindow.h"
 #include "fakeprompts.h"
 #include "fieldpicture.h"
+#include "solvewindows/solutionboard.h"
 #include "solvewindows/solvewindow.h"
 
 int main(int argc, char** argv) {
@@ -30,7 +35,7 @@ int main(int argc, char** argv) {
     // Two links in two moves, in more than one way.
     zeka::Problem& p = state.Current();
     zeka::test::PaintField(p, {".B....", ".B....", "BRY...", "BRYY.."});
-    zeka::test::SetNextPairs(p, {"RR", "YB"});
+    zeka::test::SetNextPairs(p, {"RR", "?B"});
     p.QuestType = zeka::QuestKind::Chains;
     p.QuestNum = 2;
     p.Limit = 2;
@@ -42,11 +47,26 @@ int main(int argc, char** argv) {
     // A replay that does nothing: the picture shows the 再生 button all the same.
     zeka::SolveWindow solve(state.Current(), state.Rules, window.Heading(),
                             [](QWidget&, const zeka::Solution&, std::uint64_t) {});
-    solve.setMinimumWidth(460);
+    solve.resize(760, 620);
     QObject::connect(&solve, &zeka::SolveWindow::SearchFinished, &app, [&] {
+        if (solve.SeedOutcomes().empty())
+            QTimer::singleShot(0, &app, [&] {
+                auto* seeds = solve.findChild<QSpinBox*>(QStringLiteral("SpinSeedCount"));
+                seeds->setValue(20);
+                solve.SweepCommand();
+            });
+    });
+    QObject::connect(&solve, &zeka::SolveWindow::SweepFinished, &app, [&] {
+        auto* grid = solve.findChild<QTableWidget*>(QStringLiteral("GridSolutions"));
+        if (grid->rowCount() > 1)
+            grid->selectRow(1);
+        grid->setFocus();
         QTimer::singleShot(300, &app, [&] {
-            solve.grab().save(output);
-            app.quit();
+            solve.findChild<zeka::SolutionBoard*>(QStringLiteral("BoardSolution"))->Step(1);
+            QTimer::singleShot(300, &app, [&] {
+                solve.grab().save(output);
+                app.quit();
+            });
         });
     });
     solve.show();

@@ -25,6 +25,8 @@ void ConnectOtherWindows(MainWindow& window, AppState& state, Prompts& prompts) 
                         PlayWindowOptions{1.0, seed});
     };
     hooks.Select = [&window](int number) { window.SelectProblem(number); };
+    // The proven shortest becomes the problem's Best as one step of the undo history.
+    hooks.SetBest = [&window](int best) { return window.SetBest(best); };
     // The generator's run is one step of the history; each problem it makes is put into
     // the set and shown at once, and a double-click opens it in the solve window.
     GenerateHooks generate;

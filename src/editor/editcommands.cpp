@@ -44,6 +44,16 @@ void MainWindow::SetTeCommand() {
     PutTe();
 }
 
+bool MainWindow::SetBest(int best) {
+    Problem& problem = state_.Current();
+    if (state_.ReadOnly || best < 1 || best > problem.Limit)
+        return false;
+    history_.Record(QStringLiteral("最短手数"), StepRedraw::Te,
+                    [&] { problem.Best = static_cast<std::int16_t>(best); });
+    PutTe();
+    return true;
+}
+
 void MainWindow::SetHintCommand() {
     Problem& problem = state_.Current();
     const QString answer = prompts_.Input(QStringLiteral("ヒントを全角24文字以内で入力して下さい"),

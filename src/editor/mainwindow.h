@@ -94,8 +94,11 @@ class MainWindow : public QMainWindow {
     void SetNextNupeCommand();    // F4: focus to the next pairs
     void SetRandomNupeCommand();  // F5: Form5, then PutRandom
     void SetTeCommand();          // F7 and the LabelBest/LabelLimit clicks: Form3, then PutTe
-    void SetHintCommand();        // F9 and the LabelHint click: the hint input
-    void SetRuleCommand();        // Shift+F8: Form4
+    // Writes `best` into the current problem's Best as one undo step ("最短手数") and shows
+    // it; false in read-only mode or when `best` is not within 1..Limit.
+    bool SetBest(int best);
+    void SetHintCommand();  // F9 and the LabelHint click: the hint input
+    void SetRuleCommand();  // Shift+F8: Form4
     // Mirror or shift the current field, then PutQuest; one undo step named `stepName`.
     void TransformCommand(void (*transform)(Problem&), const QString& stepName);
     // Take back the last step, or do again the last one taken back.

@@ -17,12 +17,32 @@ std::string StatusText(const CheckRow& row) {
     }
 }
 
+std::string SweepText(const CheckRow& row) {
+    if (!row.Sweep)
+        return "";
+    std::string text =
+        std::to_string(row.Sweep->Seeds) + "通り中 " + std::to_string(row.Sweep->Solvable) + "通り";
+    if (row.Sweep->Unknown > 0)
+        text += "（" + std::to_string(row.Sweep->Unknown) + "通り打ち切り）";
+    return text;
+}
+
 std::string MarkText(const CheckRow& row) {
-    if (row.Status == SolveStatus::Unsolvable)
-        return "解なし";
+    std::vector<std::string> marks;
+    if (CheckRowStopped(row)) {
+        marks.push_back(std::string(row.Stopped == SolveStop::Cancelled ? "中止" : "打ち切り") +
+                        "（" + std::to_string(row.Depth) + "手まで探索）");
+    } else if (row.Status == SolveStatus::Unsolvable) {
+        marks.push_back("解なし");
+    }
     if (row.AnotherShortest)
-        return "別解あり";
-    return "";
+        marks.push_back("別解あり");
+    if (row.Sweep && row.Sweep->Solvable + row.Sweep->Unknown < row.Sweep->Seeds)
+        marks.push_back("乱数により解なし");
+    std::string text;
+    for (const std::string& mark : marks)
+        text += (text.empty() ? "" : "・") + mark;
+    return text;
 }
 
 std::string CsvField(const std::string& text) {
@@ -54,7 +74,8 @@ bool HasAnotherShortest(const SolveResult& result) {
            static_cast<int>(result.Solutions[1].Moves.size()) == *result.Shortest;
 }
 
-CheckRow MakeCheckRow(int number, const Problem& problem, const SolveResult& result) {
+CheckRow MakeCheckRow(int number, const Problem& problem, const SolveResult& result,
+                      std::uint64_t seed) {
     CheckRow row;
     row.Number = number;
     row.Condition = DescribeQuest(problem);
@@ -65,11 +86,20 @@ CheckRow MakeCheckRow(int number, const Problem& problem, const SolveResult& res
     row.Count = result.Count;
     row.AnotherShortest = HasAnotherShortest(result);
     row.ElapsedMs = result.ElapsedMs;
+    row.Depth = result.Depth;
+    row.Seed = seed;
+    if (result.Shortest && !result.Solutions.empty())
+        row.ShortestKeys = result.Solutions.front().Keys;
     return row;
 }
 
+bool CheckRowStopped(const CheckRow& row) {
+    return row.Status == SolveStatus::Incomplete;
+}
+
 std::vector<std::string> CheckHeader() {
-    return {"番号", "条件", "制限", "解", "最短", "解の数", "時間(ms)", "注意"};
+    return {"番号",     "条件", "制限",     "解",           "最短",      "解の数",
+            "時間(ms)", "注意", "乱数の種", "乱数を変えて", "最短の手順"};
 }
 
 std::vector<std::string> CheckFields(const CheckRow& row) {
@@ -80,7 +110,10 @@ std::vector<std::string> CheckFields(const CheckRow& row) {
             row.Shortest ? std::to_string(*row.Shortest) : std::string(),
             std::to_string(row.Count),
             std::to_string(row.ElapsedMs),
-            MarkText(row)};
+            MarkText(row),
+            std::to_string(row.Seed),
+            SweepText(row),
+            row.ShortestKeys};
 }
 
 bool CheckRowMarked(const CheckRow& row) {
@@ -88,7 +121,7 @@ bool CheckRowMarked(const CheckRow& row) {
 }
 
 std::string CheckTableCsv(const std::vector<CheckRow>& rows) {
-    std::string csv = CsvLine(CheckHeader());
+    std::string csv = "\xEF\xBB\xBF" + CsvLine(CheckHeader());
     for (const CheckRow& row : rows)
         csv += CsvLine(CheckFields(row));
     return csv;

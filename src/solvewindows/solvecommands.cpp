@@ -6,7 +6,9 @@ namespace zeka {
 
 void RunSolveWindow(QWidget& editor, const AppState& state, const SolveCommandHooks& hooks) {
     SolveWindow window(state.Current(), state.Rules,
-                       hooks.Heading ? hooks.Heading() : EditorHeading{}, hooks.Replay, &editor);
+                       hooks.Heading ? hooks.Heading() : EditorHeading{}, hooks.Replay, &editor,
+                       SolveOptions{},
+                       state.ReadOnly ? SolveWindow::SetBestFunction{} : hooks.SetBest);
     window.exec();
 }
 

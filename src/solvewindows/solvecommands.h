@@ -1,5 +1,6 @@
 // The editor's commands that open the solve window (mnuSolve; the toolbar key "Solve"
-// triggers it too) and the whole-set check (mnuCheckAll). Neither changes the problem set.
+// triggers it too) and the whole-set check (mnuCheckAll). Neither changes the problem set
+// itself: the solve window's 最短手数に設定 goes through the SetBest hook.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@ struct SolveCommandHooks {
     std::function<EditorHeading()> Heading;  // what the main window shows now
     SolveWindow::ReplayFunction Replay;      // watching a solution in the play window
     SetCheckWindow::SelectFunction Select;   // making a problem current
+    SolveWindow::SetBestFunction SetBest;    // the current problem's Best, as one undo step
 };
 
 // FormSolve over `editor` for the current problem, shown modally and discarded when it

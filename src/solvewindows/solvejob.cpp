@@ -8,7 +8,8 @@ SolveJob::~SolveJob() {
     Drop();
 }
 
-void SolveJob::Start(const Problem& problem, const RuleSet& rules, SolveOptions options) {
+void SolveJob::Start(const Problem& problem, const RuleSet& rules, SolveOptions options,
+                     bool reportFound) {
     Drop();
     problem_ = problem;
     rules_ = rules;
@@ -27,6 +28,17 @@ void SolveJob::Start(const Problem& problem, const RuleSet& rules, SolveOptions 
             },
             Qt::QueuedConnection);
     };
+    if (reportFound) {
+        options.Found = [this, search](const Solution& solution) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, search, solution] {
+                    if (search == search_ && !delivered_)
+                        emit SolutionFound(solution);
+                },
+                Qt::QueuedConnection);
+        };
+    }
     thread_ = std::thread([this, search, options = std::move(options)] {
         result_ = Solve(problem_, rules_, options);
         QMetaObject::invokeMethod(

@@ -20,8 +20,9 @@ class SolveJob : public QObject {
 
     // Starts a search of copies of `problem` and `rules`. A search still running is
     // stopped first and its result dropped. options.Cancel and options.Progress are the
-    // job's own.
-    void Start(const Problem& problem, const RuleSet& rules, SolveOptions options);
+    // job's own, and so is options.Found when `reportFound` is true.
+    void Start(const Problem& problem, const RuleSet& rules, SolveOptions options,
+               bool reportFound = false);
     // Stops the search and delivers what it found at once (Finished is emitted before
     // Cancel returns). Nothing when no search runs.
     void Cancel();
@@ -30,6 +31,8 @@ class SolveJob : public QObject {
   signals:
     // On the owner's thread, while the search runs.
     void Progressed(const zeka::SolveProgress& progress);
+    // On the owner's thread, while the search runs: a solution just found.
+    void SolutionFound(const zeka::Solution& solution);
     // On the owner's thread, once per Start unless a later Start dropped it.
     void Finished(const zeka::SolveResult& result);
 

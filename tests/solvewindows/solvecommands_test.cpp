@@ -1,6 +1,7 @@
 // The solve commands as the main window offers them: Ctrl+F from the field, the toolbar
 // key "Solve", the whole-set check, in read-only mode too; none changes the problem set.
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -28,6 +29,7 @@ struct Connected {
             Selected.push_back(number);
             Ed.Window->SelectProblem(number);
         };
+        hooks.SetBest = [this](int best) { return Ed.Window->SetBest(best); };
         ConnectSolveCommands(Ed.Window->Action(QStringLiteral("mnuSolve")),
                              Ed.Window->Action(QStringLiteral("mnuCheckAll")), *Ed.Window, Ed.State,
                              Ed.Prompts, std::move(hooks));
@@ -75,7 +77,11 @@ class SolveCommandsTest : public QObject {
         const std::string before = c.Bytes();
 
         bool solved = false;
-        WhenWindowDone(QStringLiteral("FormSolve"), [&solved](QDialog*) { solved = true; });
+        WhenWindowDone(QStringLiteral("FormSolve"), [&solved](QDialog* dialog) {
+            // Nothing may be written: 最短手数に設定 is not offered.
+            QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("CommandSetBest"))->isHidden());
+            solved = true;
+        });
         QAction* button = c.Ed.Window->ToolbarButton(18);
         QVERIFY(button->isEnabled());
         button->trigger();
@@ -92,6 +98,37 @@ class SolveCommandsTest : public QObject {
         QCOMPARE(rows, 2);
         QCOMPARE(c.Selected, (std::vector<int>{2}));
         QCOMPARE(c.Ed.State.CurrentProblem, 2);
+        QCOMPARE(c.Bytes(), before);
+    }
+
+    void SetBestIsOneUndoableStepAndNothingInReadOnlyMode() {
+        Connected c;
+        c.Ed.State.Problems[1] = TwoMoves();
+        c.Ed.State.Problems[1].Best = 1;
+        c.Ed.Window->PutQuest();
+        auto* label = c.Ed.Window->findChild<QLabel*>(QStringLiteral("LabelBest"));
+        const QString bestBefore = label->text();
+        const std::string before = c.Bytes();
+        const int steps = c.Ed.Window->History().Stack().count();
+        auto setBest = [](QDialog* dialog) {
+            auto* command = dialog->findChild<QPushButton*>(QStringLiteral("CommandSetBest"));
+            QVERIFY(command->isVisible() && command->isEnabled());
+            QTest::mouseClick(command, Qt::LeftButton);
+        };
+        WhenWindowDone(QStringLiteral("FormSolve"), setBest);
+        c.Ed.Window->Action(QStringLiteral("mnuSolve"))->trigger();
+        QCOMPARE(c.Ed.State.Problems[1].Best, 2);
+        QVERIFY(label->text() != bestBefore);
+        QVERIFY(label->text().contains(QLatin1Char('2')));
+        QCOMPARE(c.Ed.Window->History().Stack().count(), steps + 1);
+        c.Ed.Window->Action(QStringLiteral("mnuUndo"))->trigger();
+        QCOMPARE(c.Ed.State.Problems[1].Best, 1);
+        QCOMPARE(c.Bytes(), before);
+        QCOMPARE(label->text(), bestBefore);
+
+        // Read-only: the window offers it, but nothing is written.
+        c.Ed.Window->Action(QStringLiteral("mnuReadOnly"))->trigger();
+        QVERIFY(!c.Ed.Window->SetBest(2));
         QCOMPARE(c.Bytes(), before);
     }
 };

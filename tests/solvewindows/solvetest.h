@@ -48,6 +48,18 @@ inline Problem OnlyOneWay() {
                        {"BR"}, kEraseColourAll, 0, 2, 1);
 }
 
+// Two red pairs on the empty field: the first lands anywhere without erasing, the second
+// clears the four reds.
+inline Problem TwoMoves() {
+    return MakeProblem({}, {"RR", "RR"}, kEraseAll, 0, 0, 2);
+}
+
+// Two reds wait in column 1 and the pair brings one red and one random blob: it clears
+// the field only when the random blob is red too.
+inline Problem RedWhenRandomIsRed() {
+    return MakeProblem({"R.....", "R....."}, {"?R"}, kEraseAll, 0, 0, 1);
+}
+
 // The garbage blob cannot be reached within one move.
 inline Problem Unreachable() {
     return MakeProblem({"......", ".....o"}, {"RR"}, kEraseAll, 0, 0, 1);

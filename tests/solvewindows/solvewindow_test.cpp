@@ -1,17 +1,24 @@
 // The solve window: the answers and the list it shows for small problems, 中止 during a
 // long search, the seed of random blobs, and a listed solution watched in the play window.
 #include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 #include <memory>
+#include <set>
 
 #include "core/problemfile.h"
 #include "play/scriptedplay.h"
 #include "solvetest.h"
+#include "solvewindows/solutionboard.h"
 #include "solvewindows/solvewindow.h"
 #include "ui/pictures/pictures.h"
 #include "windowtest.h"
@@ -27,9 +34,10 @@ struct Opened {
     std::unique_ptr<SolveWindow> Window;
 
     explicit Opened(const Problem& problem, SolveWindow::ReplayFunction replay = {},
-                    SolveOptions options = {}) {
+                    SolveOptions options = {}, SolveWindow::SetBestFunction setBest = {}) {
         Window = std::make_unique<SolveWindow>(problem, StandardRules(), EditorHeading{},
-                                               std::move(replay), nullptr, std::move(options));
+                                               std::move(replay), nullptr, std::move(options),
+                                               std::move(setBest));
         Window->show();
     }
     bool WaitForResult() const {
@@ -112,10 +120,12 @@ class SolveWindowTest : public QObject {
         for (int row = 0; row < rows; ++row) {
             QCOMPARE(opened.Grid()->item(row, 0)->text(), QStringLiteral("1手"));
             QCOMPARE(opened.Grid()->item(row, 2)->text(), chain);
-            const auto strip =
-                opened.Grid()->item(row, 1)->data(Qt::DecorationRole).value<QPixmap>();
-            QCOMPARE(strip.size(), QSize(96, 32));  // one move: six columns, two rows
         }
+        // Each placement reads differently.
+        QSet<QString> placements;
+        for (int row = 0; row < rows; ++row)
+            placements.insert(opened.Grid()->item(row, 1)->text());
+        QCOMPARE(placements.size(), rows);
     }
 
     void CountSaysWhenTheListIsShorter() {
@@ -127,16 +137,124 @@ class SolveWindowTest : public QObject {
         QCOMPARE(opened.Grid()->rowCount(), 2);
     }
 
-    void StripShowsThePairWhereItLanded() {
-        // The blue-over-red pair stands on column 4: red below, blue above it.
+    void ListNamesEachPlacementExactly() {
+        // The red lower blob lands on the iron of column 4 (row 2, counted from the bottom
+        // 13) and the blue one above it in row 1 (14), where Line14 takes it away.
         const Opened opened(OnlyOneWay());
         QVERIFY(opened.WaitForResult());
-        const QImage strip =
-            Normalised(opened.Grid()->item(0, 1)->data(Qt::DecorationRole).value<QPixmap>());
-        QCOMPARE(strip.copy(48, 16, 16, 16), CellImage(Cell::Red));
-        QCOMPARE(strip.copy(48, 0, 16, 16), CellImage(Cell::Blue));
-        QVERIFY(strip.copy(32, 16, 16, 16) != CellImage(Cell::Red));  // nothing beside it
-        QVERIFY(strip.copy(64, 0, 16, 16) != CellImage(Cell::Blue));
+        QCOMPARE(opened.Grid()->item(0, 1)->text(),
+                 QStringLiteral("赤 4列13段・青 4列14段（消えた）"));
+    }
+
+    void BoardShowsTheFieldAfterEachMoveWithThePlacedPairMarked_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("four ways, one move") << 0;
+        QTest::newRow("two moves") << 1;
+    }
+    void BoardShowsTheFieldAfterEachMoveWithThePlacedPairMarked() {
+        // Each small board is compared cell by cell with the field a TestRun leaves after
+        // playing the solution's keys, and its frames with the cells the pair came to rest
+        // in: for one move by hand, for two moves the cells the first landing filled.
+        QFETCH(int, which);
+        const Problem problem = which == 0 ? FourWays() : TwoMoves();
+        const Opened opened(problem);
+        QVERIFY(opened.WaitForResult());
+        const std::set<std::set<std::pair<int, int>>> byHand = {
+            {{1, 12}, {1, 11}}, {{2, 14}, {2, 13}}, {{1, 12}, {2, 14}}, {{2, 14}, {3, 14}}};
+        std::set<std::set<std::pair<int, int>>> seen;
+        QVERIFY(opened.Grid()->rowCount() > 0);
+        for (int row = 0; row < opened.Grid()->rowCount(); ++row) {
+            opened.Grid()->selectRow(row);
+            const Solution& solution = opened.Window->Listed().at(static_cast<std::size_t>(row));
+            const std::vector<ScriptLanding> landings =
+                PlayScript(problem, StandardRules(), kDefaultSolveSeed, solution.Keys);
+            auto* board = opened.Control<QWidget>("BoardSolution");
+            QCOMPARE(static_cast<std::size_t>(board
+                                                  ->findChildren<QLabel*>(QRegularExpression(
+                                                      QStringLiteral("^PictureMove_")))
+                                                  .size()),
+                     landings.size());
+            for (std::size_t move = 0; move < landings.size(); ++move) {
+                const QString index = QString::number(move);
+                const QImage image = Normalised(
+                    board->findChild<QLabel*>(QStringLiteral("PictureMove_") + index)->pixmap());
+                QCOMPARE(board->findChild<QLabel*>(QStringLiteral("LabelMove_") + index)->text(),
+                         QStringLiteral("%1手目\n").arg(move + 1) +
+                             (landings[move].Chain > 0
+                                  ? QStringLiteral("%1連鎖").arg(landings[move].Chain)
+                                  : QStringLiteral("連鎖なし")));
+                std::set<std::pair<int, int>> marked;
+                for (int fieldRow = 0; fieldRow <= kLastVisibleRow; ++fieldRow) {
+                    for (int column = 1; column <= 6; ++column) {
+                        const QImage cell = image.copy((column - 1) * 16, fieldRow * 16, 16, 16);
+                        if (cell.pixelColor(0, 0) == kBoardMarkColour &&
+                            cell.pixelColor(15, 15) == kBoardMarkColour) {
+                            marked.insert({column, fieldRow});
+                            continue;
+                        }
+                        const CellCode code =
+                            landings[move].Field[static_cast<std::size_t>(fieldRow)]
+                                                [static_cast<std::size_t>(column)];
+                        QCOMPARE(cell, code == Cell::Blank && fieldRow < kFirstVisibleRow
+                                           ? Normalised(Pictures::Image1B(Cell::Blank))
+                                           : CellImage(code));
+                    }
+                }
+                QCOMPARE(marked.size(), std::size_t{2});
+                if (which == 0) {
+                    seen.insert(marked);
+                } else if (move == 0) {
+                    // The first landing filled exactly the two marked cells of the empty field.
+                    int filled = 0;
+                    for (int fieldRow = 0; fieldRow <= kLastVisibleRow; ++fieldRow) {
+                        for (int column = 1; column <= 6; ++column) {
+                            filled +=
+                                landings[0].Field[static_cast<std::size_t>(fieldRow)]
+                                                 [static_cast<std::size_t>(column)] != Cell::Blank;
+                        }
+                    }
+                    QCOMPARE(filled, 2);
+                    for (const auto& [column, fieldRow] : marked) {
+                        QVERIFY(landings[0].Field[static_cast<std::size_t>(fieldRow)]
+                                                 [static_cast<std::size_t>(column)] != Cell::Blank);
+                    }
+                }
+            }
+        }
+        if (which == 0)
+            QCOMPARE(seen, byHand);
+    }
+
+    void ArrowsStepThroughTheBoardAndItScrollsForSixteenMoves() {
+        const Opened opened(TwoMoves());
+        QVERIFY(opened.WaitForResult());
+        auto* board = opened.Control<SolutionBoard>("BoardSolution");
+        QCOMPARE(board->Moves(), 2);
+        opened.Grid()->setFocus();
+        QTest::keyClick(opened.Grid(), Qt::Key_Right);
+        QCOMPARE(board->CurrentMove(), 1);
+        QTest::keyClick(opened.Grid(), Qt::Key_Right);  // stays on the last move
+        QCOMPARE(board->CurrentMove(), 1);
+        QTest::keyClick(opened.Grid(), Qt::Key_Left);
+        QCOMPARE(board->CurrentMove(), 0);
+
+        // Sixteen moves do not fit: the row scrolls, and stepping to the last shows it.
+        Solution sixteen = opened.Window->Listed().at(0);
+        while (sixteen.Moves.size() < 16)
+            sixteen.Moves.push_back(sixteen.Moves.front());
+        SolutionBoard wide;
+        wide.resize(600, wide.height());
+        wide.SetSolution(&sixteen);
+        wide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wide));
+        QVERIFY(wide.horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(wide.horizontalScrollBar()->value(), 0);
+        wide.setFocus();
+        QTest::keyClick(&wide, Qt::Key_End);
+        QCOMPARE(wide.CurrentMove(), 15);
+        QCOMPARE(wide.horizontalScrollBar()->value(), wide.horizontalScrollBar()->maximum());
+        QTest::keyClick(&wide, Qt::Key_Left);
+        QCOMPARE(wide.CurrentMove(), 14);
     }
 
     void StopEndsALongSearchAtOnceAndKeepsWhatItFound() {
@@ -158,9 +276,16 @@ class SolveWindowTest : public QObject {
         const SolveResult& result = *opened.Window->Result();
         QCOMPARE(result.Status, SolveStatus::Incomplete);
         QCOMPARE(result.Stopped, SolveStop::Cancelled);
-        QCOMPARE(opened.Text("LabelVerdict"), QStringLiteral("中止しました（見つかった解まで）"));
+        // The search deepens move by move: the depth it finished is said, and the
+        // shortest it found is the true one (two reds cannot clear in one move).
+        QVERIFY(result.Depth >= 2 && result.Depth < 16);
+        QCOMPARE(opened.Text("LabelVerdict"),
+                 QStringLiteral("%1手まで探索して中止").arg(result.Depth));
         QVERIFY(result.Count > 0);
         QCOMPARE(opened.Text("LabelShortest"), QStringLiteral("最短 2手"));
+        QVERIFY(opened.Text("LabelCount").contains(QStringLiteral("（見つかった分）")));
+        QVERIFY(opened.Control<QProgressBar>("ProgressSolve")->value() <
+                opened.Control<QProgressBar>("ProgressSolve")->maximum());
         QVERIFY(!result.Solutions.empty());
         QCOMPARE(opened.Grid()->rowCount(), static_cast<int>(result.Solutions.size()));
         for (const Solution& solution : result.Solutions)
@@ -197,6 +322,155 @@ class SolveWindowTest : public QObject {
         QVERIFY(opened.WaitForResult());
         const SolvedMove again = opened.Window->Result()->Solutions.at(0).Moves.at(0);
         QCOMPARE(std::pair(again.PivotColour, again.SecondColour), coloursOf(other));
+    }
+
+    void TimeLimitStopsWithTheDepthSaidAndSolutionsArriveWhileItRuns() {
+        SolveOptions options;
+        options.TimeLimitMs = 3000;
+        const Opened opened(LongSearch(), {}, options);
+        QVERIFY(QTest::qWaitForWindowExposed(opened.Window.get()));
+        const QSize size = opened.Window->size();
+        QCOMPARE(opened.Control<QSpinBox>("SpinTimeLimit")->value(), 3);
+        QCOMPARE(opened.Control<QSpinBox>("SpinMoves")->value(), 16);
+        // Solutions are listed before the search ends.
+        QVERIFY(QTest::qWaitFor([&opened] { return opened.Grid()->rowCount() > 0; }, 2500));
+        QVERIFY(opened.Window->Searching());
+        QVERIFY(opened.WaitForResult());
+        QCOMPARE(opened.Window->size(), size);  // the window keeps its size
+        const SolveResult& result = *opened.Window->Result();
+        QCOMPARE(result.Stopped, SolveStop::TimeLimit);
+        QCOMPARE(opened.Text("LabelVerdict"),
+                 QStringLiteral("%1手まで探索して打ち切り").arg(result.Depth));
+        QVERIFY(result.Depth < 16);
+        QCOMPARE(opened.Text("LabelShortest"), QStringLiteral("最短 2手"));
+        for (const Solution& solution : opened.Window->Listed())
+            QVERIFY(Succeeds(LongSearch(), kDefaultSolveSeed, solution.Keys));
+    }
+
+    void ControlsSetTheSearchAndTheCapIsSaid() {
+        // Limit 255: sixteen moves are searched and the window says so. With two moves
+        // and 最短だけ the search ends at the first shortest.
+        Problem problem = LongSearch();
+        problem.Limit = 255;
+        const Opened opened(problem);
+        QVERIFY(opened.Text("LabelMovesCap").contains(QStringLiteral("16手まで")));
+        QCOMPARE(opened.Control<QSpinBox>("SpinMoves")->value(), 16);
+        QTest::mouseClick(opened.Control<QPushButton>("CommandStop"), Qt::LeftButton);
+        opened.Control<QSpinBox>("SpinMoves")->setValue(2);
+        opened.Control<QCheckBox>("CheckFirstOnly")->setChecked(true);
+        QTest::mouseClick(opened.Control<QPushButton>("CommandSearch"), Qt::LeftButton);
+        QVERIFY(opened.WaitForResult());
+        const SolveResult& result = *opened.Window->Result();
+        QCOMPARE(result.MaxMoves, 2);
+        QCOMPARE(result.Status, SolveStatus::Solved);
+        QCOMPARE(result.Solutions.size(), std::size_t{1});
+        QCOMPARE(opened.Text("LabelShortest"), QStringLiteral("最短 2手"));
+    }
+
+    void SweepTriesEverySeedAndLoadsAnUnsolvableOne() {
+        const Problem problem = RedWhenRandomIsRed();
+        const Opened opened(problem);
+        QVERIFY(opened.WaitForResult());
+        QVERIFY(opened.Control<QPushButton>("CommandSeeds")->isVisible());
+        QCOMPARE(opened.Control<QSpinBox>("SpinSeedCount")->value(), 100);
+        constexpr int kSeeds = 30;
+        opened.Control<QSpinBox>("SpinSeedCount")->setValue(kSeeds);
+        QSignalSpy done(opened.Window.get(), &SolveWindow::SweepFinished);
+        QTest::mouseClick(opened.Control<QPushButton>("CommandSeeds"), Qt::LeftButton);
+        QVERIFY(done.wait(kSearchWaitMs));
+        const std::vector<SeedOutcome>& outcomes = opened.Window->SeedOutcomes();
+        QCOMPARE(outcomes.size(), std::size_t{kSeeds});
+        // Each seed against a search of its own, and against a run with that seed: every
+        // solution needs the random blob red, so the keys of one solution succeed with
+        // exactly the seeds that have a solution.
+        std::string keys;
+        for (const SeedOutcome& outcome : outcomes) {
+            SolveOptions options;
+            options.Seed = outcome.Seed;
+            const SolveResult alone = Solve(problem, StandardRules(), options);
+            QCOMPARE(outcome.Status, alone.Status);
+            QCOMPARE(outcome.Shortest, alone.Shortest);
+            QCOMPARE(outcome.Count, alone.Count);
+            if (keys.empty() && !alone.Solutions.empty())
+                keys = alone.Solutions.front().Keys;
+        }
+        QVERIFY(!keys.empty());
+        int solvable = 0;
+        std::uint64_t unsolvable = 0;
+        for (const SeedOutcome& outcome : outcomes) {
+            QCOMPARE(outcome.Shortest.has_value(), Succeeds(problem, outcome.Seed, keys));
+            if (outcome.Shortest)
+                ++solvable;
+            else if (unsolvable == 0)
+                unsolvable = outcome.Seed;
+        }
+        QVERIFY(solvable > 0 && unsolvable > 0);  // both kinds among thirty seeds
+        QCOMPARE(opened.Text("LabelSeeds"),
+                 QStringLiteral("%1通り中 %2通りで解あり").arg(kSeeds).arg(solvable));
+        auto* seeds = opened.Control<QTableWidget>("GridSeeds");
+        QCOMPARE(seeds->rowCount(), kSeeds);
+        const int row = static_cast<int>(unsolvable - 1);
+        QCOMPARE(seeds->item(row, 1)->text(), QStringLiteral("解なし"));
+        QCOMPARE(seeds->item(row, 0)->background().style(), Qt::SolidPattern);
+        QTest::mouseClick(seeds->viewport(), Qt::LeftButton, {},
+                          seeds->visualItemRect(seeds->item(row, 0)).center());
+        QCOMPARE(opened.Window->Seed(), unsolvable);
+        QCOMPARE(opened.Control<QLineEdit>("TextSeed")->text(), QString::number(unsolvable));
+        QVERIFY(opened.WaitForResult());
+        QCOMPARE(opened.Text("LabelVerdict"), QStringLiteral("1手以内に解なし"));
+    }
+
+    void KeyboardReplaysCopiesAndLeavesTheTable() {
+        int replays = 0;
+        std::string replayed;
+        const SolveWindow::ReplayFunction replay = [&](QWidget&, const Solution& solution,
+                                                       std::uint64_t) {
+            ++replays;
+            replayed = solution.Keys;
+        };
+        const Opened opened(FourWays(), replay);
+        QVERIFY(opened.WaitForResult());
+        opened.Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(opened.Window.get()));
+        opened.Grid()->setFocus();
+        QTest::keyClick(opened.Grid(), Qt::Key_Down);
+        QTest::keyClick(opened.Grid(), Qt::Key_Return);
+        QCOMPARE(replays, 1);
+        QCOMPARE(replayed, opened.Window->Listed().at(1).Keys);
+        // An access key clicks its button after a short animation.
+        QTest::keyClick(opened.Grid(), Qt::Key_P, Qt::AltModifier);  // 再生(&P)
+        QTRY_COMPARE(replays, 2);
+        // Tab leaves the table for the next control.
+        opened.Grid()->setFocus();
+        QTest::keyClick(opened.Grid(), Qt::Key_Tab);
+        QVERIFY(!opened.Grid()->hasFocus());
+        // コピー(&C): moves, keys and each placement.
+        QApplication::clipboard()->clear();
+        QTest::keyClick(opened.Window.get(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!QApplication::clipboard()->text().isEmpty());
+        const QString copied = QApplication::clipboard()->text();
+        const Solution& second = opened.Window->Listed().at(1);
+        QVERIFY(copied.startsWith(QStringLiteral("1手\n")));
+        QVERIFY(copied.contains(QString::fromStdString(second.Keys)));
+        QVERIFY(copied.contains(opened.Grid()->item(1, 1)->text()));
+        QVERIFY(copied.contains(QStringLiteral("1連鎖")));
+    }
+
+    void SetBestWritesTheProvenShortestOnce() {
+        std::vector<int> written;
+        const SolveWindow::SetBestFunction setBest = [&written](int best) {
+            written.push_back(best);
+            return true;
+        };
+        Problem problem = TwoMoves();
+        problem.Best = 1;
+        const Opened opened(problem, {}, {}, setBest);
+        QVERIFY(opened.WaitForResult());
+        auto* command = opened.Control<QPushButton>("CommandSetBest");
+        QVERIFY(command->isEnabled());
+        QTest::mouseClick(command, Qt::LeftButton);
+        QCOMPARE(written, (std::vector<int>{2}));
+        QVERIFY(!command->isEnabled());  // Best is 2 now
     }
 
     void ReplayPlaysTheSolutionUpToTheSuccessQuestion() {
