@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
+#include "core/numbers.h"
 #include "solver/checktable.h"
 #include "solvewindows/solutionboard.h"
 #include "solvewindows/solvejob.h"
@@ -377,14 +379,14 @@ void SolveWindow::SetSeed(std::uint64_t seed) {
 }
 
 void SolveWindow::OnSeedEdited() {
-    bool ok = false;
-    const std::uint64_t seed = textSeed_->text().toULongLong(&ok);
-    if (!ok) {
+    // The one seed reader of zeka-cli and the windows: 0 .. 2^64 - 1, digits only.
+    const std::optional<std::uint64_t> seed = ReadSeed(textSeed_->text().toStdString());
+    if (!seed) {
         textSeed_->setText(QString::number(seed_));
         return;
     }
-    if (seed != seed_)
-        SetSeed(seed);
+    if (*seed != seed_)
+        SetSeed(*seed);
 }
 
 void SolveWindow::ShowProgress(const SolveProgress& progress) {
