@@ -164,7 +164,9 @@ class SetCheckTest : public QObject {
         QCOMPARE(opened.Row(0)[3], QStringLiteral("中止"));
         const int depth = opened.Window->Rows().at(0).Depth;
         QVERIFY(depth < 16);
-        QCOMPARE(opened.Row(0)[7], QStringLiteral("中止（%1手まで探索）").arg(depth));
+        // What was found by then may add 別解あり after it.
+        QVERIFY2(opened.Row(0)[7].startsWith(QStringLiteral("中止（%1手まで探索）").arg(depth)),
+                 qPrintable(opened.Row(0)[7]));
         QCOMPARE(opened.Grid()->item(0, 0)->background().style(), Qt::SolidPattern);
         QCOMPARE(opened.Window->findChild<QLabel*>(QStringLiteral("LabelCheckProgress"))->text(),
                  QStringLiteral("1 / 2 問をチェックしました（最後まで調べたのは0問）"));
