@@ -376,10 +376,10 @@ TEST_F(SolveCliTest, SignalsStopWithTheAnswerSoFar) {
     }
     // Thousands of solutions of three moves and a long search for the rest: listing the
     // 3,000 found by the first Ctrl+C takes a while, and the second does not wait for it.
-    SetNextPairs(set_[2], {"RR", "RR", "RR", "BY", "GB", "YG", "BY", "GB"});
+    SetNextPairs(set_[2], {"RR", "RR", "RR", "BY", "GB", "YG", "BY", "GB", "YG", "BY", "GB", "YG"});
     set_[2].QuestType = QuestKind::EraseCount;
     set_[2].QuestNum = 4;
-    set_[2].Limit = 8;
+    set_[2].Limit = 12;
     const std::string many = Write();
     CliSetting twice;
     twice.Signals = {{1500, SIGINT}, {100, SIGINT}};
