@@ -153,7 +153,7 @@ int main() {
     ok = ok && unsolvable.Status == SolveStatus::Unsolvable;
     std::printf("solver-unsolvable: %.2f ms\n", seconds * 1000);
 
-    const Problem six = OpenFieldProblem({"RB", "RB", "RB", "RB", "GY", "GY"});
+    const Problem six = OpenFieldProblem({"RB", "GY", "PR", "BG", "YP", "RG"});
     double two = 0;
     double one = 0;
     const SolveResult sixTwo = Timed(six, rules, Exhaustive(2), two);
@@ -164,7 +164,7 @@ int main() {
     std::printf("solver-6moves: %.2f s\n", two);
     std::printf("solver-threads: %.2f\n", two > 0 ? one / two : 0.0);
 
-    const Problem three = OpenFieldProblem({"RB", "RB", "GY"});
+    const Problem three = OpenFieldProblem({"RB", "GY", "PR"});
     std::vector<double> small;
     for (int run = 0; run < kSmallRuns; ++run) {
         const SolveResult result = Timed(three, rules, Exhaustive(1), seconds);
