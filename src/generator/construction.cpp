@@ -69,11 +69,11 @@ std::vector<int> SplitSizes(int total, int parts, int least, Random& random) {
 }
 
 // Groups that together hold `total` blobs, each of four or more.
-std::vector<GroupSpec> GroupsOf(int total, const std::vector<CellCode>& colours, Random& random) {
+std::vector<GroupPlan> GroupsOf(int total, const std::vector<CellCode>& colours, Random& random) {
     const int most = std::max(1, total / kEraseSize);
     const int least = std::max(1, (total + kLargestGroup - 1) / kLargestGroup);
     const int parts = random.Between(std::min(least, most), most);
-    std::vector<GroupSpec> groups;
+    std::vector<GroupPlan> groups;
     CellCode previous = Cell::Blank;
     for (int size : SplitSizes(total, parts, kEraseSize, random)) {
         previous = PickColour(colours, random, previous);
@@ -82,8 +82,8 @@ std::vector<GroupSpec> GroupsOf(int total, const std::vector<CellCode>& colours,
     return groups;
 }
 
-StepSpec SingleGroup(CellCode colour, int size = kEraseSize) {
-    StepSpec step;
+StepPlan SingleGroup(CellCode colour, int size = kEraseSize) {
+    StepPlan step;
     step.Groups.push_back({colour, size});
     return step;
 }
@@ -95,8 +95,8 @@ int LinksFor(int moves, Random& random) {
 }
 
 // A chain of `links` single groups of colours from `colours`, no two in a row alike.
-std::vector<StepSpec> PlainChain(int links, const std::vector<CellCode>& colours, Random& random) {
-    std::vector<StepSpec> steps;
+std::vector<StepPlan> PlainChain(int links, const std::vector<CellCode>& colours, Random& random) {
+    std::vector<StepPlan> steps;
     CellCode previous = Cell::Blank;
     for (int link = 0; link < links; ++link) {
         previous = PickColour(colours, random, previous);
@@ -108,20 +108,20 @@ std::vector<StepSpec> PlainChain(int links, const std::vector<CellCode>& colours
 // Puts `special` in as step `at` (0-based) of a plain chain around it, so that the chain
 // is at least `least` links long. A step of more than two groups cannot be the first: the
 // last pair completes the first step's groups, one blob each at most.
-std::vector<StepSpec> ChainAround(StepSpec special, int moves, const std::vector<CellCode>& colours,
+std::vector<StepPlan> ChainAround(StepPlan special, int moves, const std::vector<CellCode>& colours,
                                   Random& random) {
     const int groups = static_cast<int>(special.Groups.size());
     int links = LinksFor(moves, random);
     if (groups > 2)
         links = std::max(links, 2);
-    std::vector<StepSpec> steps = PlainChain(links - 1, colours, random);
+    std::vector<StepPlan> steps = PlainChain(links - 1, colours, random);
     const int first = groups > 2 ? 1 : 0;
     const int at = random.Between(first, links - 1);
     steps.insert(steps.begin() + at, std::move(special));
     return steps;
 }
 
-void AddGarbage(std::vector<StepSpec>& steps, int garbage, Random& random) {
+void AddGarbage(std::vector<StepPlan>& steps, int garbage, Random& random) {
     for (int i = 0; i < garbage; ++i)
         ++steps[Index(random.Below(static_cast<int>(steps.size())))].Garbage;
 }
@@ -137,7 +137,7 @@ Blueprint MakeBlueprint(const GenerateRequest& request, Random& random) {
     const int moves = request.Moves;
     const int number = request.QuestNum;
     Blueprint blueprint;
-    RestSpec& rest = blueprint.Rest;
+    RestPlan& rest = blueprint.Rest;
     rest.Allowed = request.Colours;
     rest.Blobs = RestBlobsFor(request, random);
     if (request.Garbage)
@@ -149,16 +149,16 @@ Blueprint MakeBlueprint(const GenerateRequest& request, Random& random) {
             break;
         }
         case QuestKind::EraseAtOnce: {
-            StepSpec special;
+            StepPlan special;
             special.Groups = GroupsOf(number, colours, random);
             blueprint.Steps = ChainAround(std::move(special), moves, colours, random);
             break;
         }
         case QuestKind::EraseCount: {
             // Every colour blob erased counts: the chain's groups hold exactly N.
-            const std::vector<GroupSpec> groups = GroupsOf(number, colours, random);
-            for (const GroupSpec& group : groups) {
-                StepSpec step;
+            const std::vector<GroupPlan> groups = GroupsOf(number, colours, random);
+            for (const GroupPlan& group : groups) {
+                StepPlan step;
                 step.Groups.push_back(group);
                 if (!blueprint.Steps.empty() && random.Chance(30) &&
                     blueprint.Steps.back().Groups.size() < 2 &&
@@ -171,7 +171,7 @@ Blueprint MakeBlueprint(const GenerateRequest& request, Random& random) {
         }
         case QuestKind::ColoursAtOnce:
         case QuestKind::PlacesAtOnce: {
-            StepSpec special;
+            StepPlan special;
             std::vector<CellCode> pool = colours;
             for (int i = 0; i < number; ++i) {
                 CellCode colour;
@@ -209,7 +209,7 @@ Blueprint MakeBlueprint(const GenerateRequest& request, Random& random) {
                 if (c != colour)
                     others.push_back(c);
             }
-            std::vector<StepSpec> steps;
+            std::vector<StepPlan> steps;
             for (int size :
                  SplitSizes(number, std::max(1, number / (kEraseSize + 1)), kEraseSize, random)) {
                 steps.push_back(SingleGroup(colour, size));
@@ -250,7 +250,7 @@ Blueprint MakeBlueprint(const GenerateRequest& request, Random& random) {
         }
         case QuestKind::Connect: {
             const int size = std::max(number, kEraseSize);
-            StepSpec special;
+            StepPlan special;
             special.Groups.push_back({PickColour(colours, random, 0), size});
             blueprint.Steps = ChainAround(std::move(special), moves, colours, random);
             break;
@@ -269,7 +269,7 @@ Blueprint MakeBlueprint(const GenerateRequest& request, Random& random) {
             const bool garbage = ((request.QuestCol >> kRandomColours) & 1) != 0;
             if (garbage)
                 rest.Garbage = 0;
-            std::vector<StepSpec> steps = PlainChain(LinksFor(moves, random), colours, random);
+            std::vector<StepPlan> steps = PlainChain(LinksFor(moves, random), colours, random);
             for (std::size_t i = 0; i < masked.size(); ++i) {
                 if (i < steps.size())
                     steps[i].Groups.front().Colour = masked[i];
@@ -391,7 +391,7 @@ int GroupSizeAt(const Layout& layout, int column, int level) {
 }
 
 // What the chain leaves: colour blobs in small groups (two at most) and garbage, low.
-std::optional<Layout> LayRest(const RestSpec& rest, int height, Random& random) {
+std::optional<Layout> LayRest(const RestPlan& rest, int height, Random& random) {
     Layout layout;
     std::vector<CellCode> allowed;
     for (int i = 0; i < kRandomColours; ++i) {
@@ -438,7 +438,7 @@ std::optional<Layout> LayRest(const RestSpec& rest, int height, Random& random) 
 // columns, each column's part a run inserted at some level (what stood there and above
 // moves up). The run of the first column goes in under a blob of step `step + 1` when
 // there is one, so that erasing this group drops that blob.
-bool InsertGroup(Layout& layout, const GroupSpec& group, int step, bool onTop, Random& random) {
+bool InsertGroup(Layout& layout, const GroupPlan& group, int step, bool onTop, Random& random) {
     const int size = group.Size;
     const int width = random.Between(1, std::min(3, size));
     std::vector<int> counts(Index(width), 1);
@@ -652,25 +652,25 @@ std::optional<Candidate> Construct(const GenerateRequest& request, const Bluepri
     Layout layout = *rest;
     const int links = static_cast<int>(blueprint.Steps.size());
     for (int step = links; step >= 1; --step) {
-        const StepSpec& spec = blueprint.Steps[Index(step - 1)];
+        const StepPlan& plan = blueprint.Steps[Index(step - 1)];
         bool laid = false;
         for (int tries = 0; tries < kStepTries && !laid; ++tries) {
             Layout trial = layout;
             bool ok = true;
-            for (std::size_t g = 0; g < spec.Groups.size() && ok; ++g) {
+            for (std::size_t g = 0; g < plan.Groups.size() && ok; ++g) {
                 // The first step's first group reaches a column top: the last pair
                 // completes it.
                 const bool onTop = step == 1 && g == 0 && random.Chance(50);
                 ok = false;
                 for (int t = 0; t < kGroupTries && !ok; ++t) {
                     Layout attempt = trial;
-                    if (InsertGroup(attempt, spec.Groups[g], step, onTop, random)) {
+                    if (InsertGroup(attempt, plan.Groups[g], step, onTop, random)) {
                         trial = std::move(attempt);
                         ok = true;
                     }
                 }
             }
-            for (int g = 0; g < spec.Garbage && ok; ++g) {
+            for (int g = 0; g < plan.Garbage && ok; ++g) {
                 ok = false;
                 for (int t = 0; t < kGroupTries && !ok; ++t) {
                     Layout attempt = trial;
@@ -743,7 +743,7 @@ std::optional<Candidate> Construct(const GenerateRequest& request, const Bluepri
 
 Candidate ConstructDrops(const GenerateRequest& request, Random& random) {
     const std::vector<CellCode> colours = ChosenColours(request);
-    RestSpec rest;
+    RestPlan rest;
     rest.Allowed = request.Colours;
     rest.Blobs = random.Between(0, std::max(0, request.Height * 3));
     rest.Garbage = request.Garbage ? random.Between(0, 4) : 0;

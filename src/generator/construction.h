@@ -23,16 +23,16 @@ struct Blob {
 using Layout = std::array<std::vector<Blob>, kColumns>;
 
 // What one erase step takes: groups (colour and size) and garbage beside them.
-struct GroupSpec {
+struct GroupPlan {
     CellCode Colour = Cell::Red;
     int Size = 4;
 };
-struct StepSpec {
-    std::vector<GroupSpec> Groups;
+struct StepPlan {
+    std::vector<GroupPlan> Groups;
     int Garbage = 0;
 };
 // What the chain leaves behind, laid first.
-struct RestSpec {
+struct RestPlan {
     int Blobs = 0;  // colour blobs
     Array<bool, kRandomColours> Allowed{};
     CellCode Exact = Cell::Blank;  // when a colour: exactly ExactCount blobs of it
@@ -40,8 +40,8 @@ struct RestSpec {
     int Garbage = 0;
 };
 struct Blueprint {
-    std::vector<StepSpec> Steps;  // erase step 1 first
-    RestSpec Rest;
+    std::vector<StepPlan> Steps;  // erase step 1 first
+    RestPlan Rest;
 };
 
 // One pair of the intended play: the blobs as stored (upper becomes the second blob) and
