@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/problemfile.h"
+#include "core/problemrecord.h"
 
 namespace zeka {
 namespace {
@@ -16,18 +17,7 @@ constexpr std::size_t kMarkSize = 2;
 constexpr std::uint8_t kVersionByte = 1;  // the version as the checksum counts it
 constexpr std::size_t kChecksumBytes = 4;
 
-// Offsets inside the 128-byte record of the problem file.
-constexpr std::size_t kTypeOffset = 0;
-constexpr std::size_t kColOffset = 1;
-constexpr std::size_t kNumOffset = 2;
-constexpr std::size_t kRandomOffset = 3;
-constexpr std::size_t kBestOffset = 4;
-constexpr std::size_t kLimitOffset = 5;
-constexpr std::size_t kNextOffset = 12;
-constexpr std::size_t kFieldOffset = 28;
-constexpr std::size_t kHintOffset = 80;
-constexpr int kStoredRows = kFloorRow - kFirstEditableRow;  // rows 2..14
-constexpr int kBytesPerRow = kFieldColumns / 2;
+using namespace record;
 
 // Bits of the flag byte.
 constexpr int kRandomBits = 0x1F;

@@ -1,5 +1,7 @@
 #include "core/problemfile.h"
 
+#include "core/problemrecord.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -11,16 +13,8 @@ namespace {
 constexpr char kMagic[] = {'Z', 'E', 'K', 0x1A};
 constexpr std::size_t kMagicSize = sizeof kMagic;
 
-// Offsets inside one record.
-constexpr std::size_t kTypeOffset = 0;
-constexpr std::size_t kColOffset = 1;
-constexpr std::size_t kNumOffset = 2;
-constexpr std::size_t kRandomOffset = 3;
-constexpr std::size_t kBestOffset = 4;
-constexpr std::size_t kLimitOffset = 5;
-constexpr std::size_t kNextOffset = 12;
-constexpr std::size_t kFieldOffset = 28;
-constexpr std::size_t kHintOffset = 80;
+using namespace record;
+
 // Rows 2..14 lie one after the other in Field.
 constexpr int kFirstStoredCell = FieldIndex(kFirstEditableRow, 0);
 
@@ -45,7 +39,6 @@ char PackNibbles(int high, int low) {
 // The steps are plain arrays read by constant index, which costs no call per element
 // even where the library's accessors are not inlined (as in the fuzzing build).
 constexpr int kStepBytes = 4;
-constexpr int kStoredRows = kFloorRow - kFirstEditableRow;
 struct StepBytes {
     std::uint8_t At[kStepBytes];
 };
