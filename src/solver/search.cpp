@@ -267,15 +267,11 @@ class Worker {
                 if (Play(child, depth, children[i], pivot, second).Outcome !=
                     LandingOutcome::Success)
                     continue;
-                tally.Count = SaturatingAdd(tally.Count, 1);
-                tally.Lengths |= 1;
                 path_.push_back(static_cast<std::uint8_t>(i));
-                Keep(path_);
+                const bool goOn = Succeeded(tally, complete);
                 path_.pop_back();
-                if (shared_.Options.FirstOnly) {
-                    complete = false;
+                if (!goOn)
                     return tally;
-                }
             }
             if (complete && useTable)
                 shared_.Table->Store(key, tally, depth);
@@ -306,22 +302,11 @@ class Worker {
             path_.push_back(static_cast<std::uint8_t>(i));
             bool goOn = true;
             if (kid.Outcome == LandingOutcome::Success) {
-                tally.Count = SaturatingAdd(tally.Count, 1);
-                tally.Lengths |= 1;
-                Keep(path_);
-                if (shared_.Options.FirstOnly) {
-                    complete = false;
-                    goOn = false;
-                }
+                goOn = Succeeded(tally, complete);
             } else if (kid.Outcome == LandingOutcome::Continue && kid.Alive) {
                 bool below = true;
-                const SubtreeTally sub = ExpandKnown(kid.Node, depth + 1, kid.Key, below);
-                tally.Count = SaturatingAdd(tally.Count, sub.Count);
-                tally.Lengths |= sub.Lengths << 1;
-                if (!below) {
-                    complete = false;
-                    goOn = false;
-                }
+                goOn = AddBelow(tally, ExpandKnown(kid.Node, depth + 1, kid.Key, below), below,
+                                complete);
             }
             path_.pop_back();
             if (!goOn)
@@ -475,25 +460,35 @@ class Worker {
         path_.push_back(static_cast<std::uint8_t>(index));
         bool goOn = true;
         if (result.Outcome == LandingOutcome::Success) {
-            tally.Count = SaturatingAdd(tally.Count, 1);
-            tally.Lengths |= 1;
-            Keep(path_);
-            if (shared_.Options.FirstOnly) {
-                complete = false;
-                goOn = false;
-            }
+            goOn = Succeeded(tally, complete);
         } else if (result.Outcome == LandingOutcome::Continue && depth + 1 < shared_.PassLimit) {
             bool below = true;
-            const SubtreeTally sub = Expand(child, depth + 1, below);
-            tally.Count = SaturatingAdd(tally.Count, sub.Count);
-            tally.Lengths |= sub.Lengths << 1;
-            if (!below) {
-                complete = false;
-                goOn = false;
-            }
+            goOn = AddBelow(tally, Expand(child, depth + 1, below), below, complete);
         }
         path_.pop_back();
         return goOn;
+    }
+
+    // A landing at path_ that clears the problem: counted and kept. False when the search
+    // stops at its first solution.
+    bool Succeeded(SubtreeTally& tally, bool& complete) {
+        tally.Count = SaturatingAdd(tally.Count, 1);
+        tally.Lengths |= 1;
+        Keep(path_);
+        if (!shared_.Options.FirstOnly)
+            return true;
+        complete = false;
+        return false;
+    }
+
+    // Adds what the search one move further found; false when that search was cut short.
+    static bool AddBelow(SubtreeTally& tally, const SubtreeTally& sub, bool below, bool& complete) {
+        tally.Count = SaturatingAdd(tally.Count, sub.Count);
+        tally.Lengths |= sub.Lengths << 1;
+        if (below)
+            return true;
+        complete = false;
+        return false;
     }
 
     LandingResult Play(State& state, int depth, const PairLanding& at, CellCode pivot,
