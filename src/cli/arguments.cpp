@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/numbers.h"
@@ -155,6 +156,24 @@ int ReportWriteError(std::string_view command, const std::string& path, const Fi
     PrintError(command, "cannot write " + path + ": " + ErrorText(error) + " (" +
                             std::to_string(error.Number) + ")");
     return kExitFile;
+}
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    if (text.empty() || text.size() > 18 ||
+        text.find_first_not_of("0123456789.") != std::string::npos ||
+        text.find('.') != text.rfind('.') || text == ".")
+        return std::nullopt;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+std::optional<long long> Within(const ParsedArgs& parsed, std::string_view option, long long first,
+                                long long last, bool& fits) {
+    const std::optional<std::string> text = parsed.Value(option);
+    if (!text)
+        return std::nullopt;
+    const std::optional<long long> number = WholeNumber(*text);
+    fits = number && *number >= first && *number <= last;
+    return fits ? number : std::nullopt;
 }
 
 }  // namespace zeka::cli

@@ -75,4 +75,12 @@ std::string ErrorText(const FileError& error);
 // "zeka-cli NAME: cannot write PATH: description (number)" on stderr; returns kExitFile.
 int ReportWriteError(std::string_view command, const std::string& path, const FileError& error);
 
+// A number of seconds: digits with at most one decimal point.
+std::optional<double> ParseSeconds(const std::string& text);
+
+// The whole number given to `option`: nothing when the option is not given; `fits` is
+// false when the number is missing or outside first..last.
+std::optional<long long> Within(const ParsedArgs& parsed, std::string_view option, long long first,
+                                long long last, bool& fits);
+
 }  // namespace zeka::cli

@@ -124,27 +124,6 @@ void CatchSignals() {
 
 // ---- The command line ----
 
-// A number of seconds: digits with at most one decimal point.
-std::optional<double> ParseSeconds(const std::string& text) {
-    if (text.empty() || text.size() > 18 ||
-        text.find_first_not_of("0123456789.") != std::string::npos ||
-        text.find('.') != text.rfind('.') || text == ".")
-        return std::nullopt;
-    return std::strtod(text.c_str(), nullptr);
-}
-
-// The whole number given to `option`: nothing when the option is not given; `fits` is
-// false when the number is missing or outside first..last.
-std::optional<long long> Within(const ParsedArgs& parsed, std::string_view option, long long first,
-                                long long last, bool& fits) {
-    const std::optional<std::string> text = parsed.Value(option);
-    if (!text)
-        return std::nullopt;
-    const std::optional<long long> number = WholeNumber(*text);
-    fits = number && *number >= first && *number <= last;
-    return fits ? number : std::nullopt;
-}
-
 struct SeedRange {
     std::uint64_t First = 0;
     std::uint64_t Last = 0;
