@@ -142,15 +142,21 @@ QIcon PixelArtIcon(const QPixmap& picture) {
     if (drawing.depth() != 32)
         drawing.convertTo(drawing.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                     : QImage::Format_RGB32);
+    const int width = drawing.width();
+    const int height = drawing.height();
     for (int factor = 2; factor <= kIconFactors; ++factor) {
         QImage large(drawing.size() * factor, drawing.format());
-        for (int y = 0; y < large.height(); ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(drawing.constScanLine(y / factor));
-            auto* to = reinterpret_cast<QRgb*>(large.scanLine(y));
-            for (int x = 0; x < large.width(); ++x)
-                to[x] = from[x / factor];
+        // One enlarged row, then copies of it: no call into QImage per pixel.
+        for (int y = 0; y < height; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+            auto* to = reinterpret_cast<QRgb*>(large.scanLine(y * factor));
+            for (int x = 0; x < width; ++x)
+                std::fill_n(to + x * factor, factor, from[x]);
+            for (int copy = 1; copy < factor; ++copy)
+                std::copy_n(to, width * factor,
+                            reinterpret_cast<QRgb*>(large.scanLine(y * factor + copy)));
         }
-        icon.addPixmap(QPixmap::fromImage(large));
+        icon.addPixmap(QPixmap::fromImage(std::move(large)));
     }
     return icon;
 }
