@@ -1,9 +1,11 @@
 // Development tool (not a test): the yardstick of the editor's start-up time. A bare Qt 6
 // main window with the editor's menus (same captions and shortcuts), a toolbar of
-// eighteen 16 x 16 buttons and the main window's labels, and nothing else: no
-// translations, no settings file, no pictures, no fonts chosen. measure.sh times how
-// long it and the editor take until their window is mapped.
+// eighteen 16 x 16 buttons and the main window's labels in the editor's label fonts
+// (IPAGothic at 14 pixels, the two headings bold, the pair numbers at 16), and nothing
+// else: no translations, no settings file, no pictures, no font looked for or measured.
+// measure.sh times how long it and the editor take until their window is mapped.
 #include <QApplication>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -34,8 +36,15 @@ void AddMenu(QMenuBar* bar, const char* title, std::initializer_list<Item> items
     }
 }
 
-QLabel* Label(const char* text) {
-    return new QLabel(QString::fromUtf8(text));
+QLabel* Label(const char* text, int pixels = 14, bool bold = false) {
+    auto* label = new QLabel(QString::fromUtf8(text));
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
 }
 
 }  // namespace
@@ -108,9 +117,9 @@ int main(int argc, char** argv) {
     auto* board = new QWidget;
     auto* outer = new QVBoxLayout(board);
     auto* top = new QHBoxLayout;
-    top->addWidget(Label("もんだい  1"));
+    top->addWidget(Label("もんだい  1", 14, true));
     top->addWidget(new QScrollBar(Qt::Horizontal));
-    top->addWidget(Label("条件がありません"), 1);
+    top->addWidget(Label("条件がありません", 14, true), 1);
     outer->addLayout(top);
     outer->addWidget(Label("ヒントなし"));
     auto* middle = new QHBoxLayout;
@@ -122,8 +131,8 @@ int main(int argc, char** argv) {
     moves->addWidget(Label("最短  3手"));
     moves->addWidget(Label("制限  6手"));
     side->addLayout(moves);
-    side->addWidget(Label(" 1  2  3  4  5  6  7  8"));
-    side->addWidget(Label(" 9 10 11 12 13 14 15 16"));
+    side->addWidget(Label(" 1  2  3  4  5  6  7  8", 16));
+    side->addWidget(Label(" 9 10 11 12 13 14 15 16", 16));
     auto* counts = new QGridLayout;
     counts->addWidget(Label("計"), 0, 7);
     const char* rows[] = {"フィールド", "ＮＥＸＴ", "計"};
