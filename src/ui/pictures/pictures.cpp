@@ -161,6 +161,24 @@ QIcon PixelArtIcon(const QPixmap& picture) {
     return icon;
 }
 
+namespace {
+
+// The word of `text` from `at` on, white space before it passed over; `at` moves past it.
+// Empty at the end of the text.
+QByteArrayView NextWord(QByteArrayView text, qsizetype& at) {
+    const auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    while (at < text.size() && space(text[at]))
+        ++at;
+    const qsizetype start = at;
+    while (at < text.size() && !space(text[at]))
+        ++at;
+    return text.sliced(start, at - start);
+}
+
+}  // namespace
+
 QImage ReadPixelArt(const QByteArray& xpm, const QColor& background) {
     // The quoted strings in order: the values line, the colours, the rows.
     QList<QByteArrayView> strings;
@@ -187,11 +205,16 @@ QImage ReadPixelArt(const QByteArray& xpm, const QColor& background) {
     for (int i = 1; i <= colours; ++i) {
         if (strings[i].isEmpty())
             return {};
-        const QList<QByteArray> words = strings[i].sliced(1).toByteArray().simplified().split(' ');
-        const qsizetype key = words.indexOf("c");
-        if (key < 0 || key + 1 >= words.size())
+        // The word after the first word "c", words parted by white space.
+        const QByteArrayView rest = strings[i].sliced(1);
+        qsizetype at = 0;
+        QByteArrayView word;
+        do {
+            word = NextWord(rest, at);
+        } while (!word.isEmpty() && word != "c");
+        const QByteArrayView value = word.isEmpty() ? word : NextWord(rest, at);
+        if (value.isEmpty())
             return {};
-        const QByteArray& value = words[key + 1];
         const auto symbol = static_cast<unsigned char>(strings[i][0]);
         bool ok = true;
         if (value.compare("None", Qt::CaseInsensitive) == 0) {
