@@ -39,8 +39,10 @@ QString PaletteTag(CellCode code) {
 }
 
 ClickableLabel* MakeLabel(const QString& name, const QString& text, bool bold = false) {
-    auto* label = new ClickableLabel(name, text);
+    auto* label = new ClickableLabel(name, {});
     // Labels show problem texts (a hint from a shared file) as they are, never as markup.
+    // The text comes after the format and the font: a label laid out its text again for
+    // each.
     label->setTextFormat(Qt::PlainText);
     // Made once: the window has some thirty labels in these two fonts.
     static const std::array<QFont, 2> fonts = [] {
@@ -50,6 +52,7 @@ ClickableLabel* MakeLabel(const QString& name, const QString& text, bool bold = 
         return made;
     }();
     label->setFont(fonts[bold ? 1 : 0]);
+    label->setText(text);
     return label;
 }
 

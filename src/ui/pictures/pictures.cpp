@@ -1,9 +1,9 @@
 #include "ui/pictures/pictures.h"
 
-#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QResource>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -23,9 +23,10 @@ QString CellResource(int code) {
 }
 
 QPixmap Load(const QString& resource, const QColor& background = QColor()) {
-    QFile file(resource);
+    // Read in place from the resources: a QFile would open an engine and copy the text.
+    const QResource file(resource);
     const QImage image =
-        file.open(QIODevice::ReadOnly) ? ReadPixelArt(file.readAll(), background) : QImage();
+        file.isValid() ? ReadPixelArt(file.uncompressedData(), background) : QImage();
     Q_ASSERT(!image.isNull());
     return QPixmap::fromImage(image);
 }
@@ -182,6 +183,7 @@ QByteArrayView NextWord(QByteArrayView text, qsizetype& at) {
 QImage ReadPixelArt(const QByteArray& xpm, const QColor& background) {
     // The quoted strings in order: the values line, the colours, the rows.
     QList<QByteArrayView> strings;
+    strings.reserve(xpm.count('"') / 2);
     for (qsizetype open = xpm.indexOf('"'); open >= 0;) {
         const qsizetype close = xpm.indexOf('"', open + 1);
         if (close < 0)
@@ -191,8 +193,12 @@ QImage ReadPixelArt(const QByteArray& xpm, const QColor& background) {
     }
     if (strings.isEmpty())
         return {};
-    const QList<QByteArray> values = strings[0].toByteArray().simplified().split(' ');
-    if (values.size() < 4 || values[3] != "1")
+    // Width, height, number of colours and characters per pixel (one); more words may follow.
+    std::array<QByteArrayView, 4> values;
+    qsizetype valuesAt = 0;
+    for (QByteArrayView& value : values)
+        value = NextWord(strings[0], valuesAt);
+    if (values[3] != "1")
         return {};
     const int width = values[0].toInt();
     const int height = values[1].toInt();
