@@ -230,10 +230,28 @@ class CrispPicturesTest : public QObject {
         QTest::newRow("missing row") << QByteArray("\"1 2 1 1\", \". c #000000\", \".\"");
         QTest::newRow("named colour") << QByteArray("\"1 1 1 1\", \". c red\", \".\"");
         QTest::newRow("unclosed") << QByteArray("\"1 1 1 1\", \". c #000000\", \".");
+        QTest::newRow("three values") << QByteArray("\"1 1 1\", \". c #000000\", \".\"");
+        QTest::newRow("colour key last") << QByteArray("\"1 1 1 1\", \". m #000000 c\", \".\"");
+        QTest::newRow("no colour key") << QByteArray("\"1 1 1 1\", \". m #000000\", \".\"");
     }
+
     void MalformedPixelArtIsRefused() {
         QFETCH(QByteArray, xpm);
         QVERIFY(zeka::ReadPixelArt(xpm).isNull());
+    }
+
+    // Words parted by several spaces or tabs, and other keys before the colour, read as
+    // Qt's own reader reads them.
+    void SpacedPixelArtReadsAsQtReadsIt() {
+        const QByteArray text(
+            "/* XPM */\nstatic const char* x[] = {\"  2\t1  2 1 \", \".\ts x  c #102030\", "
+            "\"#\tc\tNone \", \".#\"};\n");
+        QImage byQt;
+        QVERIFY(byQt.loadFromData(text, "XPM"));
+        const QImage ours = zeka::ReadPixelArt(text);
+        QVERIFY(!ours.isNull());
+        QCOMPARE(ours.convertToFormat(QImage::Format_ARGB32),
+                 byQt.convertToFormat(QImage::Format_ARGB32));
     }
 };
 
