@@ -1,5 +1,6 @@
 // The menu bar, the toolbar, the label clicks and the read-only enabling of Form1.
 #include <QAction>
+#include <QHash>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QToolBar>
@@ -263,8 +264,20 @@ void MainWindow::UpdateTrace() {
 }
 
 void MainWindow::ConnectCommands() {
-    auto on = [this](const char* name, auto command) {
-        connect(Action(QString::fromUtf8(name)), &QAction::triggered, this, command);
+    // The menu items by name, gathered in one pass: searching the whole window for each
+    // costs more than the rest of the wiring. The names are unique in the window.
+    const QList<QAction*> menuItems = menuBar()->findChildren<QAction*>();
+    QHash<QString, QAction*> byName;
+    byName.reserve(menuItems.size());
+    for (QAction* item : menuItems) {
+        if (!byName.contains(item->objectName()))
+            byName.insert(item->objectName(), item);
+    }
+    auto on = [this, &byName](const char* name, auto command) {
+        const QString objectName = QString::fromUtf8(name);
+        QAction* action = byName.value(objectName);
+        connect(action != nullptr ? action : Action(objectName), &QAction::triggered, this,
+                command);
     };
     on("mnuNewFile", [this] { NewFileCommand(); });
     on("mnuLoadFile", [this] { LoadFileCommand(); });
@@ -300,7 +313,7 @@ void MainWindow::ConnectCommands() {
     // mnuTest, mnuOption, mnuTextOut and mnuhtmlOut are connected by the application
     // to the play window, the options dialog and the export dialogs.
     // Any command ends a run of typed codes, so that the next code is a step of its own.
-    for (QAction* action : menuBar()->findChildren<QAction*>())
+    for (QAction* action : menuItems)
         connect(action, &QAction::triggered, this, [this] { history_.BreakTyping(); });
     connect(toolbar1_, &QToolBar::actionTriggered, this, [this] { history_.BreakTyping(); });
 

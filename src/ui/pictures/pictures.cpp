@@ -126,10 +126,43 @@ QIcon Pictures::ApplicationIcon() {
     return icon;
 }
 
+namespace {
+
+// The picture in 32 bits a pixel, so that a pixel is one QRgb.
+QImage ThirtyTwoBits(const QPixmap& picture) {
+    QImage drawing = picture.toImage();
+    if (drawing.depth() != 32)
+        drawing.convertTo(drawing.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
+    return drawing;
+}
+
+// Every pixel of a 32-bit `drawing` repeated `factor` times each way, by hand: Qt's scaling
+// goes through its general transformation, at many times the cost (a toolbar makes some
+// thirty of these at start-up, the window icon three more).
+QImage Repeated(const QImage& drawing, int factor) {
+    const int width = drawing.width();
+    const int height = drawing.height();
+    QImage large(drawing.size() * factor, drawing.format());
+    // One enlarged row, then copies of it: no call into QImage per pixel.
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(large.scanLine(y * factor));
+        for (int x = 0; x < width; ++x)
+            std::fill_n(to + x * factor, factor, from[x]);
+        for (int copy = 1; copy < factor; ++copy)
+            std::copy_n(to, width * factor,
+                        reinterpret_cast<QRgb*>(large.scanLine(y * factor + copy)));
+    }
+    return large;
+}
+
+}  // namespace
+
 QPixmap Enlarged(const QPixmap& picture, int factor) {
     if (factor <= 1 || picture.isNull())
         return picture;
-    return picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return QPixmap::fromImage(Repeated(ThirtyTwoBits(picture), factor));
 }
 
 QIcon PixelArtIcon(const QPixmap& picture) {
@@ -137,28 +170,9 @@ QIcon PixelArtIcon(const QPixmap& picture) {
     icon.addPixmap(picture);
     if (picture.isNull())
         return icon;
-    // Every pixel repeated by hand: a toolbar makes some thirty of these at start-up, and
-    // Qt's scaling goes through its general transformation for each.
-    QImage drawing = picture.toImage();
-    if (drawing.depth() != 32)
-        drawing.convertTo(drawing.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                    : QImage::Format_RGB32);
-    const int width = drawing.width();
-    const int height = drawing.height();
-    for (int factor = 2; factor <= kIconFactors; ++factor) {
-        QImage large(drawing.size() * factor, drawing.format());
-        // One enlarged row, then copies of it: no call into QImage per pixel.
-        for (int y = 0; y < height; ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
-            auto* to = reinterpret_cast<QRgb*>(large.scanLine(y * factor));
-            for (int x = 0; x < width; ++x)
-                std::fill_n(to + x * factor, factor, from[x]);
-            for (int copy = 1; copy < factor; ++copy)
-                std::copy_n(to, width * factor,
-                            reinterpret_cast<QRgb*>(large.scanLine(y * factor + copy)));
-        }
-        icon.addPixmap(QPixmap::fromImage(std::move(large)));
-    }
+    const QImage drawing = ThirtyTwoBits(picture);
+    for (int factor = 2; factor <= kIconFactors; ++factor)
+        icon.addPixmap(QPixmap::fromImage(Repeated(drawing, factor)));
     return icon;
 }
 
