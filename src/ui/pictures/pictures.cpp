@@ -72,15 +72,14 @@ class PixelArtIconEngine final : public QIconEngine {
 }  // namespace
 
 const QPixmap& Pictures::Image1(int code) {
-    static const Array<QPixmap, kImage1Count> pictures = [] {
-        Array<QPixmap, kImage1Count> result;
-        for (int i = 0; i < kImage1Count; ++i)
-            result[i] = Load(CellResource(i));
-        return result;
-    }();
+    // Each read when first asked for: the window at start-up shows not all of them.
+    static Array<QPixmap, kImage1Count> pictures;
     if (code < 0 || code >= kImage1Count)
         code = kQuestionMarkCode;
-    return pictures[static_cast<std::size_t>(code)];
+    QPixmap& picture = pictures[static_cast<std::size_t>(code)];
+    if (picture.isNull())
+        picture = Load(CellResource(code));
+    return picture;
 }
 
 const QPixmap& Pictures::Image1B(int code) {
