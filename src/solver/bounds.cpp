@@ -47,6 +47,27 @@ ConditionBounds::ConditionBounds(const JudgeRules& judge, const FastField& start
         const std::size_t c = static_cast<std::size_t>(code);
         unusual_ = unusual_ || start_[c] != 0 || prefix_.back()[c] != 0;
     }
+
+    // A landing's judgement starts undecided. The step kinds and the connect kind are
+    // judged only in erase steps. A chain of one or more is an erase step. The two totals
+    // only move in erase steps, and a position that went on had its total judged
+    // undecided at its own landing (met or, with Over, exceeded would have cleared it,
+    // exceeded without Over ended the run), so an unchanged total judges the same again.
+    switch (judge_.Kind) {
+        case QuestKind::EraseAtOnce:
+        case QuestKind::ColoursAtOnce:
+        case QuestKind::PlacesAtOnce:
+        case QuestKind::Connect:
+        case QuestKind::EraseCount:
+        case QuestKind::EraseColourCount:
+            needsErasure_ = enabled_;
+            break;
+        case QuestKind::Chains:
+            needsErasure_ = enabled_ && judge_.QuestNum >= 1;
+            break;
+        default:
+            break;
+    }
 }
 
 bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCounters& counters,

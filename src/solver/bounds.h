@@ -29,11 +29,16 @@ class ConditionBounds {
 
     bool Enabled() const { return enabled_; }
 
+    // True when, from a position that went on, only a landing with an erase step can clear
+    // the problem: the search may then pass over placements that make no group.
+    bool SuccessNeedsErasure() const { return needsErasure_; }
+
   private:
     using CodeCounts = std::array<int, kLargestPlaneCode + 1>;
 
     JudgeRules judge_;
     bool enabled_;
+    bool needsErasure_ = false;
     bool unusual_ = false;            // codes 6, 7, 11 or 12 in the field or the pairs
     CodeCounts start_{};              // blobs of each code in the play area of the problem's field
     std::vector<CodeCounts> prefix_;  // prefix_[k]: blobs of each code in the pairs of moves 1..k

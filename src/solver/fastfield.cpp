@@ -26,6 +26,13 @@ constexpr Board kVisibleArea =
     Rect(kHiddenRowsEnd, kLastVisibleRow, kFirstPlayColumn, kLastPlayColumn);
 // The erase step's removal pass covers the floor row too.
 constexpr Board kPlayColumns = Rect(0, kFloorRow, kFirstPlayColumn, kLastPlayColumn);
+constexpr Board kFloorCells = Rect(kFloorRow, kFloorRow, kFirstPlayColumn, kLastPlayColumn);
+// Rows 0 .. n - 1 of every column: what a shift towards row 0 by n would carry into the
+// column before.
+constexpr Board kTopRows1 = Rect(0, 0, 0, kFieldColumns - 1);
+constexpr Board kTopRows2 = Rect(0, 1, 0, kFieldColumns - 1);
+constexpr Board kTopRows4 = Rect(0, 3, 0, kFieldColumns - 1);
+constexpr Board kTopRows8 = Rect(0, 7, 0, kFieldColumns - 1);
 constexpr Board kSpawnCells =
     CellBit(kPairSpawnRow, kPairSpawnColumn) | CellBit(kPairSpawnRow - 1, kPairSpawnColumn);
 
@@ -244,6 +251,10 @@ class Landing {
         const Board moving = occupied & ~walls & kPlayArea & (~occupied >> 1);
         if (moving == 0)
             return;
+        if ((walls & kPlayArea) == 0 && (occupied & kFloorCells) == kFloorCells) {
+            SettleOntoFloor();
+            return;
+        }
         constexpr unsigned kLane = 0xffff;
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             if (Lane(moving, column) == 0)
@@ -273,6 +284,25 @@ class Landing {
                 field_.Plane[p] =
                     (field_.Plane[p] & ~LaneBoard(kLane, column)) | LaneBoard(settled[p], column);
             }
+        }
+    }
+
+    // Gravity where no wall stands in the play area and the floor row is taken: every blob
+    // with a blank cell anywhere below it drops one row, all columns at once, until none
+    // has one. (A blob with a blank below has the whole stack above it dropping with it.)
+    void SettleOntoFloor() {
+        for (;;) {
+            const Board occupied = field_.Occupied();
+            Board below = (~occupied & kPlayArea & ~kTopRows1) >> 1;
+            below |= (below & ~kTopRows1) >> 1;
+            below |= (below & ~kTopRows2) >> 2;
+            below |= (below & ~kTopRows4) >> 4;
+            below |= (below & ~kTopRows8) >> 8;
+            const Board moving = occupied & kPlayArea & below;
+            if (moving == 0)
+                return;
+            for (Board& plane : field_.Plane)
+                plane = (plane & ~moving) | ((plane & moving) << 1);
         }
     }
 
@@ -370,6 +400,38 @@ PlayGrid ToPlayGrid(const FastField& field) {
             grid[Ix(row)][Ix(column)] = field.At(row, column);
     }
     return grid;
+}
+
+GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules) {
+    GroupReach reach;
+    if (code < 0 || code > kLargestPlaneCode || !FormsGroups(code))
+        return reach;
+    const Board scanned = rules.InvErase ? kPlayArea : kVisibleArea;
+    const Board cells = field.Holding(code) & scanned;
+    const Board open = ~field.Occupied() & scanned;
+    auto& [one, two, three] = reach.Beside;
+    for (Board todo = cells; todo != 0;) {
+        const Board group = Flood(LowestBit(todo), cells);
+        todo &= ~group;
+        const Board beside = Spread(group) & open;
+        // Adds the group's size to the sums of the cells beside it, up to three.
+        switch (std::min(PopCount(group), 3)) {
+            case 1:
+                three |= two & beside;
+                two |= one & beside;
+                break;
+            case 2:
+                three |= one & beside;
+                two |= beside;
+                break;
+            default:
+                three |= beside;
+                two |= beside;
+                break;
+        }
+        one |= beside;
+    }
+    return reach;
 }
 
 LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const JudgeRules& rules,

@@ -257,8 +257,15 @@ class Worker {
         const std::size_t count = children.size();
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
         if (depth + 1 >= shared_.PassLimit) {
-            // The last move of the pass: only the landings that succeed count.
+            // The last move of the pass: only the landings that succeed count. Where only
+            // an erasure can clear the problem, a placement that makes no group is passed
+            // over unplayed (the first move's field may hold groups of its own).
+            const bool needsGroup = depth > 0 && shared_.Bounds.SuccessNeedsErasure();
+            const typename Model::Triggers triggers =
+                needsGroup ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
             for (std::size_t i = 0; i < children.size(); ++i) {
+                if (needsGroup && !model_.MayErase(triggers, children[i]))
+                    continue;
                 if (!Count()) {
                     complete = false;
                     return tally;
