@@ -33,8 +33,15 @@ class ConditionBounds {
     // the problem: the search may then pass over placements that make no group.
     bool SuccessNeedsErasure() const { return needsErasure_; }
 
+    // True when, from this position (after `done` moves, not the first), a landing of the
+    // next move that erases anything cannot clear the problem and leaves none of the
+    // positions after it able to.
+    bool ErasureIsFatal(const CarriedCounters& counters, int done, int limit) const;
+
   private:
     using CodeCounts = std::array<int, kLargestPlaneCode + 1>;
+    // Groups of four that the colours' material allows, with the pairs of moves up to `to`.
+    int ColourGroups(const CarriedCounters& counters, int to) const;
 
     JudgeRules judge_;
     bool enabled_;

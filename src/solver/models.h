@@ -80,6 +80,16 @@ class FastModel {
         triggers.Second = triggers.Same ? triggers.Pivot : ReachOf(state.Field, second, judge_);
         return triggers;
     }
+    // True only when the placement makes a group of four or more: a blob with groups of
+    // its code beside it of three or more in all.
+    static bool SurelyErases(const Triggers& triggers, const PairLanding& at) {
+        return (CellBit(at.PivotRow, at.PivotColumn) & triggers.Pivot.Beside[2]) != 0 ||
+               (!at.SecondVanished &&
+                (CellBit(at.SecondRow, at.SecondColumn) & triggers.Second.Beside[2]) != 0);
+    }
+    bool ErasureIsFatal(const State& state, int done, int limit) const {
+        return bounds_.ErasureIsFatal(state.Counters, done, limit);
+    }
     // False only when the placement cannot make a group of four or more.
     static bool MayErase(const Triggers& triggers, const PairLanding& at) {
         return MayFormGroup(triggers.Pivot, triggers.Second, triggers.Same,
@@ -136,6 +146,8 @@ class EngineModel {
     struct Triggers {};
     Triggers TriggersOf(const State&, CellCode, CellCode) const { return {}; }
     static bool MayErase(const Triggers&, const PairLanding&) { return true; }
+    static bool SurelyErases(const Triggers&, const PairLanding&) { return false; }
+    bool ErasureIsFatal(const State&, int, int) const { return false; }
     TableKey Key(const State& state, std::uint64_t meta) const {
         std::array<std::uint64_t, sizeof(PlayGrid) / sizeof(std::uint64_t)> words{};
         std::memcpy(words.data(), &state.Field, sizeof(PlayGrid));

@@ -286,14 +286,26 @@ class Worker {
         }
         // Every placement first, so that the table lines of the positions that go on are
         // fetched while the next ones are played; then the searches below them in order.
+        // Where any erasure now would leave the problem impossible, a placement that surely
+        // makes a group is passed over unplayed (after the first move, whose field may
+        // still fall).
         std::vector<Kid>& kids = kids_[Index(depth)];
         kids.resize(count);
+        const bool erasureFatal =
+            depth > 0 && model_.ErasureIsFatal(node, depth, shared_.PassLimit);
+        const typename Model::Triggers triggers =
+            erasureFatal ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
         for (std::size_t i = 0; i < children.size(); ++i) {
+            Kid& kid = kids[i];
+            if (erasureFatal && model_.SurelyErases(triggers, children[i])) {
+                kid.Outcome = LandingOutcome::Continue;
+                kid.Alive = false;
+                continue;
+            }
             if (!Count()) {
                 complete = false;
                 return tally;
             }
-            Kid& kid = kids[i];
             kid.Node = node;
             kid.Outcome = Play(kid.Node, depth, children[i], pivot, second).Outcome;
             if (kid.Outcome == LandingOutcome::Continue) {
