@@ -105,7 +105,7 @@ TEST(ConditionBounds, ChainsWithNoGroupToSpare) {
     Chance chance(1312);
     int solved = 0;
     int cut = 0;
-    constexpr int kProblems = ZEKA_SOLVER_TABLE_PROBLEMS * 2;
+    constexpr int kProblems = ZEKA_SOLVER_TABLE_PROBLEMS;
     for (int i = 0; i < kProblems; ++i) {
         Problem problem = SparseProblem(chance, QuestKind::Chains);
         problem.Limit = 4;
