@@ -168,23 +168,30 @@ class Landing {
     }
 
     // ScanGroups on a field whose other groups an earlier scan has counted: only the groups
-    // of the `seeds` cells can have changed.
+    // of the `seeds` cells can have changed. As in Scan, a lone blob is passed over unless
+    // every group's size counts.
     bool ScanAround(Board seeds) {
         erase_ = 0;
+        const Board rest = seeds & scanArea_ & field_.Occupied();
+        if (rest == 0)
+            return false;
         bool found = false;
-        Board counted = 0;
-        for (Board rest = seeds & scanArea_; rest != 0;) {
-            const Board cell = LowestBit(rest);
-            rest &= ~cell;
-            if ((cell & counted) != 0)
-                continue;
-            const int bit = LowestIndex(cell);
-            const int code = field_.At(bit % kBoardColumnBits, bit / kBoardColumnBits);
-            if (!FormsGroups(code))
-                continue;
-            const Board group = Flood(cell, field_.Holding(code) & scanArea_);
-            counted |= group;
-            found = CountGroup(group, code) || found;
+        const bool everySize = rules_.FullCounters || rules_.Kind == QuestKind::Connect;
+        const bool unusual = Unusual();
+        for (int code : kGroupCodes) {
+            if (!unusual && code > Cell::Purple)
+                break;
+            const Board cells = field_.Holding(code) & scanArea_;
+            Board todo = rest & cells;
+            if (!everySize) {
+                todo &= (cells << 1) | (cells >> 1) | (cells << kBoardColumnBits) |
+                        (cells >> kBoardColumnBits);
+            }
+            while (todo != 0) {
+                const Board group = Flood(LowestBit(todo), cells);
+                todo &= ~group;
+                found = CountGroup(group, code) || found;
+            }
         }
         return found;
     }
