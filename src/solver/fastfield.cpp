@@ -415,9 +415,16 @@ GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rule
         return reach;
     const Board scanned = rules.InvErase ? kPlayArea : kVisibleArea;
     const Board cells = field.Holding(code) & scanned;
-    const Board open = ~field.Occupied() & scanned;
+    const Board occupied = field.Occupied();
+    Board open = ~occupied & scanned;
+    if ((occupied & kFloorCells) == kFloorCells) {
+        // A blob of a pair comes to rest on a blob, a wall or the floor, or on the other
+        // blob of the pair: only the groups beside those cells matter.
+        const Board resting = ~occupied & kPlayArea & (occupied >> 1);
+        open &= resting | (resting >> 1);
+    }
     auto& [one, two, three] = reach.Beside;
-    for (Board todo = cells; todo != 0;) {
+    for (Board todo = cells & Spread(open); todo != 0;) {
         const Board group = Flood(LowestBit(todo), cells);
         todo &= ~group;
         const Board beside = Spread(group) & open;

@@ -80,8 +80,8 @@ LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const Jud
 
 // Where one more blob of a code would join a group of four or more, on a field a landing
 // has left (no group of four or more in the scanned rows). Beside[k]: the blank cells of
-// the scanned rows beside groups of that code whose sizes add up to at least k + 1, each
-// group beside a cell counted once.
+// the scanned rows where a blob of a pair can come to rest, beside groups of that code
+// whose sizes add up to at least k + 1, each group beside a cell counted once.
 struct GroupReach {
     std::array<Board, 3> Beside{};
 };
