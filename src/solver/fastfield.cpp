@@ -59,9 +59,23 @@ constexpr bool IsColourCode(int code) {
     return code >= Cell::Red && code <= Cell::Purple;
 }
 
-Board Spread(Board board) {
-    return board | (board << 1) | (board >> 1) | (board << kBoardColumnBits) |
-           (board >> kBoardColumnBits);
+// The side neighbours of a board's cells, for boards of the play area (rows 0..14 of
+// columns 1..6) whose result is taken within the play area again. A step up or down that
+// would cross from one word into the other only moves a bit between row 15 of column 3
+// and row 0 of column 4, which is never both in such a board and kept, so the two words
+// step apart.
+constexpr Board Neighbours(Board board) {
+    constexpr int kAcross = 64 - kBoardColumnBits;
+    const std::uint64_t lo = board.Lo;
+    const std::uint64_t hi = board.Hi;
+    return Board{(lo << 1) | (lo >> 1) | (lo << kBoardColumnBits) | (lo >> kBoardColumnBits) |
+                     (hi << kAcross),
+                 (hi << 1) | (hi >> 1) | (hi << kBoardColumnBits) | (hi >> kBoardColumnBits) |
+                     (lo >> kAcross)};
+}
+
+constexpr Board Spread(Board board) {
+    return board | Neighbours(board);
 }
 
 // The cells of `within` connected to `seed` through side neighbours.
@@ -142,8 +156,17 @@ class Landing {
     }
 
     // ScanGroups. Returns true when a group of four or more was found (erase_ holds them).
-    bool Scan() {
+    bool Scan() { return ScanFrom(scanArea_); }
+
+    // ScanGroups on a field whose other groups an earlier scan has counted: only the groups
+    // of the `seeds` cells can have changed.
+    bool ScanAround(Board seeds) { return ScanFrom(seeds & scanArea_ & field_.Occupied()); }
+
+    // Counts the groups that hold a cell of `from`.
+    bool ScanFrom(Board from) {
         erase_ = 0;
+        if (from == 0)
+            return false;
         bool found = false;
         // Without the connect kind or a request for exact counters no group below four
         // matters but to MaxGroup, which nothing judges: lone blobs need no fill then.
@@ -153,40 +176,9 @@ class Landing {
             if (!unusual && code > Cell::Purple)
                 break;
             const Board cells = field_.Holding(code) & scanArea_;
-            Board todo = cells;
-            if (!everySize) {
-                todo &= (cells << 1) | (cells >> 1) | (cells << kBoardColumnBits) |
-                        (cells >> kBoardColumnBits);
-            }
-            while (todo != 0) {
-                const Board group = Flood(LowestBit(todo), cells);
-                todo &= ~group;
-                found = CountGroup(group, code) || found;
-            }
-        }
-        return found;
-    }
-
-    // ScanGroups on a field whose other groups an earlier scan has counted: only the groups
-    // of the `seeds` cells can have changed. As in Scan, a lone blob is passed over unless
-    // every group's size counts.
-    bool ScanAround(Board seeds) {
-        erase_ = 0;
-        const Board rest = seeds & scanArea_ & field_.Occupied();
-        if (rest == 0)
-            return false;
-        bool found = false;
-        const bool everySize = rules_.FullCounters || rules_.Kind == QuestKind::Connect;
-        const bool unusual = Unusual();
-        for (int code : kGroupCodes) {
-            if (!unusual && code > Cell::Purple)
-                break;
-            const Board cells = field_.Holding(code) & scanArea_;
-            Board todo = rest & cells;
-            if (!everySize) {
-                todo &= (cells << 1) | (cells >> 1) | (cells << kBoardColumnBits) |
-                        (cells >> kBoardColumnBits);
-            }
+            Board todo = from & cells;
+            if (!everySize)
+                todo &= Neighbours(cells);
             while (todo != 0) {
                 const Board group = Flood(LowestBit(todo), cells);
                 todo &= ~group;
