@@ -47,6 +47,50 @@ ConditionBounds::ConditionBounds(const JudgeRules& judge, const FastField& start
         const std::size_t c = static_cast<std::size_t>(code);
         unusual_ = unusual_ || start_[c] != 0 || prefix_.back()[c] != 0;
     }
+
+    // A landing's judgement starts undecided. The step kinds and the connect kind are
+    // judged only in erase steps. A chain of one or more is an erase step. The two totals
+    // only move in erase steps, and a position that went on had its total judged
+    // undecided at its own landing (met or, with Over, exceeded would have cleared it,
+    // exceeded without Over ended the run), so an unchanged total judges the same again.
+    switch (judge_.Kind) {
+        case QuestKind::EraseAtOnce:
+        case QuestKind::ColoursAtOnce:
+        case QuestKind::PlacesAtOnce:
+        case QuestKind::Connect:
+        case QuestKind::EraseCount:
+        case QuestKind::EraseColourCount:
+            needsErasure_ = enabled_;
+            break;
+        case QuestKind::Chains:
+            needsErasure_ = enabled_ && judge_.QuestNum >= 1;
+            break;
+        default:
+            break;
+    }
+}
+
+int ConditionBounds::ColourGroups(const CarriedCounters& counters, int to) const {
+    int groups = 0;
+    for (int code = Cell::Red; code <= Cell::Purple; ++code) {
+        const std::size_t c = static_cast<std::size_t>(code);
+        groups += std::max(0, start_[c] + prefix_[static_cast<std::size_t>(to)][c] -
+                                  counters.Erased[code]) /
+                  kGroupSize;
+    }
+    return groups;
+}
+
+// The chains kind, where the colours' material allows no more groups than the chain needs
+// (and no other code forms groups). A landing that erases takes four or more blobs of one
+// colour, so one group fewer is possible after it: no position below clears. Nor does the
+// landing itself, when the material up to it does not hold the groups the chain needs.
+bool ConditionBounds::ErasureIsFatal(const CarriedCounters& counters, int done, int limit) const {
+    if (!enabled_ || unusual_ || judge_.Kind != QuestKind::Chains || judge_.QuestNum < 1 ||
+        done >= limit)
+        return false;
+    const int number = judge_.QuestNum;
+    return ColourGroups(counters, limit) <= number && ColourGroups(counters, done + 1) < number;
 }
 
 bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCounters& counters,

@@ -29,11 +29,23 @@ class ConditionBounds {
 
     bool Enabled() const { return enabled_; }
 
+    // True when, from a position that went on, only a landing with an erase step can clear
+    // the problem: the search may then pass over placements that make no group.
+    bool SuccessNeedsErasure() const { return needsErasure_; }
+
+    // True when, from this position (after `done` moves, not the first), a landing of the
+    // next move that erases anything cannot clear the problem and leaves none of the
+    // positions after it able to.
+    bool ErasureIsFatal(const CarriedCounters& counters, int done, int limit) const;
+
   private:
     using CodeCounts = std::array<int, kLargestPlaneCode + 1>;
+    // Groups of four that the colours' material allows, with the pairs of moves up to `to`.
+    int ColourGroups(const CarriedCounters& counters, int to) const;
 
     JudgeRules judge_;
     bool enabled_;
+    bool needsErasure_ = false;
     bool unusual_ = false;            // codes 6, 7, 11 or 12 in the field or the pairs
     CodeCounts start_{};              // blobs of each code in the play area of the problem's field
     std::vector<CodeCounts> prefix_;  // prefix_[k]: blobs of each code in the pairs of moves 1..k

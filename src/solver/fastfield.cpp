@@ -26,6 +26,13 @@ constexpr Board kVisibleArea =
     Rect(kHiddenRowsEnd, kLastVisibleRow, kFirstPlayColumn, kLastPlayColumn);
 // The erase step's removal pass covers the floor row too.
 constexpr Board kPlayColumns = Rect(0, kFloorRow, kFirstPlayColumn, kLastPlayColumn);
+constexpr Board kFloorCells = Rect(kFloorRow, kFloorRow, kFirstPlayColumn, kLastPlayColumn);
+// Rows 0 .. n - 1 of every column: what a shift towards row 0 by n would carry into the
+// column before.
+constexpr Board kTopRows1 = Rect(0, 0, 0, kFieldColumns - 1);
+constexpr Board kTopRows2 = Rect(0, 1, 0, kFieldColumns - 1);
+constexpr Board kTopRows4 = Rect(0, 3, 0, kFieldColumns - 1);
+constexpr Board kTopRows8 = Rect(0, 7, 0, kFieldColumns - 1);
 constexpr Board kSpawnCells =
     CellBit(kPairSpawnRow, kPairSpawnColumn) | CellBit(kPairSpawnRow - 1, kPairSpawnColumn);
 
@@ -52,9 +59,23 @@ constexpr bool IsColourCode(int code) {
     return code >= Cell::Red && code <= Cell::Purple;
 }
 
-Board Spread(Board board) {
-    return board | (board << 1) | (board >> 1) | (board << kBoardColumnBits) |
-           (board >> kBoardColumnBits);
+// The side neighbours of a board's cells, for boards of the play area (rows 0..14 of
+// columns 1..6) whose result is taken within the play area again. A step up or down that
+// would cross from one word into the other only moves a bit between row 15 of column 3
+// and row 0 of column 4, which is never both in such a board and kept, so the two words
+// step apart.
+constexpr Board Neighbours(Board board) {
+    constexpr int kAcross = 64 - kBoardColumnBits;
+    const std::uint64_t lo = board.Lo;
+    const std::uint64_t hi = board.Hi;
+    return Board{(lo << 1) | (lo >> 1) | (lo << kBoardColumnBits) | (lo >> kBoardColumnBits) |
+                     (hi << kAcross),
+                 (hi << 1) | (hi >> 1) | (hi << kBoardColumnBits) | (hi >> kBoardColumnBits) |
+                     (lo >> kAcross)};
+}
+
+constexpr Board Spread(Board board) {
+    return board | Neighbours(board);
 }
 
 // The cells of `within` connected to `seed` through side neighbours.
@@ -135,8 +156,17 @@ class Landing {
     }
 
     // ScanGroups. Returns true when a group of four or more was found (erase_ holds them).
-    bool Scan() {
+    bool Scan() { return ScanFrom(scanArea_); }
+
+    // ScanGroups on a field whose other groups an earlier scan has counted: only the groups
+    // of the `seeds` cells can have changed.
+    bool ScanAround(Board seeds) { return ScanFrom(seeds & scanArea_ & field_.Occupied()); }
+
+    // Counts the groups that hold a cell of `from`.
+    bool ScanFrom(Board from) {
         erase_ = 0;
+        if (from == 0)
+            return false;
         bool found = false;
         // Without the connect kind or a request for exact counters no group below four
         // matters but to MaxGroup, which nothing judges: lone blobs need no fill then.
@@ -146,38 +176,14 @@ class Landing {
             if (!unusual && code > Cell::Purple)
                 break;
             const Board cells = field_.Holding(code) & scanArea_;
-            Board todo = cells;
-            if (!everySize) {
-                todo &= (cells << 1) | (cells >> 1) | (cells << kBoardColumnBits) |
-                        (cells >> kBoardColumnBits);
-            }
+            Board todo = from & cells;
+            if (!everySize)
+                todo &= Neighbours(cells);
             while (todo != 0) {
                 const Board group = Flood(LowestBit(todo), cells);
                 todo &= ~group;
                 found = CountGroup(group, code) || found;
             }
-        }
-        return found;
-    }
-
-    // ScanGroups on a field whose other groups an earlier scan has counted: only the groups
-    // of the `seeds` cells can have changed.
-    bool ScanAround(Board seeds) {
-        erase_ = 0;
-        bool found = false;
-        Board counted = 0;
-        for (Board rest = seeds & scanArea_; rest != 0;) {
-            const Board cell = LowestBit(rest);
-            rest &= ~cell;
-            if ((cell & counted) != 0)
-                continue;
-            const int bit = LowestIndex(cell);
-            const int code = field_.At(bit % kBoardColumnBits, bit / kBoardColumnBits);
-            if (!FormsGroups(code))
-                continue;
-            const Board group = Flood(cell, field_.Holding(code) & scanArea_);
-            counted |= group;
-            found = CountGroup(group, code) || found;
         }
         return found;
     }
@@ -244,6 +250,10 @@ class Landing {
         const Board moving = occupied & ~walls & kPlayArea & (~occupied >> 1);
         if (moving == 0)
             return;
+        if ((walls & kPlayArea) == 0 && (occupied & kFloorCells) == kFloorCells) {
+            SettleOntoFloor();
+            return;
+        }
         constexpr unsigned kLane = 0xffff;
         for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
             if (Lane(moving, column) == 0)
@@ -273,6 +283,25 @@ class Landing {
                 field_.Plane[p] =
                     (field_.Plane[p] & ~LaneBoard(kLane, column)) | LaneBoard(settled[p], column);
             }
+        }
+    }
+
+    // Gravity where no wall stands in the play area and the floor row is taken: every blob
+    // with a blank cell anywhere below it drops one row, all columns at once, until none
+    // has one. (A blob with a blank below has the whole stack above it dropping with it.)
+    void SettleOntoFloor() {
+        for (;;) {
+            const Board occupied = field_.Occupied();
+            Board below = (~occupied & kPlayArea & ~kTopRows1) >> 1;
+            below |= (below & ~kTopRows1) >> 1;
+            below |= (below & ~kTopRows2) >> 2;
+            below |= (below & ~kTopRows4) >> 4;
+            below |= (below & ~kTopRows8) >> 8;
+            const Board moving = occupied & kPlayArea & below;
+            if (moving == 0)
+                return;
+            for (Board& plane : field_.Plane)
+                plane = (plane & ~moving) | ((plane & moving) << 1);
         }
     }
 
@@ -370,6 +399,45 @@ PlayGrid ToPlayGrid(const FastField& field) {
             grid[Ix(row)][Ix(column)] = field.At(row, column);
     }
     return grid;
+}
+
+GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules) {
+    GroupReach reach;
+    if (code < 0 || code > kLargestPlaneCode || !FormsGroups(code))
+        return reach;
+    const Board scanned = rules.InvErase ? kPlayArea : kVisibleArea;
+    const Board cells = field.Holding(code) & scanned;
+    const Board occupied = field.Occupied();
+    Board open = ~occupied & scanned;
+    if ((occupied & kFloorCells) == kFloorCells) {
+        // A blob of a pair comes to rest on a blob, a wall or the floor, or on the other
+        // blob of the pair: only the groups beside those cells matter.
+        const Board resting = ~occupied & kPlayArea & (occupied >> 1);
+        open &= resting | (resting >> 1);
+    }
+    auto& [one, two, three] = reach.Beside;
+    for (Board todo = cells & Spread(open); todo != 0;) {
+        const Board group = Flood(LowestBit(todo), cells);
+        todo &= ~group;
+        const Board beside = Spread(group) & open;
+        // Adds the group's size to the sums of the cells beside it, up to three.
+        switch (std::min(PopCount(group), 3)) {
+            case 1:
+                three |= two & beside;
+                two |= one & beside;
+                break;
+            case 2:
+                three |= one & beside;
+                two |= beside;
+                break;
+            default:
+                three |= beside;
+                two |= beside;
+                break;
+        }
+        one |= beside;
+    }
+    return reach;
 }
 
 LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const JudgeRules& rules,

@@ -78,4 +78,26 @@ struct LandingResult {
 LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
                           bool first, int moveCount, Board settledExcept);
 
+// Where one more blob of a code would join a group of four or more, on a field a landing
+// has left (no group of four or more in the scanned rows). Beside[k]: the blank cells of
+// the scanned rows where a blob of a pair can come to rest, beside groups of that code
+// whose sizes add up to at least k + 1, each group beside a cell counted once.
+struct GroupReach {
+    std::array<Board, 3> Beside{};
+};
+GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules);
+
+// Whether a pair placed on such a field at `pivotCell` and `secondCell` (0 when the second
+// blob vanished) can make a group of four or more, so that the landing erases. False
+// only when it cannot; `same`: the two blobs have one code.
+inline bool MayFormGroup(const GroupReach& pivot, const GroupReach& second, bool same,
+                         Board pivotCell, Board secondCell) {
+    if (!same || secondCell == 0)
+        return (pivotCell & pivot.Beside[2]) != 0 || (secondCell & second.Beside[2]) != 0;
+    // The two join: the groups beside either of them add up to at least two. A group
+    // beside both is counted twice here, which only lets more placements through.
+    return ((pivotCell | secondCell) & pivot.Beside[1]) != 0 ||
+           ((pivotCell & pivot.Beside[0]) != 0 && (secondCell & pivot.Beside[0]) != 0);
+}
+
 }  // namespace zeka::solver

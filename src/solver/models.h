@@ -67,6 +67,35 @@ class FastModel {
     bool MayStillSucceed(const State& state, int done, int limit) const {
         return bounds_.MayStillSucceed(state.Field, state.Counters, done, limit);
     }
+    // Where the pair of a move can make a group on a position that went on.
+    struct Triggers {
+        GroupReach Pivot;
+        GroupReach Second;
+        bool Same = false;
+    };
+    Triggers TriggersOf(const State& state, CellCode pivot, CellCode second) const {
+        Triggers triggers;
+        triggers.Same = pivot == second;
+        triggers.Pivot = ReachOf(state.Field, pivot, judge_);
+        triggers.Second = triggers.Same ? triggers.Pivot : ReachOf(state.Field, second, judge_);
+        return triggers;
+    }
+    // True only when the placement makes a group of four or more: a blob with groups of
+    // its code beside it of three or more in all.
+    static bool SurelyErases(const Triggers& triggers, const PairLanding& at) {
+        return (CellBit(at.PivotRow, at.PivotColumn) & triggers.Pivot.Beside[2]) != 0 ||
+               (!at.SecondVanished &&
+                (CellBit(at.SecondRow, at.SecondColumn) & triggers.Second.Beside[2]) != 0);
+    }
+    bool ErasureIsFatal(const State& state, int done, int limit) const {
+        return bounds_.ErasureIsFatal(state.Counters, done, limit);
+    }
+    // False only when the placement cannot make a group of four or more.
+    static bool MayErase(const Triggers& triggers, const PairLanding& at) {
+        return MayFormGroup(triggers.Pivot, triggers.Second, triggers.Same,
+                            CellBit(at.PivotRow, at.PivotColumn),
+                            at.SecondVanished ? Board{} : CellBit(at.SecondRow, at.SecondColumn));
+    }
     TableKey Key(const State& state, std::uint64_t meta) const {
         std::array<std::uint64_t, 2 * kPlaneCount> words{};
         for (std::size_t p = 0; p < kPlaneCount; ++p) {
@@ -114,6 +143,11 @@ class EngineModel {
     }
     // Fields the planes cannot hold are searched without cuts.
     bool MayStillSucceed(const State&, int, int) const { return true; }
+    struct Triggers {};
+    Triggers TriggersOf(const State&, CellCode, CellCode) const { return {}; }
+    static bool MayErase(const Triggers&, const PairLanding&) { return true; }
+    static bool SurelyErases(const Triggers&, const PairLanding&) { return false; }
+    bool ErasureIsFatal(const State&, int, int) const { return false; }
     TableKey Key(const State& state, std::uint64_t meta) const {
         std::array<std::uint64_t, sizeof(PlayGrid) / sizeof(std::uint64_t)> words{};
         std::memcpy(words.data(), &state.Field, sizeof(PlayGrid));

@@ -257,8 +257,15 @@ class Worker {
         const std::size_t count = children.size();
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
         if (depth + 1 >= shared_.PassLimit) {
-            // The last move of the pass: only the landings that succeed count.
+            // The last move of the pass: only the landings that succeed count. Where only
+            // an erasure can clear the problem, a placement that makes no group is passed
+            // over unplayed (the first move's field may hold groups of its own).
+            const bool needsGroup = depth > 0 && shared_.Bounds.SuccessNeedsErasure();
+            const typename Model::Triggers triggers =
+                needsGroup ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
             for (std::size_t i = 0; i < children.size(); ++i) {
+                if (needsGroup && !model_.MayErase(triggers, children[i]))
+                    continue;
                 if (!Count()) {
                     complete = false;
                     return tally;
@@ -279,14 +286,26 @@ class Worker {
         }
         // Every placement first, so that the table lines of the positions that go on are
         // fetched while the next ones are played; then the searches below them in order.
+        // Where any erasure now would leave the problem impossible, a placement that surely
+        // makes a group is passed over unplayed (after the first move, whose field may
+        // still fall).
         std::vector<Kid>& kids = kids_[Index(depth)];
         kids.resize(count);
+        const bool erasureFatal =
+            depth > 0 && model_.ErasureIsFatal(node, depth, shared_.PassLimit);
+        const typename Model::Triggers triggers =
+            erasureFatal ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
         for (std::size_t i = 0; i < children.size(); ++i) {
+            Kid& kid = kids[i];
+            if (erasureFatal && model_.SurelyErases(triggers, children[i])) {
+                kid.Outcome = LandingOutcome::Continue;
+                kid.Alive = false;
+                continue;
+            }
             if (!Count()) {
                 complete = false;
                 return tally;
             }
-            Kid& kid = kids[i];
             kid.Node = node;
             kid.Outcome = Play(kid.Node, depth, children[i], pivot, second).Outcome;
             if (kid.Outcome == LandingOutcome::Continue) {

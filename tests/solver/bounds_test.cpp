@@ -5,6 +5,8 @@
 // differ only in the counters a later judgement reads give the same answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -94,6 +96,50 @@ TEST(ConditionBounds, CutsNeverChangeAnAnswer) {
     EXPECT_GT(cut, ZEKA_SOLVER_BOUNDS_PROBLEMS / 4);
     EXPECT_GT(solved, ZEKA_SOLVER_BOUNDS_PROBLEMS / 10);
     EXPECT_EQ(kindsCut.size(), static_cast<std::size_t>(kQuestKinds + 1));
+}
+
+// Chain problems whose colours hold exactly the groups the chain needs: every erasure
+// before the chain is fatal, and the search passes over placements that surely erase.
+// Four moves, so that those placements come up below positions that went on.
+TEST(ConditionBounds, ChainsWithNoGroupToSpare) {
+    Chance chance(1312);
+    int solved = 0;
+    int cut = 0;
+    constexpr int kProblems = ZEKA_SOLVER_TABLE_PROBLEMS;
+    for (int i = 0; i < kProblems; ++i) {
+        Problem problem = SparseProblem(chance, QuestKind::Chains);
+        problem.Limit = 4;
+        std::array<int, Cell::Purple + 1> material{};
+        for (int row = 0; row <= kLastVisibleRow; ++row) {
+            for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+                const CellCode code =
+                    problem.Field[static_cast<std::size_t>(FieldIndex(row, column))];
+                if (code >= Cell::Red && code <= Cell::Purple)
+                    ++material[static_cast<std::size_t>(code)];
+            }
+        }
+        for (std::size_t pair = 0; pair < 4; ++pair) {
+            ++material[static_cast<std::size_t>(problem.Next[pair])];
+            ++material[static_cast<std::size_t>(problem.Next[pair + kNextPairs])];
+        }
+        int groups = 0;
+        for (int count : material)
+            groups += count / 4;
+        problem.QuestNum = static_cast<std::int16_t>(std::max(1, groups));
+        RuleSet rules = RandomRules(chance);
+        rules.NextLimit = chance.Flag();
+        SolveOptions options;
+        options.Seed = static_cast<std::uint64_t>(i);
+        options.MaxSolutions = 20;
+        const SolveResult pruned = Solve(problem, rules, options);
+        options.Bounds = false;
+        const SolveResult full = Solve(problem, rules, options);
+        ExpectSameAnswers(pruned, full, "problem " + std::to_string(i));
+        solved += pruned.Status == SolveStatus::Solved ? 1 : 0;
+        cut += pruned.Searched < full.Searched ? 1 : 0;
+    }
+    EXPECT_GT(solved, kProblems / 10);
+    EXPECT_GT(cut, kProblems / 2);
 }
 
 // Kinds judged on totals carried from landing to landing (4 and 7) and the connect kind

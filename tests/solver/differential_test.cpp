@@ -1,6 +1,7 @@
 // The bit-board model against the engine: random fields with every cell code, random rules
 // and conditions, random placements; after every landing both must hold the same field,
-// counters and judgement.
+// counters and judgement. On a field a landing has left, a placement the search passes
+// over as making no group must indeed erase nothing.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -38,6 +39,7 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
     std::vector<PairLanding> landings;
     int compared = 0;
     int chains = 0;
+    int passedOver = 0;
     for (int position = 0; position < kPositions; ++position) {
         const Problem problem = RandomProblem(chance);
         const RuleSet rules = RandomRules(chance);
@@ -73,6 +75,15 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             const CellCode second =
                 static_cast<CellCode>(chance.OneIn(10) ? chance.Upto(15) : 1 + chance.Upto(4));
 
+            // From the second landing on, the field is one a landing has left.
+            bool mayErase = true;
+            if (landing > 0) {
+                mayErase = MayFormGroup(
+                    ReachOf(fast, pivot, searchJudge), ReachOf(fast, second, searchJudge),
+                    pivot == second, CellBit(at.PivotRow, at.PivotColumn),
+                    at.SecondVanished ? Board{} : CellBit(at.SecondRow, at.SecondColumn));
+            }
+
             engine.Place(grid, at, pivot, second);
             fast.Set(at.PivotRow, at.PivotColumn, pivot);
             fast.Set(at.SecondRow, at.SecondColumn, at.SecondVanished ? Cell::Blank : second);
@@ -105,6 +116,10 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             ASSERT_EQ(quick.Chain, expected.Chain) << where;
             ASSERT_EQ(quick.Verdict, expected.Verdict) << where;
             ASSERT_EQ(quick.Outcome, expected.Outcome) << where;
+            if (!mayErase) {
+                ASSERT_EQ(expected.Chain, 0) << where << " passed over";
+                ++passedOver;
+            }
             if (expected.Outcome != LandingOutcome::Continue)
                 break;
             ++moveCount;
@@ -112,6 +127,7 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
     }
     // The random fields must really exercise the chain code.
     EXPECT_GT(chains, compared / 20);
+    EXPECT_GT(passedOver, compared / 10);
 }
 
 }  // namespace

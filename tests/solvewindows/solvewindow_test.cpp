@@ -1,11 +1,16 @@
 // The solve window: the answers and the list it shows for small problems, 中止 during a
-// long search, the seed of random blobs, and a listed solution watched in the play window.
+// long search, the seed of random blobs and the sweep over seeds (also against zeka-cli),
+// and a listed solution watched in the play window.
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,6 +25,7 @@
 #include "solvetest.h"
 #include "solvewindows/solutionboard.h"
 #include "solvewindows/solvewindow.h"
+#include "testsupport.h"
 #include "ui/pictures/pictures.h"
 #include "windowtest.h"
 
@@ -418,6 +424,89 @@ class SolveWindowTest : public QObject {
         QCOMPARE(opened.Control<QLineEdit>("TextSeed")->text(), QString::number(unsolvable));
         QVERIFY(opened.WaitForResult());
         QCOMPARE(opened.Text("LabelVerdict"), QStringLiteral("1手以内に解なし"));
+    }
+
+    // The sweep against zeka-cli run on the same problem written to a file: seed by seed
+    // the same answer, shortest and count, and the same total.
+    void SweepAgreesWithTheCommandLine() {
+        // Two reds wait; the first pair brings one red: a red random blob in it solves in
+        // one move, a red in the second pair in two, and no red at all leaves it unsolvable.
+        constexpr int kNumber = 7;
+        constexpr int kSeeds = 24;
+        ProblemSet set;
+        InitProblemSet(set);
+        set[kNumber] = MakeProblem({"R.....", "R....."}, {"?R", "??"},
+                                   static_cast<int>(QuestKind::EraseCount), 4, 0, 2);
+        const TempDir dir;
+        const std::string path = dir.File("SWEEP.ZEQ");
+        QVERIFY(!WriteProblemFile(path, StandardRules(), set));
+        RuleSet rules;
+        ProblemSet read;
+        InitProblemSet(read);
+        QCOMPARE(ReadProblemFile(path, rules, read).Status, ProblemFileStatus::Loaded);
+
+        QProcess cli;
+        cli.start(QStringLiteral(ZEKA_CLI_PATH),
+                  {QStringLiteral("solve"), QString::fromStdString(path), QString::number(kNumber),
+                   QStringLiteral("--seeds"), QStringLiteral("1-%1").arg(kSeeds)});
+        QVERIFY(cli.waitForFinished(kSearchWaitMs));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 0);
+        const QList<QByteArray> lines = cli.readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(lines.size(), kSeeds + 1);
+
+        const auto window = std::make_unique<SolveWindow>(read[kNumber], rules, EditorHeading{},
+                                                          SolveWindow::ReplayFunction{});
+        window->show();
+        QVERIFY(QTest::qWaitFor([&] { return !window->Searching() && window->Result(); },
+                                kSearchWaitMs));
+        window->findChild<QSpinBox*>(QStringLiteral("SpinSeedCount"))->setValue(kSeeds);
+        QSignalSpy done(window.get(), &SolveWindow::SweepFinished);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("CommandSeeds")),
+                          Qt::LeftButton);
+        QVERIFY(done.wait(kSearchWaitMs));
+        const std::vector<SeedOutcome>& outcomes = window->SeedOutcomes();
+        QCOMPARE(outcomes.size(), std::size_t{kSeeds});
+        const auto* grid = window->findChild<QTableWidget*>(QStringLiteral("GridSeeds"));
+        QCOMPARE(grid->rowCount(), kSeeds);
+
+        // The status the line names, and the answer the row shows for it.
+        const QHash<QString, std::pair<SolveStatus, QString>> statuses = {
+            {QStringLiteral("solved"), {SolveStatus::Solved, QStringLiteral("あり")}},
+            {QStringLiteral("unsolvable"), {SolveStatus::Unsolvable, QStringLiteral("解なし")}}};
+        std::set<int> shortests;
+        for (int row = 0; row < kSeeds; ++row) {
+            const QJsonObject line = QJsonDocument::fromJson(lines[row]).object();
+            const SeedOutcome& outcome = outcomes[static_cast<std::size_t>(row)];
+            QCOMPARE(line.value(QStringLiteral("seed")).toInteger(), row + 1);
+            QCOMPARE(outcome.Seed, static_cast<std::uint64_t>(row + 1));
+            const QString status = line.value(QStringLiteral("status")).toString();
+            QVERIFY2(statuses.contains(status), lines[row].constData());
+            QCOMPARE(outcome.Status, statuses.value(status).first);
+            QCOMPARE(grid->item(row, 1)->text(), statuses.value(status).second);
+            const QJsonValue shortest = line.value(QStringLiteral("shortest"));
+            QCOMPARE(outcome.Shortest.has_value(), !shortest.isNull());
+            if (outcome.Shortest) {
+                QCOMPARE(*outcome.Shortest, shortest.toInt());
+                shortests.insert(*outcome.Shortest);
+            }
+            QCOMPARE(static_cast<qint64>(outcome.Count),
+                     line.value(QStringLiteral("count")).toInteger());
+            QCOMPARE(grid->item(row, 0)->text(), QString::number(row + 1));
+            QCOMPARE(grid->item(row, 2)->text(),
+                     shortest.isNull() ? QStringLiteral("―")
+                                       : QStringLiteral("%1手").arg(shortest.toInt()));
+            QCOMPARE(grid->item(row, 3)->text(),
+                     QString::number(line.value(QStringLiteral("count")).toInteger()));
+        }
+        const QJsonObject total = QJsonDocument::fromJson(lines.back()).object();
+        QCOMPARE(total.value(QStringLiteral("seeds")).toInt(), kSeeds);
+        const int solved = total.value(QStringLiteral("solved")).toInt();
+        // Both answers and both lengths among these seeds, so that a mix-up shows.
+        QVERIFY(solved > 0 && total.value(QStringLiteral("unsolvable")).toInt() > 0);
+        QCOMPARE(shortests, (std::set<int>{1, 2}));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LabelSeeds"))->text(),
+                 QStringLiteral("%1通り中 %2通りで解あり").arg(kSeeds).arg(solved));
     }
 
     void KeyboardReplaysCopiesAndLeavesTheTable() {
