@@ -177,7 +177,7 @@ class Landing {
                 break;
             const Board cells = field_.Holding(code) & scanArea_;
             Board todo = from & cells;
-            if (!everySize)
+            if (todo != 0 && !everySize)
                 todo &= Neighbours(cells);
             while (todo != 0) {
                 const Board group = Flood(LowestBit(todo), cells);

@@ -190,7 +190,7 @@ class Worker {
     // the next look at another position.
     const std::vector<PairLanding>& ChildrenOf(const State& node, int depth,
                                                std::vector<PairLanding>& scratch) {
-        const std::vector<PairLanding>& landings = LandingsFrom(node);
+        const Landings& landings = LandingsFrom(node);
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
         std::vector<PairLanding>& out = scratch;
         out.clear();
@@ -198,7 +198,7 @@ class Worker {
             // The first pair may enter over blobs of the problem's field and cover them:
             // compare whole fields.
             std::vector<State> placed;
-            for (const PairLanding& landing : landings) {
+            for (const PairLanding& landing : landings.All) {
                 State state = node;
                 model_.Place(state, landing, pivot, second);
                 const bool known = std::any_of(placed.begin(), placed.end(), [&](const State& s) {
@@ -212,14 +212,12 @@ class Worker {
             return out;
         }
         // Later pairs only fill blank cells: the same cells with the same codes give the
-        // same field. Landings are distinct by their cells, so two colours, both there,
-        // always give distinct fields.
-        const bool bothShown = pivot != second && pivot != Cell::Blank && second != Cell::Blank;
-        if (bothShown && std::none_of(landings.begin(), landings.end(),
-                                      [](const PairLanding& l) { return l.SecondVanished; }))
-            return landings;
+        // same field. Two blobs of one code leave the same field either way round; two
+        // colours only from the same two cells.
+        if (pivot != Cell::Blank && second != Cell::Blank)
+            return pivot == second ? landings.EitherWayRound : landings.ByCells;
         signatures_.clear();
-        for (const PairLanding& landing : landings) {
+        for (const PairLanding& landing : landings.All) {
             const std::uint64_t signature = Signature(landing, pivot, second);
             if (std::find(signatures_.begin(), signatures_.end(), signature) != signatures_.end())
                 continue;
@@ -543,9 +541,45 @@ class Worker {
                                                        << 8;
     }
 
-    const std::vector<PairLanding>& LandingsFrom(const State& node) {
+    // The landings from a field, in the pair explorer's order, and the first of each that
+    // fills the same cells: by the cells of the pivot and the second (ByCells), and by the
+    // two cells whichever blob is where (EitherWayRound). A vanished second fills none.
+    struct Landings {
+        std::vector<PairLanding> All;
+        std::vector<PairLanding> ByCells;
+        std::vector<PairLanding> EitherWayRound;
+    };
+
+    void Explore(const State& node, Landings& landings) {
+        explorer_.Landings(model_.Grid(node), landings.All);
+        landings.ByCells.clear();
+        landings.EitherWayRound.clear();
+        const auto cells = [](const PairLanding& at) {
+            const int pivot = at.PivotRow * kFieldColumns + at.PivotColumn;
+            const int second =
+                at.SecondVanished ? -1 : at.SecondRow * kFieldColumns + at.SecondColumn;
+            return std::pair<int, int>{pivot, second};
+        };
+        for (std::size_t i = 0; i < landings.All.size(); ++i) {
+            const auto [pivot, second] = cells(landings.All[i]);
+            bool sameCells = false;
+            bool sameEitherWay = false;
+            for (std::size_t j = 0; j < i; ++j) {
+                const auto [p, q] = cells(landings.All[j]);
+                sameCells = sameCells || (p == pivot && q == second);
+                sameEitherWay = sameEitherWay || (p == pivot && q == second) ||
+                                (second >= 0 && p == second && q == pivot);
+            }
+            if (!sameCells)
+                landings.ByCells.push_back(landings.All[i]);
+            if (!sameEitherWay)
+                landings.EitherWayRound.push_back(landings.All[i]);
+        }
+    }
+
+    const Landings& LandingsFrom(const State& node) {
         if (!useMoveCache_) {
-            explorer_.Landings(model_.Grid(node), uncached_);
+            Explore(node, uncached_);
             return uncached_;
         }
         const Board occupied = model_.Occupancy(node);
@@ -554,8 +588,8 @@ class Worker {
             return found->second;
         if (moveCache_.size() >= kMoveCacheEntries)
             moveCache_.clear();
-        std::vector<PairLanding>& landings = moveCache_[occupied];
-        explorer_.Landings(model_.Grid(node), landings);
+        Landings& landings = moveCache_[occupied];
+        Explore(node, landings);
         return landings;
     }
 
@@ -623,8 +657,8 @@ class Worker {
     Model model_;
     PairExplorer explorer_;
     const bool useMoveCache_;
-    std::unordered_map<Board, std::vector<PairLanding>, BoardHash> moveCache_;
-    std::vector<PairLanding> uncached_;
+    std::unordered_map<Board, Landings, BoardHash> moveCache_;
+    Landings uncached_;
     std::vector<std::vector<PairLanding>> childLists_;  // one per depth
     std::vector<std::vector<Kid>> kids_;                // one per depth
     std::vector<std::uint64_t> signatures_;
