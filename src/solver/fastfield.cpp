@@ -213,7 +213,10 @@ class Landing {
 
         CountRow& erased = step_.StepErased;
         erased[kGarbageSlot] = static_cast<std::int16_t>(PopCount(garbageErased | hardErased));
+        // A colour's blobs are in the step's groups only when a group of it was found.
         for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
+            if ((step_.ColourFlags & (1 << (colour - 1))) == 0)
+                continue;
             erased[Ix(colour)] =
                 static_cast<std::int16_t>(PopCount(groups & field_.Holding(colour)));
             erased[kTotalSlot] = static_cast<std::int16_t>(erased[kTotalSlot] + erased[Ix(colour)]);
