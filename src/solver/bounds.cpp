@@ -93,6 +93,27 @@ bool ConditionBounds::ErasureIsFatal(const CarriedCounters& counters, int done, 
     return ColourGroups(counters, limit) <= number && ColourGroups(counters, done + 1) < number;
 }
 
+// N chains, at the last landing, where the colours' material allows no more than N groups
+// of four. A chain of N steps erases N groups or more, each of four or more blobs of one
+// colour: there is then no group to spare. A first step that erased two groups would
+// leave fewer than N - 1 for the steps after it. A first group of g blobs of colour c
+// leaves that colour floor((total - g) / 4) more groups, one fewer than before only while
+// g <= 4 + total % 4; with more, the other colours cannot make up for it.
+bool ConditionBounds::OneGroupPerStep(const CarriedCounters& counters, int limit,
+                                      Spare& spare) const {
+    if (!enabled_ || unusual_ || judge_.Kind != QuestKind::Chains || judge_.QuestNum < 1 ||
+        ColourGroups(counters, limit) > judge_.QuestNum)
+        return false;
+    spare.fill(0);
+    for (int code = Cell::Red; code <= Cell::Purple; ++code) {
+        const std::size_t c = static_cast<std::size_t>(code);
+        spare[c] = std::max(0, start_[c] + prefix_[static_cast<std::size_t>(limit)][c] -
+                                   counters.Erased[code]) %
+                   kGroupSize;
+    }
+    return true;
+}
+
 bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCounters& counters,
                                       int done, int limit) const {
     if (!enabled_)

@@ -418,27 +418,17 @@ GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rule
         const Board resting = ~occupied & kPlayArea & (occupied >> 1);
         open &= resting | (resting >> 1);
     }
-    auto& [one, two, three] = reach.Beside;
+    std::array<Board, kReachLevels>& atLeast = reach.Beside;
     for (Board todo = cells & Spread(open); todo != 0;) {
         const Board group = Flood(LowestBit(todo), cells);
         todo &= ~group;
         const Board beside = Spread(group) & open;
-        // Adds the group's size to the sums of the cells beside it, up to three.
-        switch (std::min(PopCount(group), 3)) {
-            case 1:
-                three |= two & beside;
-                two |= one & beside;
-                break;
-            case 2:
-                three |= one & beside;
-                two |= beside;
-                break;
-            default:
-                three |= beside;
-                two |= beside;
-                break;
+        // Adds the group's size to the sums of the cells beside it (atLeast[k]: a sum of
+        // k + 1 or more), highest level first so that each reads the sums before.
+        const int size = PopCount(group);
+        for (int k = kReachLevels - 1; k >= 0; --k) {
+            atLeast[Ix(k)] |= k < size ? beside : atLeast[Ix(k - size)] & beside;
         }
-        one |= beside;
     }
     return reach;
 }

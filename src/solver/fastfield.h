@@ -81,9 +81,12 @@ LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const Jud
 // Where one more blob of a code would join a group of four or more, on a field a landing
 // has left (no group of four or more in the scanned rows). Beside[k]: the blank cells of
 // the scanned rows where a blob of a pair can come to rest, beside groups of that code
-// whose sizes add up to at least k + 1, each group beside a cell counted once.
+// whose sizes add up to at least k + 1, each group beside a cell counted once. A blob at
+// a cell of Beside[2] makes a group of four or more; of Beside[k] for k >= 3, one of
+// k + 2 or more.
+inline constexpr int kReachLevels = 7;
 struct GroupReach {
-    std::array<Board, 3> Beside{};
+    std::array<Board, kReachLevels> Beside{};
 };
 GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules);
 

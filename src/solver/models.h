@@ -90,6 +90,32 @@ class FastModel {
     bool ErasureIsFatal(const State& state, int done, int limit) const {
         return bounds_.ErasureIsFatal(state.Counters, done, limit);
     }
+    using Spare = ConditionBounds::Spare;
+    bool OneGroupPerStep(const State& state, int limit, Spare& spare) const {
+        return bounds_.OneGroupPerStep(state.Counters, limit, spare);
+    }
+    // Where each step must erase one group, with a group of a colour of at most four blobs
+    // and the colour's spare: whether the placement can start such a chain. Told apart for
+    // a pair of two colours only (each blob's group is then its own).
+    static bool StartsOneGroup(const Triggers& triggers, const PairLanding& at, CellCode pivot,
+                               CellCode second, const Spare& spare) {
+        if (triggers.Same)
+            return true;
+        const Board pivotCell = CellBit(at.PivotRow, at.PivotColumn);
+        const Board secondCell =
+            at.SecondVanished ? Board{} : CellBit(at.SecondRow, at.SecondColumn);
+        const bool pivotGroup = (pivotCell & triggers.Pivot.Beside[2]) != 0;
+        const bool secondGroup = (secondCell & triggers.Second.Beside[2]) != 0;
+        if (pivotGroup == secondGroup)
+            return false;  // no group, or two at once
+        const auto tooLarge = [&](const GroupReach& reach, Board cell, CellCode code) {
+            const int allowed = 3 + spare[static_cast<std::size_t>(code)];
+            return allowed < kReachLevels &&
+                   (cell & reach.Beside[static_cast<std::size_t>(allowed)]) != 0;
+        };
+        return pivotGroup ? !tooLarge(triggers.Pivot, pivotCell, pivot)
+                          : !tooLarge(triggers.Second, secondCell, second);
+    }
     // False only when the placement cannot make a group of four or more.
     static bool MayErase(const Triggers& triggers, const PairLanding& at) {
         return MayFormGroup(triggers.Pivot, triggers.Second, triggers.Same,
@@ -148,6 +174,12 @@ class EngineModel {
     static bool MayErase(const Triggers&, const PairLanding&) { return true; }
     static bool SurelyErases(const Triggers&, const PairLanding&) { return false; }
     bool ErasureIsFatal(const State&, int, int) const { return false; }
+    using Spare = ConditionBounds::Spare;
+    bool OneGroupPerStep(const State&, int, Spare&) const { return false; }
+    static bool StartsOneGroup(const Triggers&, const PairLanding&, CellCode, CellCode,
+                               const Spare&) {
+        return true;
+    }
     TableKey Key(const State& state, std::uint64_t meta) const {
         std::array<std::uint64_t, sizeof(PlayGrid) / sizeof(std::uint64_t)> words{};
         std::memcpy(words.data(), &state.Field, sizeof(PlayGrid));

@@ -258,11 +258,17 @@ class Worker {
             // The last move of the pass: only the landings that succeed count. Where only
             // an erasure can clear the problem, a placement that makes no group is passed
             // over unplayed (the first move's field may hold groups of its own).
+            // Where each step of the chain must erase one group of a size the material
+            // allows, a placement that cannot start so is passed over too.
             const bool needsGroup = depth > 0 && shared_.Bounds.SuccessNeedsErasure();
             const typename Model::Triggers triggers =
                 needsGroup ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
+            typename Model::Spare spare{};
+            const bool oneGroup = needsGroup && model_.OneGroupPerStep(node, depth + 1, spare);
             for (std::size_t i = 0; i < children.size(); ++i) {
                 if (needsGroup && !model_.MayErase(triggers, children[i]))
+                    continue;
+                if (oneGroup && !model_.StartsOneGroup(triggers, children[i], pivot, second, spare))
                     continue;
                 if (!Count()) {
                     complete = false;
