@@ -120,13 +120,40 @@ class Landing {
         // size is counted.
         const bool everySize = rules_.FullCounters || rules_.Kind == QuestKind::Connect;
         while (found) {
+            if (budget_ != nullptr && !WithinBudget())
+                return Abandoned();
             EraseStep();
             found = everySize ? Scan() : ScanAround(changed_);
         }
         return Judge(moveCount);
     }
 
+    void SetBudget(const ChainBudget* budget) {
+        budget_ = budget;
+        if (budget != nullptr)
+            spare_ = budget->Spare;
+    }
+
   private:
+    // Whether the groups about to be erased are one group of a colour, within what is
+    // left of that colour's spare blobs beyond four.
+    bool WithinBudget() {
+        if (step_.PlacesAtOnce != 1 || std::popcount(static_cast<unsigned>(step_.ColourFlags)) != 1)
+            return false;
+        const int colour = std::countr_zero(static_cast<unsigned>(step_.ColourFlags)) + 1;
+        int& spare = spare_[Ix(colour)];
+        spare -= PopCount(erase_) - kThreshold;
+        return spare >= 0;
+    }
+
+    // A landing left half way: it cannot clear the problem.
+    LandingResult Abandoned() const {
+        LandingResult result;
+        result.Chain = chain_;
+        result.Outcome = LandingOutcome::Failure;
+        return result;
+    }
+
     // Codes 6, 7, 11, 12 and 13 (only from a file): none of them in most fields, and none
     // comes in during a landing.
     bool Unusual() {
@@ -355,6 +382,8 @@ class Landing {
     Board changed_ = 0;  // the cells the last erase step changed
     Judgement verdict_ = Judgement::Undecided;
     int chain_ = 0;
+    const ChainBudget* budget_ = nullptr;
+    std::array<int, Cell::Purple + 1> spare_{};
     bool unusual_ = false;
     bool unusualKnown_ = false;
 };
@@ -434,8 +463,10 @@ GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rule
 }
 
 LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
-                          bool first, int moveCount, Board settledExcept) {
+                          bool first, int moveCount, Board settledExcept,
+                          const ChainBudget* budget) {
     Landing landing(field, counters, rules);
+    landing.SetBudget(budget);
     return landing.Resolve(first, moveCount, settledExcept);
 }
 

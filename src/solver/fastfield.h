@@ -75,8 +75,17 @@ struct LandingResult {
 // by a chain (no group of four in the scanned rows, its groups already counted into
 // MaxGroup and ConnectHit) and these are the cells placed since; the first scan then only
 // looks at the groups that touch them, which gives the same counters.
+//
+// `budget`, when given: a landing that can only clear the problem by erasing one group of
+// a colour in each step, within the colour's spare blobs beyond four in all (see
+// ConditionBounds::OneGroupPerStep). At the first step that does not, the landing is left
+// half way and reported as a Failure, its field and counters as they were then.
+struct ChainBudget {
+    std::array<int, Cell::Purple + 1> Spare{};
+};
 LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
-                          bool first, int moveCount, Board settledExcept);
+                          bool first, int moveCount, Board settledExcept,
+                          const ChainBudget* budget = nullptr);
 
 // Where one more blob of a code would join a group of four or more, on a field a landing
 // has left (no group of four or more in the scanned rows). Beside[k]: the blank cells of

@@ -60,9 +60,10 @@ class FastModel {
         state.Field.Set(at.PivotRow, at.PivotColumn, pivot);
         state.Field.Set(at.SecondRow, at.SecondColumn, at.SecondVanished ? Cell::Blank : second);
     }
-    LandingResult Resolve(State& state, bool first, int moveCount, Board placed) {
+    LandingResult Resolve(State& state, bool first, int moveCount, Board placed,
+                          const ChainBudget* budget = nullptr) {
         return ResolveFast(state.Field, state.Counters, judge_, first, moveCount,
-                           first ? Board{} : placed);
+                           first ? Board{} : placed, budget);
     }
     bool MayStillSucceed(const State& state, int done, int limit) const {
         return bounds_.MayStillSucceed(state.Field, state.Counters, done, limit);
@@ -164,7 +165,8 @@ class EngineModel {
     void Place(State& state, const PairLanding& at, CellCode pivot, CellCode second) {
         resolver_.Place(state.Field, at, pivot, second);
     }
-    LandingResult Resolve(State& state, bool first, int moveCount, Board) {
+    LandingResult Resolve(State& state, bool first, int moveCount, Board,
+                          const ChainBudget* = nullptr) {
         return resolver_.Resolve(state.Field, state.Counters, first, moveCount);
     }
     // Fields the planes cannot hold are searched without cuts.

@@ -265,6 +265,8 @@ class Worker {
                 needsGroup ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
             typename Model::Spare spare{};
             const bool oneGroup = needsGroup && model_.OneGroupPerStep(node, depth + 1, spare);
+            ChainBudget budget;
+            budget.Spare = spare;
             for (std::size_t i = 0; i < children.size(); ++i) {
                 if (needsGroup && !model_.MayErase(triggers, children[i]))
                     continue;
@@ -275,8 +277,8 @@ class Worker {
                     return tally;
                 }
                 State child = node;
-                if (Play(child, depth, children[i], pivot, second).Outcome !=
-                    LandingOutcome::Success)
+                if (Play(child, depth, children[i], pivot, second, oneGroup ? &budget : nullptr)
+                        .Outcome != LandingOutcome::Success)
                     continue;
                 path_.push_back(static_cast<std::uint8_t>(i));
                 const bool goOn = Succeeded(tally, complete);
@@ -514,10 +516,11 @@ class Worker {
         return false;
     }
 
+    // With a budget, a landing that cannot clear the problem may be left half way.
     LandingResult Play(State& state, int depth, const PairLanding& at, CellCode pivot,
-                       CellCode second) {
+                       CellCode second, const ChainBudget* budget = nullptr) {
         model_.Place(state, at, pivot, second);
-        return model_.Resolve(state, depth == 0, depth + 1, PlacedCells(at));
+        return model_.Resolve(state, depth == 0, depth + 1, PlacedCells(at), budget);
     }
 
     static Board PlacedCells(const PairLanding& at) {
