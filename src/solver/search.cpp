@@ -301,6 +301,9 @@ class Worker {
             depth > 0 && model_.ErasureIsFatal(node, depth, shared_.PassLimit);
         const typename Model::Triggers triggers =
             erasureFatal ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
+        // There, a landing that erases anything is left at its first erase step.
+        ChainBudget noErasure;
+        noErasure.Spare.fill(-1);
         for (std::size_t i = 0; i < children.size(); ++i) {
             Kid& kid = kids[i];
             if (erasureFatal && model_.SurelyErases(triggers, children[i])) {
@@ -313,7 +316,9 @@ class Worker {
                 return tally;
             }
             kid.Node = node;
-            kid.Outcome = Play(kid.Node, depth, children[i], pivot, second).Outcome;
+            kid.Outcome = Play(kid.Node, depth, children[i], pivot, second,
+                               erasureFatal ? &noErasure : nullptr)
+                              .Outcome;
             if (kid.Outcome == LandingOutcome::Continue) {
                 kid.Alive = model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
                 if (kid.Alive && UsesTable(depth + 1)) {
