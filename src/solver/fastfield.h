@@ -25,7 +25,8 @@ inline constexpr int BitOf(int row, int column) {
     return column * kBoardColumnBits + row;
 }
 inline constexpr Board CellBit(int row, int column) {
-    return Board{1} << BitOf(row, column);
+    const int bit = BitOf(row, column);
+    return bit < 64 ? Board{std::uint64_t{1} << bit, 0} : Board{0, std::uint64_t{1} << (bit - 64)};
 }
 
 // The field: plane p holds bit p of every cell's code.
