@@ -473,6 +473,9 @@ class Worker {
     // Solutions seen while counting, best first: kept for a search that is cut short.
     const std::vector<SearchPath>& Found() const { return found_; }
     void ClearFound() { found_.clear(); }
+    // The listing after the search goes over solutions already handed over: it hands over
+    // none again.
+    void StopAnnouncing() { announcing_ = false; }
     void SetRoot(const State& root) { root_ = root; }
 
   private:
@@ -618,7 +621,8 @@ class Worker {
     }
 
     void Keep(const SearchPath& path) {
-        if (shared_.Setup.Found && static_cast<int>(path.size()) == shared_.PassLimit)
+        if (announcing_ && shared_.Setup.Found &&
+            static_cast<int>(path.size()) == shared_.PassLimit)
             Announce(path);
         if (shared_.Options.FirstOnly) {
             int found = shared_.FirstFoundItem.load();
@@ -662,7 +666,11 @@ class Worker {
         TableKey Key;
     };
 
-    bool UsesTable(int depth) const { return shared_.Table != nullptr && depth > 0; }
+    // Positions one move from the end of the pass are not kept: their few placements that
+    // can still clear are played again sooner than a table line is fetched.
+    bool UsesTable(int depth) const {
+        return shared_.Table != nullptr && depth > 0 && depth + 1 < shared_.PassLimit;
+    }
     TableKey KeyOf(const State& node, int depth) const {
         return UsesTable(depth) ? model_.Key(node, TableMeta(depth)) : TableKey{};
     }
@@ -680,6 +688,7 @@ class Worker {
     std::vector<SearchPath> found_;  // a heap, the last in order on top (FirstOnly: a list)
     std::uint64_t unflushed_ = 0;
     int currentItem_ = 0;
+    bool announcing_ = true;
     State root_{};
 };
 
@@ -809,6 +818,7 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
         // met after the last piece of work stopped nothing.
         shared.Stop.store(false);
         shared.Reason.store(static_cast<int>(SolveStop::None));
+        main.StopAnnouncing();
         const std::size_t limit = static_cast<std::size_t>(std::max(0, options.MaxSolutions));
         for (int length = 1; length <= setup.MoveLimit && outcome.Paths.size() < limit; ++length) {
             if (((outcome.Lengths >> (length - 1)) & 1) != 0)
