@@ -95,10 +95,11 @@ bool ConditionBounds::ErasureIsFatal(const CarriedCounters& counters, int done, 
 
 // N chains, at the last landing, where the colours' material allows no more than N groups
 // of four. A chain of N steps erases N groups or more, each of four or more blobs of one
-// colour: there is then no group to spare. A first step that erased two groups would
-// leave fewer than N - 1 for the steps after it. A first group of g blobs of colour c
-// leaves that colour floor((total - g) / 4) more groups, one fewer than before only while
-// g <= 4 + total % 4; with more, the other colours cannot make up for it.
+// colour: there is then no group to spare. A step that erased two groups would leave too
+// few for the steps after it. A group of g blobs of colour c leaves that colour
+// floor((total - g) / 4) more groups, one fewer than before only while g <= 4 + total % 4;
+// with more, the other colours cannot make up for it. So every group of c takes four
+// blobs, and all of them together at most total % 4 more.
 bool ConditionBounds::OneGroupPerStep(const CarriedCounters& counters, int limit,
                                       Spare& spare) const {
     if (!enabled_ || unusual_ || judge_.Kind != QuestKind::Chains || judge_.QuestNum < 1 ||
