@@ -101,16 +101,16 @@ bool ConditionBounds::ErasureIsFatal(const CarriedCounters& counters, int done, 
 // with more, the other colours cannot make up for it. So every group of c takes four
 // blobs, and all of them together at most total % 4 more.
 bool ConditionBounds::OneGroupPerStep(const CarriedCounters& counters, int limit,
-                                      Spare& spare) const {
+                                      ChainBudget& budget) const {
     if (!enabled_ || unusual_ || judge_.Kind != QuestKind::Chains || judge_.QuestNum < 1 ||
         ColourGroups(counters, limit) > judge_.QuestNum)
         return false;
-    spare.fill(0);
+    budget.Spare.fill(0);
     for (int code = Cell::Red; code <= Cell::Purple; ++code) {
         const std::size_t c = static_cast<std::size_t>(code);
-        spare[c] = std::max(0, start_[c] + prefix_[static_cast<std::size_t>(limit)][c] -
-                                   counters.Erased[code]) %
-                   kGroupSize;
+        budget.Spare[c] = std::max(0, start_[c] + prefix_[static_cast<std::size_t>(limit)][c] -
+                                          counters.Erased[code]) %
+                          kGroupSize;
     }
     return true;
 }

@@ -38,12 +38,11 @@ class ConditionBounds {
     // positions after it able to.
     bool ErasureIsFatal(const CarriedCounters& counters, int done, int limit) const;
 
-    // The blobs of each colour beyond its groups of four (its material modulo four), for
-    // the landing of move `limit`, the last: there, when this returns true, only a chain
-    // that erases one group in each step can clear the problem, and a group of a colour
-    // takes at most four blobs and the colour's spare.
-    using Spare = std::array<int, Cell::Purple + 1>;
-    bool OneGroupPerStep(const CarriedCounters& counters, int limit, Spare& spare) const;
+    // For the landing of move `limit`, the last: true when only a chain that erases one
+    // group in each step can clear the problem there. `budget` then holds each colour's
+    // blobs beyond its groups of four (its material modulo four), all that its groups
+    // together may take beyond four blobs each.
+    bool OneGroupPerStep(const CarriedCounters& counters, int limit, ChainBudget& budget) const;
 
   private:
     using CodeCounts = std::array<int, kLargestPlaneCode + 1>;

@@ -91,15 +91,14 @@ class FastModel {
     bool ErasureIsFatal(const State& state, int done, int limit) const {
         return bounds_.ErasureIsFatal(state.Counters, done, limit);
     }
-    using Spare = ConditionBounds::Spare;
-    bool OneGroupPerStep(const State& state, int limit, Spare& spare) const {
-        return bounds_.OneGroupPerStep(state.Counters, limit, spare);
+    bool OneGroupPerStep(const State& state, int limit, ChainBudget& budget) const {
+        return bounds_.OneGroupPerStep(state.Counters, limit, budget);
     }
     // Where each step must erase one group, with a group of a colour of at most four blobs
     // and the colour's spare: whether the placement can start such a chain. Told apart for
     // a pair of two colours only (each blob's group is then its own).
     static bool StartsOneGroup(const Triggers& triggers, const PairLanding& at, CellCode pivot,
-                               CellCode second, const Spare& spare) {
+                               CellCode second, const ChainBudget& budget) {
         if (triggers.Same)
             return true;
         const Board pivotCell = CellBit(at.PivotRow, at.PivotColumn);
@@ -110,7 +109,7 @@ class FastModel {
         if (pivotGroup == secondGroup)
             return false;  // no group, or two at once
         const auto tooLarge = [&](const GroupReach& reach, Board cell, CellCode code) {
-            const int allowed = 3 + spare[static_cast<std::size_t>(code)];
+            const int allowed = 3 + budget.Spare[static_cast<std::size_t>(code)];
             return allowed < kReachLevels &&
                    (cell & reach.Beside[static_cast<std::size_t>(allowed)]) != 0;
         };
@@ -176,10 +175,9 @@ class EngineModel {
     static bool MayErase(const Triggers&, const PairLanding&) { return true; }
     static bool SurelyErases(const Triggers&, const PairLanding&) { return false; }
     bool ErasureIsFatal(const State&, int, int) const { return false; }
-    using Spare = ConditionBounds::Spare;
-    bool OneGroupPerStep(const State&, int, Spare&) const { return false; }
+    bool OneGroupPerStep(const State&, int, ChainBudget&) const { return false; }
     static bool StartsOneGroup(const Triggers&, const PairLanding&, CellCode, CellCode,
-                               const Spare&) {
+                               const ChainBudget&) {
         return true;
     }
     TableKey Key(const State& state, std::uint64_t meta) const {

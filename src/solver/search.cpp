@@ -40,6 +40,12 @@ constexpr int kThreadedPassMoves = 4;
 constexpr int kTableBytesLog2Base = 13;
 constexpr int kTableBytesLog2PerMove = 2;
 constexpr int kTableBytesLog2Max = 40;
+// A budget that no erase step keeps within.
+const ChainBudget kNoErasure = [] {
+    ChainBudget budget;
+    budget.Spare.fill(-1);
+    return budget;
+}();
 
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t sum = a + b;
@@ -263,14 +269,13 @@ class Worker {
             const bool needsGroup = depth > 0 && shared_.Bounds.SuccessNeedsErasure();
             const typename Model::Triggers triggers =
                 needsGroup ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
-            typename Model::Spare spare{};
-            const bool oneGroup = needsGroup && model_.OneGroupPerStep(node, depth + 1, spare);
             ChainBudget budget;
-            budget.Spare = spare;
+            const bool oneGroup = needsGroup && model_.OneGroupPerStep(node, depth + 1, budget);
             for (std::size_t i = 0; i < children.size(); ++i) {
                 if (needsGroup && !model_.MayErase(triggers, children[i]))
                     continue;
-                if (oneGroup && !model_.StartsOneGroup(triggers, children[i], pivot, second, spare))
+                if (oneGroup &&
+                    !model_.StartsOneGroup(triggers, children[i], pivot, second, budget))
                     continue;
                 if (!Count()) {
                     complete = false;
@@ -301,9 +306,8 @@ class Worker {
             depth > 0 && model_.ErasureIsFatal(node, depth, shared_.PassLimit);
         const typename Model::Triggers triggers =
             erasureFatal ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
-        // There, a landing that erases anything is left at its first erase step.
-        ChainBudget noErasure;
-        noErasure.Spare.fill(-1);
+        // There, a landing that erases anything is left at its first erase step
+        // (kNoErasure).
         for (std::size_t i = 0; i < children.size(); ++i) {
             Kid& kid = kids[i];
             if (erasureFatal && model_.SurelyErases(triggers, children[i])) {
@@ -317,7 +321,7 @@ class Worker {
             }
             kid.Node = node;
             kid.Outcome = Play(kid.Node, depth, children[i], pivot, second,
-                               erasureFatal ? &noErasure : nullptr)
+                               erasureFatal ? &kNoErasure : nullptr)
                               .Outcome;
             if (kid.Outcome == LandingOutcome::Continue) {
                 kid.Alive = model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);

@@ -136,4 +136,13 @@ std::string DataFile(const std::string& relative) {
     return std::string(ZEKA_TEST_DATA_DIR) + "/" + relative;
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         begin = end + 1, end = text.find('\n', begin))
+        lines.push_back(text.substr(begin, end - begin));
+    return lines;
+}
+
 }  // namespace zeka::test

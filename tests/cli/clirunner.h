@@ -34,6 +34,10 @@ struct CliSetting {
 };
 CliResult RunCli(const std::vector<std::string>& args, const CliSetting& setting);
 
+// The lines of what a run printed, each ended by a line feed (a last one without is left
+// out).
+std::vector<std::string> Lines(const std::string& text);
+
 // A file under tests/data.
 std::string DataFile(const std::string& relative);
 

@@ -13,15 +13,6 @@
 namespace zeka::test {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         begin = end + 1, end = text.find('\n', begin))
-        lines.push_back(text.substr(begin, end - begin));
-    return lines;
-}
-
 std::string Keys(const std::string& solveLine) {
     const std::string marker = "\"keys\":\"";
     const std::size_t at = solveLine.find(marker);

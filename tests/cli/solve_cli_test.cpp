@@ -90,15 +90,6 @@ std::string Member(const std::string& line, const std::string& member) {
     return values.empty() ? "(none)" : values.front();
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         begin = end + 1, end = text.find('\n', begin))
-        lines.push_back(text.substr(begin, end - begin));
-    return lines;
-}
-
 // The line without the members that depend on the machine, and without the solutions'
 // placements.
 std::string WithoutCounts(const std::string& line) {
