@@ -3,6 +3,8 @@
 // toolbar icon as a uniform 2 x 2 block of the same colour.
 #include <QFile>
 #include <QLabel>
+#include <QMap>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -10,6 +12,7 @@
 
 #include "export/board/boardpicture.h"
 #include "ui/pictures/pictures.h"
+#include "ui/pictures/pixelart.h"
 #include "windowtest.h"
 
 using zeka::Pictures;
@@ -191,66 +194,77 @@ class CrispPicturesTest : public QObject {
         }
     }
 
-    // The program's own reader of the pictures gives what Qt's XPM reader gives, for every
-    // picture of the resources, and the cursor pictures are the drawings with cyan for '.'.
-    void PicturesReadAsQtReadsThem() {
-        const QStringList names = QDir(QStringLiteral(":/pictures")).entryList({"*.xpm"});
-        QVERIFY(names.size() > 40);
-        for (const QString& name : names) {
-            QFile file(QStringLiteral(":/pictures/") + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray text = file.readAll();
-            QImage byQt;
-            QVERIFY(byQt.loadFromData(text, "XPM"));
-            const QImage ours = zeka::ReadPixelArt(text);
+    // Every picture the program shows is what Qt's own XPM reader reads from its file, and
+    // the cursor pictures are the drawings with cyan for '.' (the two walls exchanged).
+    void PicturesAreTheirFilesAsQtReadsThem() {
+        const QString folder = QStringLiteral(ZEKA_PICTURES_DIR "/");
+        const auto byQt = [&](const QString& name, bool onCyan = false) {
+            QFile file(folder + name + QStringLiteral(".xpm"));
+            if (!file.open(QIODevice::ReadOnly))
+                return QImage();
+            QByteArray text = file.readAll();
+            if (onCyan)
+                text.replace("\". c #FFFFFF\"", "\". c #00FFFF\"");
+            QImage image;
+            image.loadFromData(text, "XPM");
+            return image;
+        };
+        QMap<QString, QPixmap> shown;
+        for (int code = 0; code < zeka::kImage1Count; ++code)
+            shown[QStringLiteral("cell%1").arg(code, 2, 10, QLatin1Char('0'))] =
+                Pictures::Image1(code);
+        for (int number = 1; number <= zeka::kDirectionPictures; ++number)
+            shown[QStringLiteral("dir%1").arg(number)] = Pictures::ImageListDir(number);
+        for (const char* key :
+             {"NewFile", "Load", "Save", "TextOut", "htmlOut", "RevField", "UpField", "DownField",
+              "LeftField", "RightField", "CopyTo", "CopyFrom", "Exchange", "Test", "Solve"}) {
+            const QString name = QString::fromLatin1(key);
+            shown[QStringLiteral("tool_") + name.toLower()] = Pictures::ToolbarPicture(name);
+        }
+        shown[QStringLiteral("icon")] = Pictures::ApplicationIcon().pixmap(QSize(16, 16), 1.0);
+        // No picture file is left out.
+        QCOMPARE(QDir(folder).entryList({"*.xpm"}, QDir::Files),
+                 QStringList(shown.keys()).replaceInStrings(QRegularExpression("$"), ".xpm"));
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            const QImage expected = byQt(it.key());
+            QVERIFY2(!expected.isNull(), qPrintable(it.key()));
+            const QImage ours = it.value().toImage();
             QVERIFY2(ours.convertToFormat(QImage::Format_ARGB32) ==
-                         byQt.convertToFormat(QImage::Format_ARGB32),
-                     qPrintable(name));
-            QCOMPARE(ours.hasAlphaChannel(), byQt.hasAlphaChannel());
+                         expected.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(it.key()));
+            QVERIFY2(ours.hasAlphaChannel() == expected.hasAlphaChannel(), qPrintable(it.key()));
         }
-        for (int code = 0; code < 14; ++code) {
-            QFile file(QStringLiteral(":/pictures/cell%1.xpm").arg(code, 2, 10, QLatin1Char('0')));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QImage byQt;
-            QVERIFY(byQt.loadFromData(file.readAll().replace("\". c #FFFFFF\"", "\". c #00FFFF\""),
-                                      "XPM"));
-            QCOMPARE(Pictures::Image1B(code).toImage().convertToFormat(QImage::Format_ARGB32),
-                     byQt.convertToFormat(QImage::Format_ARGB32));
+        for (int code = 0; code < zeka::kImage1BCount; ++code) {
+            const QString name = code == 14 ? QStringLiteral("cell15")
+                                 : code == 15
+                                     ? QStringLiteral("cell14")
+                                     : QStringLiteral("cell%1").arg(code, 2, 10, QLatin1Char('0'));
+            const QImage expected = byQt(name, code < 14);
+            QVERIFY(!expected.isNull());
+            QVERIFY2(Pictures::Image1B(code).toImage().convertToFormat(QImage::Format_ARGB32) ==
+                         expected.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(QString::number(code)));
         }
     }
 
-    void MalformedPixelArtIsRefused_data() {
-        QTest::addColumn<QByteArray>("xpm");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("no values") << QByteArray("static char* x[] = {};");
-        QTest::newRow("two characters a pixel")
-            << QByteArray("\"1 1 1 2\", \"ab c #000000\", \"ab\"");
-        QTest::newRow("unknown symbol") << QByteArray("\"2 1 1 1\", \". c #000000\", \".x\"");
-        QTest::newRow("short row") << QByteArray("\"2 1 1 1\", \". c #000000\", \".\"");
-        QTest::newRow("missing row") << QByteArray("\"1 2 1 1\", \". c #000000\", \".\"");
-        QTest::newRow("named colour") << QByteArray("\"1 1 1 1\", \". c red\", \".\"");
-        QTest::newRow("unclosed") << QByteArray("\"1 1 1 1\", \". c #000000\", \".");
-        QTest::newRow("three values") << QByteArray("\"1 1 1\", \". c #000000\", \".\"");
-        QTest::newRow("colour key last") << QByteArray("\"1 1 1 1\", \". m #000000 c\", \".\"");
-        QTest::newRow("no colour key") << QByteArray("\"1 1 1 1\", \". m #000000\", \".\"");
-    }
-
-    void MalformedPixelArtIsRefused() {
-        QFETCH(QByteArray, xpm);
-        QVERIFY(zeka::ReadPixelArt(xpm).isNull());
-    }
-
-    // Words parted by several spaces or tabs, and other keys before the colour, read as
-    // Qt's own reader reads them.
-    void SpacedPixelArtReadsAsQtReadsIt() {
-        const QByteArray text(
-            "/* XPM */\nstatic const char* x[] = {\"  2\t1  2 1 \", \".\ts x  c #102030\", "
-            "\"#\tc\tNone \", \".#\"};\n");
+    // The decoder reads words parted by several spaces or tabs, and other keys before the
+    // colour, as Qt's own reader reads them.
+    void SpacedPixelArtDecodesAsQtReadsIt() {
+        static constexpr const char* kSpaced[] = {"  2\t1  2 1 ", ".\ts x  c #102030",
+                                                  "#\tc\tNone ", ".#"};
+        QByteArray text("/* XPM */\nstatic const char* x[] = {");
+        for (const char* line : kSpaced)
+            text += QByteArray("\"") + line + "\", ";
+        text += "};\n";
         QImage byQt;
         QVERIFY(byQt.loadFromData(text, "XPM"));
-        const QImage ours = zeka::ReadPixelArt(text);
-        QVERIFY(!ours.isNull());
-        QCOMPARE(ours.convertToFormat(QImage::Format_ARGB32),
+        constexpr zeka::pixelart::Picture ours = zeka::pixelart::Decoded<kSpaced>();
+        QCOMPARE(ours.Width, 2);
+        QCOMPARE(ours.Height, 1);
+        QVERIFY(ours.Transparent);
+        const QImage image(reinterpret_cast<const uchar*>(ours.Pixels), ours.Width, ours.Height,
+                           QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
                  byQt.convertToFormat(QImage::Format_ARGB32));
     }
 };

@@ -3,12 +3,13 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
-#include <QResource>
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "core/array.h"
+#include "ui/pictures/pixelart.h"
+#include "ui/pictures/pixelart_xpm.h"
 
 namespace zeka {
 namespace {
@@ -17,23 +18,63 @@ constexpr int kQuestionMarkCode = 7;
 constexpr int kIconFactors = 3;
 constexpr int kLargestApplicationIconFactor = 16;
 constexpr int kLargestOfferedIconFactor = 4;
+constexpr QRgb kCursorBackground = qRgb(0x00, 0xFF, 0xFF);
 
-QString CellResource(int code) {
-    return QStringLiteral(":/pictures/cell%1.xpm").arg(code, 2, 10, QLatin1Char('0'));
+using pixelart::Decoded;
+
+constexpr std::array<pixelart::Picture, kImage1Count> kCells = {
+    Decoded<xpm::cell00>(), Decoded<xpm::cell01>(), Decoded<xpm::cell02>(), Decoded<xpm::cell03>(),
+    Decoded<xpm::cell04>(), Decoded<xpm::cell05>(), Decoded<xpm::cell06>(), Decoded<xpm::cell07>(),
+    Decoded<xpm::cell08>(), Decoded<xpm::cell09>(), Decoded<xpm::cell10>(), Decoded<xpm::cell11>(),
+    Decoded<xpm::cell12>(), Decoded<xpm::cell13>(), Decoded<xpm::cell14>(), Decoded<xpm::cell15>(),
+    Decoded<xpm::cell16>(), Decoded<xpm::cell17>()};
+
+// The cursor pictures: the drawings of codes 0..15 with their background symbol '.' in cyan.
+template <const auto& Xpm>
+constexpr pixelart::Picture OnCyan() {
+    return Decoded<Xpm, kCursorBackground>();
 }
+constexpr std::array<pixelart::Picture, kImage1BCount> kCellsOnCyan = {
+    OnCyan<xpm::cell00>(), OnCyan<xpm::cell01>(), OnCyan<xpm::cell02>(), OnCyan<xpm::cell03>(),
+    OnCyan<xpm::cell04>(), OnCyan<xpm::cell05>(), OnCyan<xpm::cell06>(), OnCyan<xpm::cell07>(),
+    OnCyan<xpm::cell08>(), OnCyan<xpm::cell09>(), OnCyan<xpm::cell10>(), OnCyan<xpm::cell11>(),
+    OnCyan<xpm::cell12>(), OnCyan<xpm::cell13>(), OnCyan<xpm::cell14>(), OnCyan<xpm::cell15>()};
 
-QPixmap Load(const QString& resource, const QColor& background = QColor()) {
-    // Read in place from the resources: a QFile would open an engine and copy the text.
-    const QResource file(resource);
-    const QImage image =
-        file.isValid() ? ReadPixelArt(file.uncompressedData(), background) : QImage();
-    Q_ASSERT(!image.isNull());
+constexpr std::array<pixelart::Picture, kDirectionPictures> kDirections = {
+    Decoded<xpm::dir1>(), Decoded<xpm::dir2>(), Decoded<xpm::dir3>(),
+    Decoded<xpm::dir4>(), Decoded<xpm::dir5>(), Decoded<xpm::dir6>(),
+    Decoded<xpm::dir7>(), Decoded<xpm::dir8>(), Decoded<xpm::dir9>()};
+
+struct ToolbarEntry {
+    QLatin1StringView Key;
+    pixelart::Picture Picture;
+};
+constexpr std::array<ToolbarEntry, 15> kToolbarPictures = {{
+    {QLatin1StringView("NewFile"), Decoded<xpm::tool_newfile>()},
+    {QLatin1StringView("Load"), Decoded<xpm::tool_load>()},
+    {QLatin1StringView("Save"), Decoded<xpm::tool_save>()},
+    {QLatin1StringView("TextOut"), Decoded<xpm::tool_textout>()},
+    {QLatin1StringView("htmlOut"), Decoded<xpm::tool_htmlout>()},
+    {QLatin1StringView("RevField"), Decoded<xpm::tool_revfield>()},
+    {QLatin1StringView("UpField"), Decoded<xpm::tool_upfield>()},
+    {QLatin1StringView("DownField"), Decoded<xpm::tool_downfield>()},
+    {QLatin1StringView("LeftField"), Decoded<xpm::tool_leftfield>()},
+    {QLatin1StringView("RightField"), Decoded<xpm::tool_rightfield>()},
+    {QLatin1StringView("CopyTo"), Decoded<xpm::tool_copyto>()},
+    {QLatin1StringView("CopyFrom"), Decoded<xpm::tool_copyfrom>()},
+    {QLatin1StringView("Exchange"), Decoded<xpm::tool_exchange>()},
+    {QLatin1StringView("Test"), Decoded<xpm::tool_test>()},
+    {QLatin1StringView("Solve"), Decoded<xpm::tool_solve>()},
+}};
+
+// The decoded pixels in a pixmap: the image only points at them, and the pixmap takes its
+// format as it is (a copy is made only if someone draws on it).
+QPixmap Load(const pixelart::Picture& picture) {
+    const QImage image(
+        reinterpret_cast<const uchar*>(picture.Pixels), picture.Width, picture.Height,
+        picture.Width * static_cast<int>(sizeof(QRgb)),
+        picture.Transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return QPixmap::fromImage(image);
-}
-
-// The cursor picture: the drawing of `code` with its background symbol '.' in cyan.
-QPixmap LoadOnCyan(int code) {
-    return Load(CellResource(code), QColor(0x00, 0xFF, 0xFF));
 }
 
 // The application icon: its drawing enlarged to the size asked for, once per size.
@@ -78,7 +119,7 @@ const QPixmap& Pictures::Image1(int code) {
         code = kQuestionMarkCode;
     QPixmap& picture = pictures[static_cast<std::size_t>(code)];
     if (picture.isNull())
-        picture = Load(CellResource(code));
+        picture = Load(kCells[static_cast<std::size_t>(code)]);
     return picture;
 }
 
@@ -86,7 +127,7 @@ const QPixmap& Pictures::Image1B(int code) {
     static const Array<QPixmap, kImage1BCount> pictures = [] {
         Array<QPixmap, kImage1BCount> result;
         for (int i = 0; i < kImage1BCount; ++i)
-            result[i] = LoadOnCyan(i);
+            result[i] = Load(kCellsOnCyan[static_cast<std::size_t>(i)]);
         // The outer wall's cursor picture is the inner wall and the other way round.
         result[14] = Image1(15);
         result[15] = Image1(14);
@@ -104,24 +145,20 @@ const QPixmap& Pictures::ImageListDir(int number) {
         number = 1;
     QPixmap& picture = pictures[static_cast<std::size_t>(number - 1)];
     if (picture.isNull())
-        picture = Load(QStringLiteral(":/pictures/dir%1.xpm").arg(number));
+        picture = Load(kDirections[static_cast<std::size_t>(number - 1)]);
     return picture;
 }
 
 QPixmap Pictures::ToolbarPicture(const QString& key) {
-    static const QStringList keys = {
-        QStringLiteral("NewFile"),    QStringLiteral("Load"),      QStringLiteral("Save"),
-        QStringLiteral("TextOut"),    QStringLiteral("htmlOut"),   QStringLiteral("RevField"),
-        QStringLiteral("UpField"),    QStringLiteral("DownField"), QStringLiteral("LeftField"),
-        QStringLiteral("RightField"), QStringLiteral("CopyTo"),    QStringLiteral("CopyFrom"),
-        QStringLiteral("Exchange"),   QStringLiteral("Test"),      QStringLiteral("Solve")};
-    if (!keys.contains(key))
-        return {};
-    return Load(QStringLiteral(":/pictures/tool_%1.xpm").arg(key.toLower()));
+    for (const ToolbarEntry& entry : kToolbarPictures) {
+        if (key == entry.Key)
+            return Load(entry.Picture);
+    }
+    return {};
 }
 
 QIcon Pictures::ApplicationIcon() {
-    static const QIcon icon(new PixelArtIconEngine(Load(QStringLiteral(":/pictures/icon.xpm"))));
+    static const QIcon icon(new PixelArtIconEngine(Load(Decoded<xpm::icon>())));
     return icon;
 }
 
@@ -173,97 +210,6 @@ QIcon PixelArtIcon(const QPixmap& picture) {
     for (int factor = 2; factor <= kIconFactors; ++factor)
         icon.addPixmap(QPixmap::fromImage(Repeated(drawing, factor)));
     return icon;
-}
-
-namespace {
-
-// The word of `text` from `at` on, white space before it passed over; `at` moves past it.
-// Empty at the end of the text.
-QByteArrayView NextWord(QByteArrayView text, qsizetype& at) {
-    const auto space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    };
-    while (at < text.size() && space(text[at]))
-        ++at;
-    const qsizetype start = at;
-    while (at < text.size() && !space(text[at]))
-        ++at;
-    return text.sliced(start, at - start);
-}
-
-}  // namespace
-
-QImage ReadPixelArt(const QByteArray& xpm, const QColor& background) {
-    // The quoted strings in order: the values line, the colours, the rows.
-    QList<QByteArrayView> strings;
-    strings.reserve(xpm.count('"') / 2);
-    for (qsizetype open = xpm.indexOf('"'); open >= 0;) {
-        const qsizetype close = xpm.indexOf('"', open + 1);
-        if (close < 0)
-            return {};
-        strings << QByteArrayView(xpm).sliced(open + 1, close - open - 1);
-        open = xpm.indexOf('"', close + 1);
-    }
-    if (strings.isEmpty())
-        return {};
-    // Width, height, number of colours and characters per pixel (one); more words may follow.
-    std::array<QByteArrayView, 4> values;
-    qsizetype valuesAt = 0;
-    for (QByteArrayView& value : values)
-        value = NextWord(strings[0], valuesAt);
-    if (values[3] != "1")
-        return {};
-    const int width = values[0].toInt();
-    const int height = values[1].toInt();
-    const int colours = values[2].toInt();
-    if (width <= 0 || height <= 0 || colours <= 0 || strings.size() < 1 + colours + height)
-        return {};
-    std::array<QRgb, 256> table{};
-    std::array<bool, 256> known{};
-    bool transparent = false;
-    for (int i = 1; i <= colours; ++i) {
-        if (strings[i].isEmpty())
-            return {};
-        // The word after the first word "c", words parted by white space.
-        const QByteArrayView rest = strings[i].sliced(1);
-        qsizetype at = 0;
-        QByteArrayView word;
-        do {
-            word = NextWord(rest, at);
-        } while (!word.isEmpty() && word != "c");
-        const QByteArrayView value = word.isEmpty() ? word : NextWord(rest, at);
-        if (value.isEmpty())
-            return {};
-        const auto symbol = static_cast<unsigned char>(strings[i][0]);
-        bool ok = true;
-        if (value.compare("None", Qt::CaseInsensitive) == 0) {
-            table[symbol] = qRgba(0, 0, 0, 0);
-            transparent = true;
-        } else if (value.size() == 7 && value.startsWith('#')) {
-            table[symbol] = 0xFF000000u | value.sliced(1).toUInt(&ok, 16);
-        } else {
-            ok = false;
-        }
-        if (!ok)
-            return {};
-        known[symbol] = true;
-    }
-    if (background.isValid() && known['.'])
-        table['.'] = background.rgba();
-    QImage image(width, height, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const QByteArrayView row = strings[1 + colours + y];
-        if (row.size() < width)
-            return {};
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const auto symbol = static_cast<unsigned char>(row[x]);
-            if (!known[symbol])
-                return {};
-            line[x] = table[symbol];
-        }
-    }
-    return image;
 }
 
 }  // namespace zeka

@@ -1,10 +1,9 @@
 // The ready-made pictures of the editor and the play window: cell pictures (Image1),
 // cursor and hidden-row pictures (Image1B), typing-direction pictures (ImageListDir),
-// toolbar pictures (ImageList1) and the application icon. All are XPM pixel art in the
-// resources, loaded once and shared.
+// toolbar pictures (ImageList1) and the application icon. All are XPM pixel art, decoded
+// while compiling (pixelart.h); each pixmap is made once, when first asked for, and shared.
 #pragma once
 
-#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -41,12 +40,6 @@ class Pictures {
 
 // The picture enlarged `factor` times by repeating every pixel, never smoothed.
 QPixmap Enlarged(const QPixmap& picture, int factor);
-
-// Reads the XPM text of a picture of the resources: one character per pixel, colours as
-// "#RRGGBB" or "None" (transparent). Qt's image reader reads the same at many times the
-// cost, which start-up would pay for every picture. A valid `background` replaces the
-// colour of the symbol '.'. A null image when the text is not of that form.
-QImage ReadPixelArt(const QByteArray& xpm, const QColor& background = QColor());
 
 // An icon with the picture at 1x, 2x and 3x its size: a toolbar on a screen of scale 2
 // or 3 finds a ready picture, where Qt would smooth a single one.
