@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZEKA"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    // The icon of every window, the main window's too.
     QApplication::setWindowIcon(zeka::Pictures::ApplicationIcon());
     zeka::InstallJapaneseQtTexts(app);
 

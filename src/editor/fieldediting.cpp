@@ -61,8 +61,8 @@ void MainWindow::ConnectEditing() {
         pictureRandom_, &PictureSurface::MousePressed, this,
         [this](Qt::MouseButton, Qt::MouseButtons, QPoint position) { OnRandomPressed(position); });
     for (int colour = 0; colour < kRandomColours; ++colour) {
-        connect(Label(ControlName(QStringLiteral("Image2"), colour)), &ClickableLabel::Clicked,
-                this, [this, colour](Qt::MouseButton button) { OnColourClicked(colour, button); });
+        connect(randomColours_[static_cast<std::size_t>(colour)], &ClickableLabel::Clicked, this,
+                [this, colour](Qt::MouseButton button) { OnColourClicked(colour, button); });
     }
 }
 

@@ -67,7 +67,8 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
       }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("まっさら - ZEKA"));
-    setWindowIcon(Pictures::ApplicationIcon());
+    // The window's icon is the application's, which start-up sets before the window is
+    // made: an icon of the window's own would be sent to the window system a second time.
     setAcceptDrops(true);
     BuildMenus();
     BuildToolbar();
@@ -156,6 +157,7 @@ QWidget* MainWindow::BuildSidePanel() {
     for (int i = 0; i < kRandomColours; ++i) {
         auto* colour =
             new ClickableLabel(ControlName(QStringLiteral("Image2"), i), {}, randomBlock);
+        randomColours_[static_cast<std::size_t>(i)] = colour;
         colour->setPixmap(Pictures::Image1(i + 1));
         colour->setGeometry(kRandomPitch * i, 0, kCellSize.width(), kCellSize.height());
     }
@@ -274,10 +276,6 @@ EditorHeading MainWindow::Heading() const {
             .Best = labelBest_->text(),
             .Limit = labelLimit_->text(),
             .RandomStrip = pictureRandom_->Image()};
-}
-
-ClickableLabel* MainWindow::Label(const QString& objectName) const {
-    return findChild<ClickableLabel*>(objectName);
 }
 
 }  // namespace zeka

@@ -134,7 +134,6 @@ class MainWindow : public QMainWindow {
     PictureSurface* RandomSurface() const { return pictureRandom_; }
     // Place, caption, problem labels and random-colour strip as shown now.
     EditorHeading Heading() const;
-    ClickableLabel* Label(const QString& objectName) const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -196,6 +195,7 @@ class MainWindow : public QMainWindow {
     PictureSurface* pictureField_ = nullptr;
     std::array<PictureSurface*, 2> pictureNext_{};
     PictureSurface* pictureRandom_ = nullptr;
+    std::array<ClickableLabel*, kRandomColours> randomColours_{};  // Image2 by colour
     std::array<PictureSurface*, 2> pictureCurSel_{};
     std::array<PalettePicture, 10> palette_{};  // the palette (Image1 by cell code)
     PictureSurface* pictureDir_ = nullptr;

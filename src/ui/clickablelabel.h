@@ -8,9 +8,10 @@ namespace zeka {
 
 // A label whose picture is enlarged by repeating pixels on a screen of scale 2 or 3 (or
 // sampled from the nearest pixel at any other scale), where QLabel would smooth it.
-// Text is drawn as QLabel draws it.
+// Text is drawn as QLabel draws it. Without a meta-object of its own: to Qt (accessibility
+// above all, which looks a widget's class up by name, a level at a time, whenever a label
+// gets its text) it is the QLabel it draws as.
 class PixelLabel : public QLabel {
-    Q_OBJECT
   public:
     using QLabel::QLabel;
 

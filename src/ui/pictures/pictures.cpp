@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "core/array.h"
@@ -176,19 +177,51 @@ QImage ThirtyTwoBits(const QPixmap& picture) {
 // Every pixel of a 32-bit `drawing` repeated `factor` times each way, by hand: Qt's scaling
 // goes through its general transformation, at many times the cost (a toolbar makes some
 // thirty of these at start-up, the window icon three more).
+// Each pixel of the row `from` written `Factor` times into `to`; a factor known while
+// compiling, so that the copies are plain stores.
+template <int Factor>
+void RepeatRow(const QRgb* from, int width, QRgb* to) {
+    for (int x = 0; x < width; ++x) {
+        for (int copy = 0; copy < Factor; ++copy)
+            *to++ = from[x];
+    }
+}
+
+void RepeatRow(const QRgb* from, int width, QRgb* to, int factor) {
+    switch (factor) {
+        case 2:
+            RepeatRow<2>(from, width, to);
+            return;
+        case 3:
+            RepeatRow<3>(from, width, to);
+            return;
+        case 4:
+            RepeatRow<4>(from, width, to);
+            return;
+        default:
+            for (int x = 0; x < width; ++x)
+                to = std::fill_n(to, factor, from[x]);
+    }
+}
+
 QImage Repeated(const QImage& drawing, int factor) {
     const int width = drawing.width();
     const int height = drawing.height();
     QImage large(drawing.size() * factor, drawing.format());
-    // One enlarged row, then copies of it: no call into QImage per pixel.
-    for (int y = 0; y < height; ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
-        auto* to = reinterpret_cast<QRgb*>(large.scanLine(y * factor));
-        for (int x = 0; x < width; ++x)
-            std::fill_n(to + x * factor, factor, from[x]);
-        for (int copy = 1; copy < factor; ++copy)
-            std::copy_n(to, width * factor,
-                        reinterpret_cast<QRgb*>(large.scanLine(y * factor + copy)));
+    // One enlarged row, then copies of it, through the pixel memory itself: QImage's
+    // scanLine() asks whether to detach at every call.
+    const auto* from = drawing.constBits();
+    auto* to = large.bits();
+    const qsizetype fromLine = drawing.bytesPerLine();
+    const qsizetype toLine = large.bytesPerLine();
+    const auto rowBytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(factor) * sizeof(QRgb);
+    for (int y = 0; y < height; ++y, from += fromLine) {
+        auto* row = to;
+        RepeatRow(reinterpret_cast<const QRgb*>(from), width, reinterpret_cast<QRgb*>(row), factor);
+        to += toLine;
+        for (int copy = 1; copy < factor; ++copy, to += toLine)
+            std::memcpy(to, row, rowBytes);
     }
     return large;
 }
