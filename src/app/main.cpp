@@ -47,8 +47,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZEKA"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-    // The icon of every window, the main window's too.
-    QApplication::setWindowIcon(zeka::Pictures::ApplicationIcon());
     zeka::InstallJapaneseQtTexts(app);
 
     zeka::AppState state;
@@ -58,6 +56,10 @@ int main(int argc, char** argv) {
     zeka::ConnectOtherWindows(window, state, prompts);
     window.Startup();
     window.show();
+    // The icon of the other windows; the main window has it as its own. Set only now: a
+    // window made while the application has an icon is sent that icon at once, and its
+    // own icon again right after.
+    QApplication::setWindowIcon(zeka::Pictures::ApplicationIcon());
     // Without a window manager a new window does not get the keyboard by itself.
     window.activateWindow();
     // A file named on the command line (or by a double-click in a file manager) is loaded

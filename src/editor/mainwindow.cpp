@@ -67,8 +67,7 @@ MainWindow::MainWindow(AppState& state, Prompts& prompts, QWidget* parent)
       }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("まっさら - ZEKA"));
-    // The window's icon is the application's, which start-up sets before the window is
-    // made: an icon of the window's own would be sent to the window system a second time.
+    setWindowIcon(Pictures::ApplicationIcon());
     setAcceptDrops(true);
     BuildMenus();
     BuildToolbar();
