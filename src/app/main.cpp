@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "core/appstate.h"
 #include "editor/mainwindow.h"
+#include "ui/extensioniconstyle.h"
 #include "ui/pictures/pictures.h"
 #include "ui/qtprompts.h"
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication app(argc, argv);
+    // Before any window: the bars' extension buttons take their icon from it.
+    QApplication::setStyle(new zeka::ExtensionIconStyle);
     QApplication::setApplicationName(QStringLiteral("ZEKA"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     zeka::InstallJapaneseQtTexts(app);
