@@ -247,6 +247,36 @@ class CrispPicturesTest : public QObject {
         }
     }
 
+    // A toolbar icon answers as an icon holding the picture at 1x, 2x and 3x (each pixel
+    // repeated), whatever size, scale and mode it is asked for.
+    void ToolbarIconsHoldThePictureEnlarged() {
+        for (const char* key : {"NewFile", "Test", "Solve"}) {
+            const QPixmap picture = Pictures::ToolbarPicture(QString::fromLatin1(key));
+            QIcon expected;
+            for (int factor = 1; factor <= 3; ++factor)
+                expected.addPixmap(picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio,
+                                                  Qt::FastTransformation));
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+                for (const int pixels : {8, 16, 20, 32, 48, 64}) {
+                    // A new icon each time, so that no earlier request made its enlargements.
+                    const QIcon icon = zeka::PixelArtIcon(picture);
+                    const QSize size(pixels, pixels);
+                    QCOMPARE(icon.actualSize(size, mode), expected.actualSize(size, mode));
+                    for (const qreal scale : {1.0, 2.0, 3.0}) {
+                        const QPixmap ours = zeka::PixelArtIcon(picture).pixmap(size, scale, mode);
+                        const QPixmap want = expected.pixmap(size, scale, mode);
+                        QCOMPARE(ours.devicePixelRatio(), want.devicePixelRatio());
+                        QVERIFY2(
+                            ours.toImage() == want.toImage(),
+                            qPrintable(
+                                QStringLiteral("%1 %2 px at %3").arg(key).arg(pixels).arg(scale)));
+                    }
+                }
+            }
+            QCOMPARE(zeka::PixelArtIcon(picture).availableSizes(), expected.availableSizes());
+        }
+    }
+
     // The decoder reads words parted by several spaces or tabs, and other keys before the
     // colour, as Qt's own reader reads them.
     void SpacedPixelArtDecodesAsQtReadsIt() {

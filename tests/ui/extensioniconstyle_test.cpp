@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QtTest>
 
@@ -37,6 +38,11 @@ class ExtensionIconStyleTest : public QObject {
         zeka::ExtensionIconStyle style;
         for (const QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton,
                                                    QStyle::SP_ToolBarVerticalExtensionButton}) {
+            // The option a toolbar gives is kept: from right to left the arrow turns.
+            QStyleOption rightToLeft;
+            rightToLeft.direction = Qt::RightToLeft;
+            QCOMPARE(style.standardIcon(which, &rightToLeft).pixmap(16).toImage(),
+                     style.baseStyle()->standardIcon(which, &rightToLeft).pixmap(16).toImage());
             const QIcon deferred = style.standardIcon(which);
             const QIcon own = style.baseStyle()->standardIcon(which);
             QVERIFY(!own.isNull());

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/array.h"
+#include "ui/deferredicon.h"
 #include "ui/pictures/pixelart.h"
 #include "ui/pictures/pixelart_xpm.h"
 
@@ -234,15 +235,45 @@ QPixmap Enlarged(const QPixmap& picture, int factor) {
     return QPixmap::fromImage(Repeated(ThirtyTwoBits(picture), factor));
 }
 
+namespace {
+
+// The picture at 1x, with its 2x and 3x enlargements added when a request needs more
+// pixels than the picture has: a toolbar on a screen of scale 1 never makes them.
+class EnlargedOnDemandEngine final : public DeferredIconEngine {
+  public:
+    explicit EnlargedOnDemandEngine(const QPixmap& picture) : picture_(picture) {
+        icon_.addPixmap(picture);
+    }
+
+    QIconEngine* clone() const override { return new EnlargedOnDemandEngine(*this); }
+
+  protected:
+    QIcon& IconFor(QSize pixels) override {
+        if (!enlarged_ && (!pixels.isValid() || pixels.width() > picture_.width() ||
+                           pixels.height() > picture_.height())) {
+            enlarged_ = true;
+            const QImage drawing = ThirtyTwoBits(picture_);
+            for (int factor = 2; factor <= kIconFactors; ++factor)
+                icon_.addPixmap(QPixmap::fromImage(Repeated(drawing, factor)));
+        }
+        return icon_;
+    }
+
+  private:
+    QPixmap picture_;
+    QIcon icon_;
+    bool enlarged_ = false;
+};
+
+}  // namespace
+
 QIcon PixelArtIcon(const QPixmap& picture) {
-    QIcon icon;
-    icon.addPixmap(picture);
-    if (picture.isNull())
+    if (picture.isNull()) {
+        QIcon icon;
+        icon.addPixmap(picture);
         return icon;
-    const QImage drawing = ThirtyTwoBits(picture);
-    for (int factor = 2; factor <= kIconFactors; ++factor)
-        icon.addPixmap(QPixmap::fromImage(Repeated(drawing, factor)));
-    return icon;
+    }
+    return QIcon(new EnlargedOnDemandEngine(picture));
 }
 
 }  // namespace zeka

@@ -42,7 +42,8 @@ class Pictures {
 QPixmap Enlarged(const QPixmap& picture, int factor);
 
 // An icon with the picture at 1x, 2x and 3x its size: a toolbar on a screen of scale 2
-// or 3 finds a ready picture, where Qt would smooth a single one.
+// or 3 finds a ready picture, where Qt would smooth a single one. The enlargements are
+// made when first asked for.
 QIcon PixelArtIcon(const QPixmap& picture);
 
 }  // namespace zeka
