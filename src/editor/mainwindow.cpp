@@ -277,4 +277,8 @@ EditorHeading MainWindow::Heading() const {
             .RandomStrip = pictureRandom_->Image()};
 }
 
+ClickableLabel* MainWindow::Label(const QString& objectName) const {
+    return findChild<ClickableLabel*>(objectName);
+}
+
 }  // namespace zeka

@@ -134,6 +134,7 @@ class MainWindow : public QMainWindow {
     PictureSurface* RandomSurface() const { return pictureRandom_; }
     // Place, caption, problem labels and random-colour strip as shown now.
     EditorHeading Heading() const;
+    ClickableLabel* Label(const QString& objectName) const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -9,8 +9,8 @@ QPixmap DeferredIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::S
     return IconFor(size).pixmap(size, 1.0, mode, state);
 }
 
-QPixmap DeferredIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode,
-                                         QIcon::State state, qreal scale) {
+QPixmap DeferredIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                                         qreal scale) {
     if (scale <= 1.0)
         return pixmap(size, mode, state);
     return IconFor(size).pixmap(size / scale, scale, mode, state);
