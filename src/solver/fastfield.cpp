@@ -128,6 +128,9 @@ class Landing {
         return Judge(moveCount);
     }
 
+    // A landing without an erase step.
+    LandingResult Quiet(int moveCount) { return Judge(moveCount); }
+
     void SetBudget(const ChainBudget* budget) {
         budget_ = budget;
         if (budget != nullptr)
@@ -433,7 +436,7 @@ PlayGrid ToPlayGrid(const FastField& field) {
     return grid;
 }
 
-GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules) {
+GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules, int levels) {
     GroupReach reach;
     if (code < 0 || code > kLargestPlaneCode || !FormsGroups(code))
         return reach;
@@ -455,7 +458,7 @@ GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rule
         // Adds the group's size to the sums of the cells beside it (atLeast[k]: a sum of
         // k + 1 or more), highest level first so that each reads the sums before.
         const int size = PopCount(group);
-        for (int k = kReachLevels - 1; k >= 0; --k) {
+        for (int k = std::min(levels, kReachLevels) - 1; k >= 0; --k) {
             atLeast[Ix(k)] |= k < size ? beside : atLeast[Ix(k - size)] & beside;
         }
     }
@@ -468,6 +471,12 @@ LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const Jud
     Landing landing(field, counters, rules);
     landing.SetBudget(budget);
     return landing.Resolve(first, moveCount, settledExcept);
+}
+
+LandingResult QuietLanding(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
+                           int moveCount) {
+    Landing landing(field, counters, rules);
+    return landing.Quiet(moveCount);
 }
 
 }  // namespace zeka::solver

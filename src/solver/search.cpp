@@ -40,6 +40,15 @@ constexpr int kThreadedPassMoves = 4;
 constexpr int kTableBytesLog2Base = 13;
 constexpr int kTableBytesLog2PerMove = 2;
 constexpr int kTableBytesLog2Max = 40;
+// GroupReach levels that MayErase and SurelyErases read.
+constexpr int kErasureLevels = 3;
+// Those StartsOneGroup reads under `budget`.
+int LevelsFor(const ChainBudget& budget) {
+    int spare = 0;
+    for (int s : budget.Spare)
+        spare = std::max(spare, s);
+    return std::min(kReachLevels, kErasureLevels + 1 + spare);
+}
 // A budget that no erase step keeps within.
 const ChainBudget kNoErasure = [] {
     ChainBudget budget;
@@ -266,13 +275,20 @@ class Worker {
             // over unplayed (the first move's field may hold groups of its own).
             // Where each step of the chain must erase one group of a size the material
             // allows, a placement that cannot start so is passed over too.
+            // Elsewhere a placement that makes no group is judged without a scan.
             const bool needsGroup = depth > 0 && shared_.Bounds.SuccessNeedsErasure();
-            const typename Model::Triggers triggers =
-                needsGroup ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
+            const bool quiet = depth > 0 && model_.JudgesQuietLandings();
             ChainBudget budget;
             const bool oneGroup = needsGroup && model_.OneGroupPerStep(node, depth + 1, budget);
+            const typename Model::Triggers triggers =
+                needsGroup || quiet
+                    ? model_.TriggersOf(node, pivot, second,
+                                        oneGroup ? LevelsFor(budget) : kErasureLevels)
+                    : typename Model::Triggers{};
             for (std::size_t i = 0; i < children.size(); ++i) {
-                if (needsGroup && !model_.MayErase(triggers, children[i]))
+                const bool mayErase =
+                    !(needsGroup || quiet) || model_.MayErase(triggers, children[i]);
+                if (needsGroup && !mayErase)
                     continue;
                 if (oneGroup &&
                     !model_.StartsOneGroup(triggers, children[i], pivot, second, budget))
@@ -282,8 +298,11 @@ class Worker {
                     return tally;
                 }
                 State child = node;
-                if (Play(child, depth, children[i], pivot, second, oneGroup ? &budget : nullptr)
-                        .Outcome != LandingOutcome::Success)
+                const LandingResult result =
+                    mayErase ? Play(child, depth, children[i], pivot, second,
+                                    oneGroup ? &budget : nullptr)
+                             : PlayQuiet(child, depth, children[i], pivot, second);
+                if (result.Outcome != LandingOutcome::Success)
                     continue;
                 path_.push_back(static_cast<std::uint8_t>(i));
                 const bool goOn = Succeeded(tally, complete);
@@ -299,13 +318,15 @@ class Worker {
         // fetched while the next ones are played; then the searches below them in order.
         // Where any erasure now would leave the problem impossible, a placement that surely
         // makes a group is passed over unplayed (after the first move, whose field may
-        // still fall).
+        // still fall). A placement that cannot make one is judged without a scan.
         std::vector<Kid>& kids = kids_[Index(depth)];
         kids.resize(count);
         const bool erasureFatal =
             depth > 0 && model_.ErasureIsFatal(node, depth, shared_.PassLimit);
+        const bool quiet = depth > 0 && model_.JudgesQuietLandings();
         const typename Model::Triggers triggers =
-            erasureFatal ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
+            erasureFatal || quiet ? model_.TriggersOf(node, pivot, second, kErasureLevels)
+                                  : typename Model::Triggers{};
         // There, a landing that erases anything is left at its first erase step
         // (kNoErasure).
         for (std::size_t i = 0; i < children.size(); ++i) {
@@ -320,9 +341,11 @@ class Worker {
                 return tally;
             }
             kid.Node = node;
-            kid.Outcome = Play(kid.Node, depth, children[i], pivot, second,
-                               erasureFatal ? &kNoErasure : nullptr)
-                              .Outcome;
+            kid.Outcome = quiet && !model_.MayErase(triggers, children[i])
+                              ? PlayQuiet(kid.Node, depth, children[i], pivot, second).Outcome
+                              : Play(kid.Node, depth, children[i], pivot, second,
+                                     erasureFatal ? &kNoErasure : nullptr)
+                                    .Outcome;
             if (kid.Outcome == LandingOutcome::Continue) {
                 kid.Alive = model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
                 if (kid.Alive && UsesTable(depth + 1)) {
@@ -533,6 +556,13 @@ class Worker {
                        CellCode second, const ChainBudget* budget = nullptr) {
         model_.Place(state, at, pivot, second);
         return model_.Resolve(state, depth == 0, depth + 1, PlacedCells(at), budget);
+    }
+
+    // Plays a placement that makes no group of four from a position that went on.
+    LandingResult PlayQuiet(State& state, int depth, const PairLanding& at, CellCode pivot,
+                            CellCode second) {
+        model_.Place(state, at, pivot, second);
+        return model_.ResolveQuiet(state, depth + 1);
     }
 
     static Board PlacedCells(const PairLanding& at) {
