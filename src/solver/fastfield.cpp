@@ -202,11 +202,14 @@ class Landing {
         // matters but to MaxGroup, which nothing judges: lone blobs need no fill then.
         const bool everySize = rules_.FullCounters || rules_.Kind == QuestKind::Connect;
         const bool unusual = Unusual();
+        // The seeds not yet looked at: once none is left, no later code has any.
+        Board left = from & field_.Occupied();
         for (int code : kGroupCodes) {
-            if (!unusual && code > Cell::Purple)
+            if ((!unusual && code > Cell::Purple) || left == 0)
                 break;
             const Board cells = field_.Holding(code) & scanArea_;
             Board todo = from & cells;
+            left &= ~cells;
             if (todo != 0 && !everySize)
                 todo &= Neighbours(cells);
             while (todo != 0) {
@@ -224,20 +227,27 @@ class Landing {
         // Each erased blob reaches its four neighbours once: garbage and hit hard blobs
         // reached at least once are erased, hard blobs reached twice too, once turns them
         // into garbage.
-        const Board reach[] = {groups << 1, groups >> 1, groups << kBoardColumnBits,
-                               groups >> kBoardColumnBits};
+        // Garbage, hard and hit hard blobs (8, 9, 13) are among the codes with bit 3 set and
+        // bit 1 clear: most fields have none.
+        const bool garbageLike = ((before[3] & ~before[1]) & kPlayColumns) != 0;
         Board once = 0;
         Board twice = 0;
-        for (Board r : reach) {
-            twice |= once & r;
-            once |= r;
+        if (garbageLike) {
+            const Board reach[] = {groups << 1, groups >> 1, groups << kBoardColumnBits,
+                                   groups >> kBoardColumnBits};
+            for (Board r : reach) {
+                twice |= once & r;
+                once |= r;
+            }
+            once &= scanArea_;
+            twice &= scanArea_;
         }
-        once &= scanArea_;
-        twice &= scanArea_;
-        const Board hard = field_.Holding(Cell::Hard);
+        const Board hard = garbageLike ? field_.Holding(Cell::Hard) : Board{};
         const bool unusual = Unusual();
-        const Board hardHit = unusual ? field_.Holding(Cell::HardHit) & kPlayColumns : 0;
-        const Board garbageErased = (field_.Holding(Cell::Garbage) | hardHit) & once;
+        const Board hardHit =
+            unusual && garbageLike ? field_.Holding(Cell::HardHit) & kPlayColumns : Board{};
+        const Board garbageErased =
+            garbageLike ? (field_.Holding(Cell::Garbage) | hardHit) & once : Board{};
         const Board hardErased = hard & twice;
         const Board hardToGarbage = hard & once & ~twice;
 

@@ -341,13 +341,16 @@ class Worker {
                 return tally;
             }
             kid.Node = node;
-            kid.Outcome = quiet && !model_.MayErase(triggers, children[i])
-                              ? PlayQuiet(kid.Node, depth, children[i], pivot, second).Outcome
-                              : Play(kid.Node, depth, children[i], pivot, second,
-                                     erasureFatal ? &kNoErasure : nullptr)
-                                    .Outcome;
+            const bool quietOne = quiet && !model_.MayErase(triggers, children[i]);
+            kid.Outcome = quietOne ? PlayQuiet(kid.Node, depth, children[i], pivot, second).Outcome
+                                   : Play(kid.Node, depth, children[i], pivot, second,
+                                          erasureFatal ? &kNoErasure : nullptr)
+                                         .Outcome;
             if (kid.Outcome == LandingOutcome::Continue) {
-                kid.Alive = model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
+                // A quiet landing leaves the counters as they were here, where the cuts
+                // let the search in; cuts that read nothing else let it in again.
+                kid.Alive = (quietOne && shared_.Bounds.ReadsOnlyCounters()) ||
+                            model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
                 if (kid.Alive && UsesTable(depth + 1)) {
                     kid.Key = model_.Key(kid.Node, TableMeta(depth + 1));
                     shared_.Table->Prefetch(kid.Key);
