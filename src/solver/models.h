@@ -125,6 +125,12 @@ class FastModel {
         return pivotGroup ? !tooLarge(triggers.Pivot, pivotCell, pivot)
                           : !tooLarge(triggers.Second, secondCell, second);
     }
+    // False only when no placement of the pair can make a group of four or more.
+    static bool AnyGroupPossible(const Triggers& triggers) {
+        // Two blobs of one code make a group with groups of one or more beside them.
+        return triggers.Same ? triggers.Pivot.Beside[0] != 0
+                             : (triggers.Pivot.Beside[2] | triggers.Second.Beside[2]) != 0;
+    }
     // False only when the placement cannot make a group of four or more.
     static bool MayErase(const Triggers& triggers, const PairLanding& at) {
         return MayFormGroup(triggers.Pivot, triggers.Second, triggers.Same,
@@ -187,6 +193,7 @@ class EngineModel {
     bool MayStillSucceed(const State&, int, int) const { return true; }
     struct Triggers {};
     Triggers TriggersOf(const State&, CellCode, CellCode, int = 0) const { return {}; }
+    static bool AnyGroupPossible(const Triggers&) { return true; }
     static bool MayErase(const Triggers&, const PairLanding&) { return true; }
     static bool SurelyErases(const Triggers&, const PairLanding&) { return false; }
     bool ErasureIsFatal(const State&, int, int) const { return false; }

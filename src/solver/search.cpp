@@ -257,63 +257,11 @@ class Worker {
         const bool useTable = UsesTable(depth);
         if (useTable && shared_.Table->Find(key, tally))
             return tally;
-        std::vector<PairLanding>& scratch = childLists_[Index(depth)];
-        const std::vector<PairLanding>* list = &ChildrenOf(node, depth, scratch);
-        if (list != &scratch && shared_.Setup.Found) {
-            // Handing a solution over looks at other positions: keep the landings here.
-            scratch = *list;
-            list = &scratch;
-        }
-        // The landings may be the cache's: not to be read once another position was looked
-        // at, as the searches below do.
-        const std::vector<PairLanding>& children = *list;
+        if (depth + 1 >= shared_.PassLimit)
+            return ExpandLast(node, depth, key, useTable, complete);
+        const std::vector<PairLanding>& children = Placements(node, depth);
         const std::size_t count = children.size();
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
-        if (depth + 1 >= shared_.PassLimit) {
-            // The last move of the pass: only the landings that succeed count. Where only
-            // an erasure can clear the problem, a placement that makes no group is passed
-            // over unplayed (the first move's field may hold groups of its own).
-            // Where each step of the chain must erase one group of a size the material
-            // allows, a placement that cannot start so is passed over too.
-            // Elsewhere a placement that makes no group is judged without a scan.
-            const bool needsGroup = depth > 0 && shared_.Bounds.SuccessNeedsErasure();
-            const bool quiet = depth > 0 && model_.JudgesQuietLandings();
-            ChainBudget budget;
-            const bool oneGroup = needsGroup && model_.OneGroupPerStep(node, depth + 1, budget);
-            const typename Model::Triggers triggers =
-                needsGroup || quiet
-                    ? model_.TriggersOf(node, pivot, second,
-                                        oneGroup ? LevelsFor(budget) : kErasureLevels)
-                    : typename Model::Triggers{};
-            for (std::size_t i = 0; i < children.size(); ++i) {
-                const bool mayErase =
-                    !(needsGroup || quiet) || model_.MayErase(triggers, children[i]);
-                if (needsGroup && !mayErase)
-                    continue;
-                if (oneGroup &&
-                    !model_.StartsOneGroup(triggers, children[i], pivot, second, budget))
-                    continue;
-                if (!Count()) {
-                    complete = false;
-                    return tally;
-                }
-                State child = node;
-                const LandingResult result =
-                    mayErase ? Play(child, depth, children[i], pivot, second,
-                                    oneGroup ? &budget : nullptr)
-                             : PlayQuiet(child, depth, children[i], pivot, second);
-                if (result.Outcome != LandingOutcome::Success)
-                    continue;
-                path_.push_back(static_cast<std::uint8_t>(i));
-                const bool goOn = Succeeded(tally, complete);
-                path_.pop_back();
-                if (!goOn)
-                    return tally;
-            }
-            if (complete && useTable)
-                shared_.Table->Store(key, tally, depth);
-            return tally;
-        }
         // Every placement first, so that the table lines of the positions that go on are
         // fetched while the next ones are played; then the searches below them in order.
         // Where any erasure now would leave the problem impossible, a placement that surely
@@ -375,6 +323,72 @@ class Worker {
         if (complete && useTable)
             shared_.Table->Store(key, tally, depth);
         return tally;
+    }
+
+    // The last move of the pass, from a position that may still succeed.
+    SubtreeTally ExpandLast(const State& node, int depth, const TableKey& key, bool useTable,
+                            bool& complete) {
+        SubtreeTally tally;
+        const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
+        // The last move of the pass: only the landings that succeed count. Where only
+        // an erasure can clear the problem, a placement that makes no group is passed
+        // over unplayed (the first move's field may hold groups of its own).
+        // Where each step of the chain must erase one group of a size the material
+        // allows, a placement that cannot start so is passed over too.
+        // Elsewhere a placement that makes no group is judged without a scan.
+        const bool needsGroup = depth > 0 && shared_.Bounds.SuccessNeedsErasure();
+        const bool quiet = depth > 0 && model_.JudgesQuietLandings();
+        ChainBudget budget;
+        const bool oneGroup = needsGroup && model_.OneGroupPerStep(node, depth + 1, budget);
+        const typename Model::Triggers triggers =
+            needsGroup || quiet ? model_.TriggersOf(node, pivot, second,
+                                                    oneGroup ? LevelsFor(budget) : kErasureLevels)
+                                : typename Model::Triggers{};
+        // No cell where a blob of the pair makes a group: no placement to look at.
+        if (needsGroup && !model_.AnyGroupPossible(triggers))
+            return tally;
+        const std::vector<PairLanding>& children = Placements(node, depth);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const bool mayErase = !(needsGroup || quiet) || model_.MayErase(triggers, children[i]);
+            if (needsGroup && !mayErase)
+                continue;
+            if (oneGroup && !model_.StartsOneGroup(triggers, children[i], pivot, second, budget))
+                continue;
+            if (!Count()) {
+                complete = false;
+                return tally;
+            }
+            State child = node;
+            const LandingResult result =
+                mayErase
+                    ? Play(child, depth, children[i], pivot, second, oneGroup ? &budget : nullptr)
+                    : PlayQuiet(child, depth, children[i], pivot, second);
+            if (result.Outcome != LandingOutcome::Success)
+                continue;
+            path_.push_back(static_cast<std::uint8_t>(i));
+            const bool goOn = Succeeded(tally, complete);
+            path_.pop_back();
+            if (!goOn)
+                return tally;
+        }
+        if (complete && useTable)
+            shared_.Table->Store(key, tally, depth);
+        return tally;
+    }
+
+    // The placements of the pair of move depth + 1 from `node` (ChildrenOf), to be read
+    // while the searches below them run.
+    const std::vector<PairLanding>& Placements(const State& node, int depth) {
+        std::vector<PairLanding>& scratch = childLists_[Index(depth)];
+        const std::vector<PairLanding>* list = &ChildrenOf(node, depth, scratch);
+        if (list != &scratch && shared_.Setup.Found) {
+            // Handing a solution over looks at other positions: keep the landings here.
+            scratch = *list;
+            list = &scratch;
+        }
+        // The landings may otherwise be the cache's: not to be read once another position
+        // was looked at, as the searches below do.
+        return *list;
     }
 
     // Lists the pieces of work of a pass: every placement of move kSplitMoves (or of the
