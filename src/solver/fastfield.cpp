@@ -78,15 +78,21 @@ constexpr Board Spread(Board board) {
     return board | Neighbours(board);
 }
 
-// The cells of `within` connected to `seed` through side neighbours.
-Board Flood(Board seed, Board within) {
+// The cells of `within` connected to `seed` through side neighbours; `spread` receives the
+// group with its side neighbours.
+Board Flood(Board seed, Board within, Board& spread) {
     Board group = seed;
     for (;;) {
-        const Board next = Spread(group) & within;
+        spread = Spread(group);
+        const Board next = spread & within;
         if (next == group)
             return group;
         group = next;
     }
+}
+Board Flood(Board seed, Board within) {
+    Board spread;
+    return Flood(seed, within, spread);
 }
 
 // The step counters, which start at 0 in every landing and after every erase step.
@@ -110,6 +116,7 @@ class Landing {
             if (rules_.Float && Scan())
                 EraseStep();
             Gravity();
+            settled_ = true;
             found = Scan();
         } else {
             found = settledExcept != 0 ? ScanAround(settledExcept) : Scan();
@@ -141,7 +148,8 @@ class Landing {
     // Whether the groups about to be erased are one group of a colour, within what is
     // left of that colour's spare blobs beyond four.
     bool WithinBudget() {
-        if (step_.PlacesAtOnce != 1 || std::popcount(static_cast<unsigned>(step_.ColourFlags)) != 1)
+        const unsigned flags = static_cast<unsigned>(step_.ColourFlags);
+        if (step_.PlacesAtOnce != 1 || flags == 0 || (flags & (flags - 1)) != 0)
             return false;
         const int colour = std::countr_zero(static_cast<unsigned>(step_.ColourFlags)) + 1;
         int& spare = spare_[Ix(colour)];
@@ -223,6 +231,8 @@ class Landing {
 
     void EraseStep() {
         const std::array<Board, kPlaneCount> before = field_.Plane;
+        if (!settled_)
+            settled_ = NothingFloats();
         const Board groups = erase_;
         // Each erased blob reaches its four neighbours once: garbage and hit hard blobs
         // reached at least once are erased, hard blobs reached twice too, once turns them
@@ -275,7 +285,11 @@ class Landing {
         field_.Plane[3] |= toGarbage;  // Garbage is 8
 
         ++chain_;
-        Gravity();
+        if (settled_ && (toBlank & ~kPlayArea) == 0 && OnFloorWithoutWalls())
+            CloseGaps(toBlank);
+        else
+            Gravity();
+        settled_ = true;
         changed_ = (before[0] ^ field_.Plane[0]) | (before[1] ^ field_.Plane[1]) |
                    (before[2] ^ field_.Plane[2]) | (before[3] ^ field_.Plane[3]);
         JudgeStep();
@@ -329,6 +343,38 @@ class Landing {
         }
     }
 
+    // No blob of the play area has a blank cell right below it (nor then anywhere below).
+    bool NothingFloats() const {
+        const Board occupied = field_.Occupied();
+        return (occupied & kPlayArea & (~occupied >> 1)) == 0;
+    }
+
+    bool OnFloorWithoutWalls() const {
+        const std::array<Board, kPlaneCount>& plane = field_.Plane;
+        const Board walls = plane[3] & plane[2] & plane[1];  // codes 14 and 15
+        return (walls & kPlayArea) == 0 && (field_.Occupied() & kFloorCells) == kFloorCells;
+    }
+
+    // Gravity as SettleOntoFloor gives it, on a field whose blobs were all settled before
+    // the cells `gaps` of the play area became blank: what stands above each gap drops one
+    // row, gap by gap from the top of each column down. (A column lies within one word.)
+    void CloseGaps(Board gaps) {
+        for (int word = 0; word < 2; ++word) {
+            std::uint64_t left = word == 0 ? gaps.Lo : gaps.Hi;
+            while (left != 0) {
+                const int bit = std::countr_zero(left);
+                left &= left - 1;
+                const std::uint64_t gap = std::uint64_t{1} << bit;
+                const int columnStart = bit & ~(kBoardColumnBits - 1);
+                const std::uint64_t above = (gap - 1) & ~((std::uint64_t{1} << columnStart) - 1);
+                for (Board& plane : field_.Plane) {
+                    std::uint64_t& bits = word == 0 ? plane.Lo : plane.Hi;
+                    bits = (bits & ~(above | gap)) | ((bits & above) << 1);
+                }
+            }
+        }
+    }
+
     // Gravity where no wall stands in the play area and the floor row is taken: every blob
     // with a blank cell anywhere below it drops one row, all columns at once, until none
     // has one. (A blob with a blank below has the whole stack above it dropping with it.)
@@ -350,7 +396,7 @@ class Landing {
 
     void JudgeStep() {
         const rules::StepCounts counts{step_.StepErased[kTotalSlot],
-                                       std::popcount(static_cast<unsigned>(step_.ColourFlags)),
+                                       PopCount64(static_cast<unsigned>(step_.ColourFlags)),
                                        step_.PlacesAtOnce, counters_.ConnectHit};
         verdict_ = rules::JudgeStep(verdict_, rules_, counts);
     }
@@ -399,6 +445,7 @@ class Landing {
     std::array<int, Cell::Purple + 1> spare_{};
     bool unusual_ = false;
     bool unusualKnown_ = false;
+    bool settled_ = false;  // known: no blob of the play area has a blank cell below it
 };
 
 }  // namespace
@@ -462,9 +509,10 @@ GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rule
     }
     std::array<Board, kReachLevels>& atLeast = reach.Beside;
     for (Board todo = cells & Spread(open); todo != 0;) {
-        const Board group = Flood(LowestBit(todo), cells);
+        Board spread;
+        const Board group = Flood(LowestBit(todo), cells, spread);
         todo &= ~group;
-        const Board beside = Spread(group) & open;
+        const Board beside = spread & open;
         // Adds the group's size to the sums of the cells beside it (atLeast[k]: a sum of
         // k + 1 or more), highest level first so that each reads the sums before.
         const int size = PopCount(group);
