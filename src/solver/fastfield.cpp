@@ -102,6 +102,37 @@ struct StepCounters {
     int PlacesAtOnce = 0;
 };
 
+CountRow RemainingOf(const FastField& field, const JudgeRules& rules) {
+    const Board counted = rules.InvCount ? kPlayArea : kVisibleArea;
+    CountRow remaining{};
+    remaining[kGarbageSlot] = static_cast<std::int16_t>(PopCount(
+        (field.Holding(Cell::Garbage) | field.Holding(Cell::Hard) | field.Holding(Cell::HardHit)) &
+        counted));
+    remaining[kTotalSlot] = remaining[kGarbageSlot];
+    for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
+        remaining[Ix(colour)] =
+            static_cast<std::int16_t>(PopCount(field.Holding(colour) & counted));
+        remaining[kTotalSlot] =
+            static_cast<std::int16_t>(remaining[kTotalSlot] + remaining[Ix(colour)]);
+    }
+    return remaining;
+}
+
+// JudgeLanding after a landing of `chain` erase steps whose judgement so far is `verdict`,
+// then Decide.
+LandingResult JudgeOf(const FastField& field, const CarriedCounters& counters,
+                      const JudgeRules& rules, Judgement verdict, int chain, int moveCount) {
+    LandingResult result;
+    result.Chain = chain;
+    if (rules.FullCounters || rules::ReadsRemaining(rules.Kind))
+        result.Remaining = RemainingOf(field, rules);
+    const rules::LandingCounts counts{moveCount, chain, counters.Erased, result.Remaining};
+    result.Verdict = rules::JudgeLanding(verdict, rules, counts);
+    const bool blocked = (field.Occupied() & kSpawnCells) != 0;
+    result.Outcome = rules::Decide(result.Verdict, rules, moveCount, blocked);
+    return result;
+}
+
 class Landing {
   public:
     Landing(FastField& field, CarriedCounters& counters, const JudgeRules& rules)
@@ -134,9 +165,6 @@ class Landing {
         }
         return Judge(moveCount);
     }
-
-    // A landing without an erase step.
-    LandingResult Quiet(int moveCount) { return Judge(moveCount); }
 
     void SetBudget(const ChainBudget* budget) {
         budget_ = budget;
@@ -401,34 +429,10 @@ class Landing {
         verdict_ = rules::JudgeStep(verdict_, rules_, counts);
     }
 
-    CountRow Remaining() const {
-        const Board counted = rules_.InvCount ? kPlayArea : kVisibleArea;
-        CountRow remaining{};
-        remaining[kGarbageSlot] = static_cast<std::int16_t>(
-            PopCount((field_.Holding(Cell::Garbage) | field_.Holding(Cell::Hard) |
-                      field_.Holding(Cell::HardHit)) &
-                     counted));
-        remaining[kTotalSlot] = remaining[kGarbageSlot];
-        for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
-            remaining[Ix(colour)] =
-                static_cast<std::int16_t>(PopCount(field_.Holding(colour) & counted));
-            remaining[kTotalSlot] =
-                static_cast<std::int16_t>(remaining[kTotalSlot] + remaining[Ix(colour)]);
-        }
-        return remaining;
-    }
-
     // JudgeLanding, then Decide.
     LandingResult Judge(int moveCount) {
-        LandingResult result;
-        result.Chain = chain_;
-        if (rules_.FullCounters || rules::ReadsRemaining(rules_.Kind))
-            result.Remaining = Remaining();
-        const rules::LandingCounts counts{moveCount, chain_, counters_.Erased, result.Remaining};
-        verdict_ = rules::JudgeLanding(verdict_, rules_, counts);
-        result.Verdict = verdict_;
-        const bool blocked = (field_.Occupied() & kSpawnCells) != 0;
-        result.Outcome = rules::Decide(verdict_, rules_, moveCount, blocked);
+        LandingResult result = JudgeOf(field_, counters_, rules_, verdict_, chain_, moveCount);
+        verdict_ = result.Verdict;
         return result;
     }
 
@@ -533,8 +537,7 @@ LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const Jud
 
 LandingResult QuietLanding(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
                            int moveCount) {
-    Landing landing(field, counters, rules);
-    return landing.Quiet(moveCount);
+    return JudgeOf(field, counters, rules, Judgement::Undecided, 0, moveCount);
 }
 
 }  // namespace zeka::solver
