@@ -68,6 +68,22 @@ ConditionBounds::ConditionBounds(const JudgeRules& judge, const FastField& start
         default:
             break;
     }
+    // These kinds' cuts read the material (the problem's field, the pairs up to the limit,
+    // the counters) and the counters alone, unless codes without a count of their own are
+    // about, which are counted on the field.
+    switch (judge_.Kind) {
+        case QuestKind::EraseAtOnce:
+        case QuestKind::ColoursAtOnce:
+        case QuestKind::PlacesAtOnce:
+        case QuestKind::Connect:
+        case QuestKind::Chains:
+        case QuestKind::EraseCount:
+        case QuestKind::EraseColourCount:
+            countersOnly_ = !unusual_;
+            break;
+        default:
+            break;
+    }
 }
 
 int ConditionBounds::ColourGroups(const CarriedCounters& counters, int to) const {

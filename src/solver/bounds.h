@@ -29,6 +29,10 @@ class ConditionBounds {
 
     bool Enabled() const { return enabled_; }
 
+    // True when MayStillSucceed reads only the counters and the pass's limit: the same
+    // counters then get the same answer at every move of the pass.
+    bool ReadsOnlyCounters() const { return countersOnly_; }
+
     // True when, from a position that went on, only a landing with an erase step can clear
     // the problem: the search may then pass over placements that make no group.
     bool SuccessNeedsErasure() const { return needsErasure_; }
@@ -52,6 +56,7 @@ class ConditionBounds {
     JudgeRules judge_;
     bool enabled_;
     bool needsErasure_ = false;
+    bool countersOnly_ = false;
     bool unusual_ = false;            // codes 6, 7, 11 or 12 in the field or the pairs
     CodeCounts start_{};              // blobs of each code in the play area of the problem's field
     std::vector<CodeCounts> prefix_;  // prefix_[k]: blobs of each code in the pairs of moves 1..k

@@ -78,15 +78,21 @@ constexpr Board Spread(Board board) {
     return board | Neighbours(board);
 }
 
-// The cells of `within` connected to `seed` through side neighbours.
-Board Flood(Board seed, Board within) {
+// The cells of `within` connected to `seed` through side neighbours; `spread` receives the
+// group with its side neighbours.
+Board Flood(Board seed, Board within, Board& spread) {
     Board group = seed;
     for (;;) {
-        const Board next = Spread(group) & within;
+        spread = Spread(group);
+        const Board next = spread & within;
         if (next == group)
             return group;
         group = next;
     }
+}
+Board Flood(Board seed, Board within) {
+    Board spread;
+    return Flood(seed, within, spread);
 }
 
 // The step counters, which start at 0 in every landing and after every erase step.
@@ -95,6 +101,37 @@ struct StepCounters {
     int ColourFlags = 0;  // bit code - 1: a group of that colour is erased in this step
     int PlacesAtOnce = 0;
 };
+
+CountRow RemainingOf(const FastField& field, const JudgeRules& rules) {
+    const Board counted = rules.InvCount ? kPlayArea : kVisibleArea;
+    CountRow remaining{};
+    remaining[kGarbageSlot] = static_cast<std::int16_t>(PopCount(
+        (field.Holding(Cell::Garbage) | field.Holding(Cell::Hard) | field.Holding(Cell::HardHit)) &
+        counted));
+    remaining[kTotalSlot] = remaining[kGarbageSlot];
+    for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
+        remaining[Ix(colour)] =
+            static_cast<std::int16_t>(PopCount(field.Holding(colour) & counted));
+        remaining[kTotalSlot] =
+            static_cast<std::int16_t>(remaining[kTotalSlot] + remaining[Ix(colour)]);
+    }
+    return remaining;
+}
+
+// JudgeLanding after a landing of `chain` erase steps whose judgement so far is `verdict`,
+// then Decide.
+LandingResult JudgeOf(const FastField& field, const CarriedCounters& counters,
+                      const JudgeRules& rules, Judgement verdict, int chain, int moveCount) {
+    LandingResult result;
+    result.Chain = chain;
+    if (rules.FullCounters || rules::ReadsRemaining(rules.Kind))
+        result.Remaining = RemainingOf(field, rules);
+    const rules::LandingCounts counts{moveCount, chain, counters.Erased, result.Remaining};
+    result.Verdict = rules::JudgeLanding(verdict, rules, counts);
+    const bool blocked = (field.Occupied() & kSpawnCells) != 0;
+    result.Outcome = rules::Decide(result.Verdict, rules, moveCount, blocked);
+    return result;
+}
 
 class Landing {
   public:
@@ -110,6 +147,7 @@ class Landing {
             if (rules_.Float && Scan())
                 EraseStep();
             Gravity();
+            settled_ = true;
             found = Scan();
         } else {
             found = settledExcept != 0 ? ScanAround(settledExcept) : Scan();
@@ -138,7 +176,8 @@ class Landing {
     // Whether the groups about to be erased are one group of a colour, within what is
     // left of that colour's spare blobs beyond four.
     bool WithinBudget() {
-        if (step_.PlacesAtOnce != 1 || std::popcount(static_cast<unsigned>(step_.ColourFlags)) != 1)
+        const unsigned flags = static_cast<unsigned>(step_.ColourFlags);
+        if (step_.PlacesAtOnce != 1 || flags == 0 || (flags & (flags - 1)) != 0)
             return false;
         const int colour = std::countr_zero(static_cast<unsigned>(step_.ColourFlags)) + 1;
         int& spare = spare_[Ix(colour)];
@@ -199,11 +238,14 @@ class Landing {
         // matters but to MaxGroup, which nothing judges: lone blobs need no fill then.
         const bool everySize = rules_.FullCounters || rules_.Kind == QuestKind::Connect;
         const bool unusual = Unusual();
+        // The seeds not yet looked at: once none is left, no later code has any.
+        Board left = from & field_.Occupied();
         for (int code : kGroupCodes) {
-            if (!unusual && code > Cell::Purple)
+            if ((!unusual && code > Cell::Purple) || left == 0)
                 break;
             const Board cells = field_.Holding(code) & scanArea_;
             Board todo = from & cells;
+            left &= ~cells;
             if (todo != 0 && !everySize)
                 todo &= Neighbours(cells);
             while (todo != 0) {
@@ -217,24 +259,33 @@ class Landing {
 
     void EraseStep() {
         const std::array<Board, kPlaneCount> before = field_.Plane;
+        if (!settled_)
+            settled_ = NothingFloats();
         const Board groups = erase_;
         // Each erased blob reaches its four neighbours once: garbage and hit hard blobs
         // reached at least once are erased, hard blobs reached twice too, once turns them
         // into garbage.
-        const Board reach[] = {groups << 1, groups >> 1, groups << kBoardColumnBits,
-                               groups >> kBoardColumnBits};
+        // Garbage, hard and hit hard blobs (8, 9, 13) are among the codes with bit 3 set and
+        // bit 1 clear: most fields have none.
+        const bool garbageLike = ((before[3] & ~before[1]) & kPlayColumns) != 0;
         Board once = 0;
         Board twice = 0;
-        for (Board r : reach) {
-            twice |= once & r;
-            once |= r;
+        if (garbageLike) {
+            const Board reach[] = {groups << 1, groups >> 1, groups << kBoardColumnBits,
+                                   groups >> kBoardColumnBits};
+            for (Board r : reach) {
+                twice |= once & r;
+                once |= r;
+            }
+            once &= scanArea_;
+            twice &= scanArea_;
         }
-        once &= scanArea_;
-        twice &= scanArea_;
-        const Board hard = field_.Holding(Cell::Hard);
+        const Board hard = garbageLike ? field_.Holding(Cell::Hard) : Board{};
         const bool unusual = Unusual();
-        const Board hardHit = unusual ? field_.Holding(Cell::HardHit) & kPlayColumns : 0;
-        const Board garbageErased = (field_.Holding(Cell::Garbage) | hardHit) & once;
+        const Board hardHit =
+            unusual && garbageLike ? field_.Holding(Cell::HardHit) & kPlayColumns : Board{};
+        const Board garbageErased =
+            garbageLike ? (field_.Holding(Cell::Garbage) | hardHit) & once : Board{};
         const Board hardErased = hard & twice;
         const Board hardToGarbage = hard & once & ~twice;
 
@@ -262,7 +313,11 @@ class Landing {
         field_.Plane[3] |= toGarbage;  // Garbage is 8
 
         ++chain_;
-        Gravity();
+        if (settled_ && (toBlank & ~kPlayArea) == 0 && OnFloorWithoutWalls())
+            CloseGaps(toBlank);
+        else
+            Gravity();
+        settled_ = true;
         changed_ = (before[0] ^ field_.Plane[0]) | (before[1] ^ field_.Plane[1]) |
                    (before[2] ^ field_.Plane[2]) | (before[3] ^ field_.Plane[3]);
         JudgeStep();
@@ -316,6 +371,38 @@ class Landing {
         }
     }
 
+    // No blob of the play area has a blank cell right below it (nor then anywhere below).
+    bool NothingFloats() const {
+        const Board occupied = field_.Occupied();
+        return (occupied & kPlayArea & (~occupied >> 1)) == 0;
+    }
+
+    bool OnFloorWithoutWalls() const {
+        const std::array<Board, kPlaneCount>& plane = field_.Plane;
+        const Board walls = plane[3] & plane[2] & plane[1];  // codes 14 and 15
+        return (walls & kPlayArea) == 0 && (field_.Occupied() & kFloorCells) == kFloorCells;
+    }
+
+    // Gravity as SettleOntoFloor gives it, on a field whose blobs were all settled before
+    // the cells `gaps` of the play area became blank: what stands above each gap drops one
+    // row, gap by gap from the top of each column down. (A column lies within one word.)
+    void CloseGaps(Board gaps) {
+        for (int word = 0; word < 2; ++word) {
+            std::uint64_t left = word == 0 ? gaps.Lo : gaps.Hi;
+            while (left != 0) {
+                const int bit = std::countr_zero(left);
+                left &= left - 1;
+                const std::uint64_t gap = std::uint64_t{1} << bit;
+                const int columnStart = bit & ~(kBoardColumnBits - 1);
+                const std::uint64_t above = (gap - 1) & ~((std::uint64_t{1} << columnStart) - 1);
+                for (Board& plane : field_.Plane) {
+                    std::uint64_t& bits = word == 0 ? plane.Lo : plane.Hi;
+                    bits = (bits & ~(above | gap)) | ((bits & above) << 1);
+                }
+            }
+        }
+    }
+
     // Gravity where no wall stands in the play area and the floor row is taken: every blob
     // with a blank cell anywhere below it drops one row, all columns at once, until none
     // has one. (A blob with a blank below has the whole stack above it dropping with it.)
@@ -337,39 +424,15 @@ class Landing {
 
     void JudgeStep() {
         const rules::StepCounts counts{step_.StepErased[kTotalSlot],
-                                       std::popcount(static_cast<unsigned>(step_.ColourFlags)),
+                                       PopCount64(static_cast<unsigned>(step_.ColourFlags)),
                                        step_.PlacesAtOnce, counters_.ConnectHit};
         verdict_ = rules::JudgeStep(verdict_, rules_, counts);
     }
 
-    CountRow Remaining() const {
-        const Board counted = rules_.InvCount ? kPlayArea : kVisibleArea;
-        CountRow remaining{};
-        remaining[kGarbageSlot] = static_cast<std::int16_t>(
-            PopCount((field_.Holding(Cell::Garbage) | field_.Holding(Cell::Hard) |
-                      field_.Holding(Cell::HardHit)) &
-                     counted));
-        remaining[kTotalSlot] = remaining[kGarbageSlot];
-        for (int colour = Cell::Red; colour <= Cell::Purple; ++colour) {
-            remaining[Ix(colour)] =
-                static_cast<std::int16_t>(PopCount(field_.Holding(colour) & counted));
-            remaining[kTotalSlot] =
-                static_cast<std::int16_t>(remaining[kTotalSlot] + remaining[Ix(colour)]);
-        }
-        return remaining;
-    }
-
     // JudgeLanding, then Decide.
     LandingResult Judge(int moveCount) {
-        LandingResult result;
-        result.Chain = chain_;
-        if (rules_.FullCounters || rules::ReadsRemaining(rules_.Kind))
-            result.Remaining = Remaining();
-        const rules::LandingCounts counts{moveCount, chain_, counters_.Erased, result.Remaining};
-        verdict_ = rules::JudgeLanding(verdict_, rules_, counts);
-        result.Verdict = verdict_;
-        const bool blocked = (field_.Occupied() & kSpawnCells) != 0;
-        result.Outcome = rules::Decide(verdict_, rules_, moveCount, blocked);
+        LandingResult result = JudgeOf(field_, counters_, rules_, verdict_, chain_, moveCount);
+        verdict_ = result.Verdict;
         return result;
     }
 
@@ -386,6 +449,7 @@ class Landing {
     std::array<int, Cell::Purple + 1> spare_{};
     bool unusual_ = false;
     bool unusualKnown_ = false;
+    bool settled_ = false;  // known: no blob of the play area has a blank cell below it
 };
 
 }  // namespace
@@ -433,7 +497,7 @@ PlayGrid ToPlayGrid(const FastField& field) {
     return grid;
 }
 
-GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules) {
+GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules, int levels) {
     GroupReach reach;
     if (code < 0 || code > kLargestPlaneCode || !FormsGroups(code))
         return reach;
@@ -449,13 +513,14 @@ GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rule
     }
     std::array<Board, kReachLevels>& atLeast = reach.Beside;
     for (Board todo = cells & Spread(open); todo != 0;) {
-        const Board group = Flood(LowestBit(todo), cells);
+        Board spread;
+        const Board group = Flood(LowestBit(todo), cells, spread);
         todo &= ~group;
-        const Board beside = Spread(group) & open;
+        const Board beside = spread & open;
         // Adds the group's size to the sums of the cells beside it (atLeast[k]: a sum of
         // k + 1 or more), highest level first so that each reads the sums before.
         const int size = PopCount(group);
-        for (int k = kReachLevels - 1; k >= 0; --k) {
+        for (int k = std::min(levels, kReachLevels) - 1; k >= 0; --k) {
             atLeast[Ix(k)] |= k < size ? beside : atLeast[Ix(k - size)] & beside;
         }
     }
@@ -468,6 +533,11 @@ LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const Jud
     Landing landing(field, counters, rules);
     landing.SetBudget(budget);
     return landing.Resolve(first, moveCount, settledExcept);
+}
+
+LandingResult QuietLanding(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
+                           int moveCount) {
+    return JudgeOf(field, counters, rules, Judgement::Undecided, 0, moveCount);
 }
 
 }  // namespace zeka::solver

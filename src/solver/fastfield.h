@@ -88,17 +88,30 @@ LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const Jud
                           bool first, int moveCount, Board settledExcept,
                           const ChainBudget* budget = nullptr);
 
+// Whether QuietLanding may stand in for ResolveFast: where no judgement reads MaxGroup or
+// ConnectHit, which the scan of a quiet landing would still update.
+inline bool QuietLandingsJudgedAlike(const JudgeRules& rules) {
+    return !rules.FullCounters && rules.Kind != QuestKind::Connect;
+}
+// The landing of a pair that makes no group of four (MayFormGroup is false for it) on a
+// field a landing has left: no erase step, so only the landing's judgement; the same
+// outcome, verdict and counters as ResolveFast but MaxGroup and ConnectHit, which stay.
+LandingResult QuietLanding(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
+                           int moveCount);
+
 // Where one more blob of a code would join a group of four or more, on a field a landing
 // has left (no group of four or more in the scanned rows). Beside[k]: the blank cells of
 // the scanned rows where a blob of a pair can come to rest, beside groups of that code
 // whose sizes add up to at least k + 1, each group beside a cell counted once. A blob at
 // a cell of Beside[2] makes a group of four or more; of Beside[k] for k >= 3, one of
 // k + 2 or more.
+// `levels`: only Beside[0 .. levels - 1] are worked out (the others stay empty).
 inline constexpr int kReachLevels = 7;
 struct GroupReach {
     std::array<Board, kReachLevels> Beside{};
 };
-GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules);
+GroupReach ReachOf(const FastField& field, CellCode code, const JudgeRules& rules,
+                   int levels = kReachLevels);
 
 // Whether a pair placed on such a field at `pivotCell` and `secondCell` (0 when the second
 // blob vanished) can make a group of four or more, so that the landing erases. False

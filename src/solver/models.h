@@ -50,7 +50,7 @@ class FastModel {
   public:
     using State = FastState;
     FastModel(const SearchSetup&, const JudgeRules& judge, const ConditionBounds& bounds)
-        : judge_(judge), bounds_(bounds) {}
+        : judge_(judge), bounds_(bounds), quietAlike_(QuietLandingsJudgedAlike(judge)) {}
 
     State Start(const PlayGrid& grid) const { return State{ToFastField(grid), {}}; }
     Board Occupancy(const State& state) const { return state.Field.Occupied(); }
@@ -65,20 +65,29 @@ class FastModel {
         return ResolveFast(state.Field, state.Counters, judge_, first, moveCount,
                            first ? Board{} : placed, budget);
     }
+    // Whether the landing of a placement that MayErase passes over may be judged without
+    // a scan (QuietLanding) on a position that went on.
+    bool JudgesQuietLandings() const { return quietAlike_; }
+    LandingResult ResolveQuiet(State& state, int moveCount) {
+        return QuietLanding(state.Field, state.Counters, judge_, moveCount);
+    }
     bool MayStillSucceed(const State& state, int done, int limit) const {
         return bounds_.MayStillSucceed(state.Field, state.Counters, done, limit);
     }
-    // Where the pair of a move can make a group on a position that went on.
+    // Where the pair of a move can make a group on a position that went on; `levels` as
+    // ReachOf: 3 for MayErase and SurelyErases, 4 + the largest spare for StartsOneGroup.
     struct Triggers {
         GroupReach Pivot;
         GroupReach Second;
         bool Same = false;
     };
-    Triggers TriggersOf(const State& state, CellCode pivot, CellCode second) const {
+    Triggers TriggersOf(const State& state, CellCode pivot, CellCode second,
+                        int levels = kReachLevels) const {
         Triggers triggers;
         triggers.Same = pivot == second;
-        triggers.Pivot = ReachOf(state.Field, pivot, judge_);
-        triggers.Second = triggers.Same ? triggers.Pivot : ReachOf(state.Field, second, judge_);
+        triggers.Pivot = ReachOf(state.Field, pivot, judge_, levels);
+        triggers.Second =
+            triggers.Same ? triggers.Pivot : ReachOf(state.Field, second, judge_, levels);
         return triggers;
     }
     // True only when the placement makes a group of four or more: a blob with groups of
@@ -116,6 +125,12 @@ class FastModel {
         return pivotGroup ? !tooLarge(triggers.Pivot, pivotCell, pivot)
                           : !tooLarge(triggers.Second, secondCell, second);
     }
+    // False only when no placement of the pair can make a group of four or more.
+    static bool AnyGroupPossible(const Triggers& triggers) {
+        // Two blobs of one code make a group with groups of one or more beside them.
+        return triggers.Same ? triggers.Pivot.Beside[0] != 0
+                             : (triggers.Pivot.Beside[2] | triggers.Second.Beside[2]) != 0;
+    }
     // False only when the placement cannot make a group of four or more.
     static bool MayErase(const Triggers& triggers, const PairLanding& at) {
         return MayFormGroup(triggers.Pivot, triggers.Second, triggers.Same,
@@ -135,6 +150,7 @@ class FastModel {
   private:
     const JudgeRules& judge_;
     const ConditionBounds& bounds_;
+    const bool quietAlike_;
 };
 
 struct GridState {
@@ -168,10 +184,16 @@ class EngineModel {
                           const ChainBudget* = nullptr) {
         return resolver_.Resolve(state.Field, state.Counters, first, moveCount);
     }
-    // Fields the planes cannot hold are searched without cuts.
+    // Fields the planes cannot hold are searched without cuts, and every landing is
+    // resolved in full.
+    bool JudgesQuietLandings() const { return false; }
+    LandingResult ResolveQuiet(State& state, int moveCount) {
+        return Resolve(state, false, moveCount, Board{});
+    }
     bool MayStillSucceed(const State&, int, int) const { return true; }
     struct Triggers {};
-    Triggers TriggersOf(const State&, CellCode, CellCode) const { return {}; }
+    Triggers TriggersOf(const State&, CellCode, CellCode, int = 0) const { return {}; }
+    static bool AnyGroupPossible(const Triggers&) { return true; }
     static bool MayErase(const Triggers&, const PairLanding&) { return true; }
     static bool SurelyErases(const Triggers&, const PairLanding&) { return false; }
     bool ErasureIsFatal(const State&, int, int) const { return false; }

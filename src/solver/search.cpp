@@ -40,6 +40,15 @@ constexpr int kThreadedPassMoves = 4;
 constexpr int kTableBytesLog2Base = 13;
 constexpr int kTableBytesLog2PerMove = 2;
 constexpr int kTableBytesLog2Max = 40;
+// GroupReach levels that MayErase and SurelyErases read.
+constexpr int kErasureLevels = 3;
+// Those StartsOneGroup reads under `budget`.
+int LevelsFor(const ChainBudget& budget) {
+    int spare = 0;
+    for (int s : budget.Spare)
+        spare = std::max(spare, s);
+    return std::min(kReachLevels, kErasureLevels + 1 + spare);
+}
 // A budget that no erase step keeps within.
 const ChainBudget kNoErasure = [] {
     ChainBudget budget;
@@ -248,64 +257,24 @@ class Worker {
         const bool useTable = UsesTable(depth);
         if (useTable && shared_.Table->Find(key, tally))
             return tally;
-        std::vector<PairLanding>& scratch = childLists_[Index(depth)];
-        const std::vector<PairLanding>* list = &ChildrenOf(node, depth, scratch);
-        if (list != &scratch && shared_.Setup.Found) {
-            // Handing a solution over looks at other positions: keep the landings here.
-            scratch = *list;
-            list = &scratch;
-        }
-        // The landings may be the cache's: not to be read once another position was looked
-        // at, as the searches below do.
-        const std::vector<PairLanding>& children = *list;
+        if (depth + 1 >= shared_.PassLimit)
+            return ExpandLast(node, depth, key, useTable, complete);
+        const std::vector<PairLanding>& children = Placements(node, depth);
         const std::size_t count = children.size();
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
-        if (depth + 1 >= shared_.PassLimit) {
-            // The last move of the pass: only the landings that succeed count. Where only
-            // an erasure can clear the problem, a placement that makes no group is passed
-            // over unplayed (the first move's field may hold groups of its own).
-            // Where each step of the chain must erase one group of a size the material
-            // allows, a placement that cannot start so is passed over too.
-            const bool needsGroup = depth > 0 && shared_.Bounds.SuccessNeedsErasure();
-            const typename Model::Triggers triggers =
-                needsGroup ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
-            ChainBudget budget;
-            const bool oneGroup = needsGroup && model_.OneGroupPerStep(node, depth + 1, budget);
-            for (std::size_t i = 0; i < children.size(); ++i) {
-                if (needsGroup && !model_.MayErase(triggers, children[i]))
-                    continue;
-                if (oneGroup &&
-                    !model_.StartsOneGroup(triggers, children[i], pivot, second, budget))
-                    continue;
-                if (!Count()) {
-                    complete = false;
-                    return tally;
-                }
-                State child = node;
-                if (Play(child, depth, children[i], pivot, second, oneGroup ? &budget : nullptr)
-                        .Outcome != LandingOutcome::Success)
-                    continue;
-                path_.push_back(static_cast<std::uint8_t>(i));
-                const bool goOn = Succeeded(tally, complete);
-                path_.pop_back();
-                if (!goOn)
-                    return tally;
-            }
-            if (complete && useTable)
-                shared_.Table->Store(key, tally, depth);
-            return tally;
-        }
         // Every placement first, so that the table lines of the positions that go on are
         // fetched while the next ones are played; then the searches below them in order.
         // Where any erasure now would leave the problem impossible, a placement that surely
         // makes a group is passed over unplayed (after the first move, whose field may
-        // still fall).
+        // still fall). A placement that cannot make one is judged without a scan.
         std::vector<Kid>& kids = kids_[Index(depth)];
         kids.resize(count);
         const bool erasureFatal =
             depth > 0 && model_.ErasureIsFatal(node, depth, shared_.PassLimit);
+        const bool quiet = depth > 0 && model_.JudgesQuietLandings();
         const typename Model::Triggers triggers =
-            erasureFatal ? model_.TriggersOf(node, pivot, second) : typename Model::Triggers{};
+            erasureFatal || quiet ? model_.TriggersOf(node, pivot, second, kErasureLevels)
+                                  : typename Model::Triggers{};
         // There, a landing that erases anything is left at its first erase step
         // (kNoErasure).
         for (std::size_t i = 0; i < children.size(); ++i) {
@@ -320,11 +289,16 @@ class Worker {
                 return tally;
             }
             kid.Node = node;
-            kid.Outcome = Play(kid.Node, depth, children[i], pivot, second,
-                               erasureFatal ? &kNoErasure : nullptr)
-                              .Outcome;
+            const bool quietOne = quiet && !model_.MayErase(triggers, children[i]);
+            kid.Outcome = quietOne ? PlayQuiet(kid.Node, depth, children[i], pivot, second).Outcome
+                                   : Play(kid.Node, depth, children[i], pivot, second,
+                                          erasureFatal ? &kNoErasure : nullptr)
+                                         .Outcome;
             if (kid.Outcome == LandingOutcome::Continue) {
-                kid.Alive = model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
+                // A quiet landing leaves the counters as they were here, where the cuts
+                // let the search in; cuts that read nothing else let it in again.
+                kid.Alive = (quietOne && shared_.Bounds.ReadsOnlyCounters()) ||
+                            model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
                 if (kid.Alive && UsesTable(depth + 1)) {
                     kid.Key = model_.Key(kid.Node, TableMeta(depth + 1));
                     shared_.Table->Prefetch(kid.Key);
@@ -349,6 +323,72 @@ class Worker {
         if (complete && useTable)
             shared_.Table->Store(key, tally, depth);
         return tally;
+    }
+
+    // The last move of the pass, from a position that may still succeed.
+    SubtreeTally ExpandLast(const State& node, int depth, const TableKey& key, bool useTable,
+                            bool& complete) {
+        SubtreeTally tally;
+        const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
+        // The last move of the pass: only the landings that succeed count. Where only
+        // an erasure can clear the problem, a placement that makes no group is passed
+        // over unplayed (the first move's field may hold groups of its own).
+        // Where each step of the chain must erase one group of a size the material
+        // allows, a placement that cannot start so is passed over too.
+        // Elsewhere a placement that makes no group is judged without a scan.
+        const bool needsGroup = depth > 0 && shared_.Bounds.SuccessNeedsErasure();
+        const bool quiet = depth > 0 && model_.JudgesQuietLandings();
+        ChainBudget budget;
+        const bool oneGroup = needsGroup && model_.OneGroupPerStep(node, depth + 1, budget);
+        const typename Model::Triggers triggers =
+            needsGroup || quiet ? model_.TriggersOf(node, pivot, second,
+                                                    oneGroup ? LevelsFor(budget) : kErasureLevels)
+                                : typename Model::Triggers{};
+        // No cell where a blob of the pair makes a group: no placement to look at.
+        if (needsGroup && !model_.AnyGroupPossible(triggers))
+            return tally;
+        const std::vector<PairLanding>& children = Placements(node, depth);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const bool mayErase = !(needsGroup || quiet) || model_.MayErase(triggers, children[i]);
+            if (needsGroup && !mayErase)
+                continue;
+            if (oneGroup && !model_.StartsOneGroup(triggers, children[i], pivot, second, budget))
+                continue;
+            if (!Count()) {
+                complete = false;
+                return tally;
+            }
+            State child = node;
+            const LandingResult result =
+                mayErase
+                    ? Play(child, depth, children[i], pivot, second, oneGroup ? &budget : nullptr)
+                    : PlayQuiet(child, depth, children[i], pivot, second);
+            if (result.Outcome != LandingOutcome::Success)
+                continue;
+            path_.push_back(static_cast<std::uint8_t>(i));
+            const bool goOn = Succeeded(tally, complete);
+            path_.pop_back();
+            if (!goOn)
+                return tally;
+        }
+        if (complete && useTable)
+            shared_.Table->Store(key, tally, depth);
+        return tally;
+    }
+
+    // The placements of the pair of move depth + 1 from `node` (ChildrenOf), to be read
+    // while the searches below them run.
+    const std::vector<PairLanding>& Placements(const State& node, int depth) {
+        std::vector<PairLanding>& scratch = childLists_[Index(depth)];
+        const std::vector<PairLanding>* list = &ChildrenOf(node, depth, scratch);
+        if (list != &scratch && shared_.Setup.Found) {
+            // Handing a solution over looks at other positions: keep the landings here.
+            scratch = *list;
+            list = &scratch;
+        }
+        // The landings may otherwise be the cache's: not to be read once another position
+        // was looked at, as the searches below do.
+        return *list;
     }
 
     // Lists the pieces of work of a pass: every placement of move kSplitMoves (or of the
@@ -533,6 +573,13 @@ class Worker {
                        CellCode second, const ChainBudget* budget = nullptr) {
         model_.Place(state, at, pivot, second);
         return model_.Resolve(state, depth == 0, depth + 1, PlacedCells(at), budget);
+    }
+
+    // Plays a placement that makes no group of four from a position that went on.
+    LandingResult PlayQuiet(State& state, int depth, const PairLanding& at, CellCode pivot,
+                            CellCode second) {
+        model_.Place(state, at, pivot, second);
+        return model_.ResolveQuiet(state, depth + 1);
     }
 
     static Board PlacedCells(const PairLanding& at) {

@@ -42,22 +42,52 @@ std::vector<std::pair<CellCode, CellCode>> PairsOfRun(const Problem& problem, co
     return pairs;
 }
 
+// The routes of a pair from the fields met so far: the solutions of a listing mostly start
+// alike, and each field's routes take a search of their own.
+class RouteMemo {
+  public:
+    RouteMemo(const Problem& problem, const RuleSet& rules) : explorer_(problem, rules) {}
+
+    // Valid until the next call.
+    const std::vector<PairRoute>& Routes(const PlayGrid& field, bool quickTurnPending) {
+        for (const Entry& entry : entries_) {
+            if (entry.QuickTurnPending == quickTurnPending && entry.Field == field)
+                return entry.Routes;
+        }
+        if (entries_.size() >= kEntries)
+            entries_.erase(entries_.begin());
+        Entry& entry = entries_.emplace_back();
+        entry.Field = field;
+        entry.QuickTurnPending = quickTurnPending;
+        explorer_.Routes(field, quickTurnPending, entry.Routes);
+        return entry.Routes;
+    }
+
+  private:
+    static constexpr std::size_t kEntries = 32;
+    struct Entry {
+        PlayGrid Field{};
+        bool QuickTurnPending = false;
+        std::vector<PairRoute> Routes;
+    };
+    PairExplorer explorer_;
+    std::vector<Entry> entries_;
+};
+
 // Plays the moves of a path through a real TestRun, choosing for each the shortest keys
 // that leave the field the search placed; fills `solution` and returns false when the run
 // does not go as the search says.
 bool ReplayPath(const Problem& problem, const RuleSet& rules, std::uint64_t seed,
-                const std::vector<PathStep>& steps, Solution& solution) {
+                const std::vector<PathStep>& steps, RouteMemo& memo, Solution& solution) {
     ScriptPlayer script(problem, rules, seed);
-    PairExplorer explorer(problem, rules);
     EngineResolver placer(problem, rules);
-    std::vector<PairRoute> routes;
     solution = Solution{};
     for (std::size_t move = 0; move < steps.size(); ++move) {
         const PathStep& step = steps[move];
         if (script.Closed())
             return false;
         const PlayState& run = script.Run().Play();
-        explorer.Routes(run.PlayField, run.QuickTurnPending, routes);
+        const std::vector<PairRoute>& routes = memo.Routes(run.PlayField, run.QuickTurnPending);
         const PairRoute* best = nullptr;
         for (const PairRoute& route : routes) {
             PlayGrid placed = run.PlayField;
@@ -193,10 +223,12 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
                               result.MaxMoves,
                               PairsOfRun(problem, rules, options.Seed, result.MaxMoves),
                               {}};
+    // Solutions are handed over one at a time (the search serialises them), then listed.
+    RouteMemo memo(problem, rules);
     if (options.Found) {
         setup.Found = [&](const std::vector<PathStep>& steps) {
             Solution solution;
-            if (ReplayPath(problem, rules, options.Seed, steps, solution))
+            if (ReplayPath(problem, rules, options.Seed, steps, memo, solution))
                 options.Found(solution);
         };
     }
@@ -233,7 +265,7 @@ SolveResult Solve(const Problem& problem, const RuleSet& rules, const SolveOptio
             break;
         }
         Solution solution;
-        if (ReplayPath(problem, rules, options.Seed, outcome.Steps[i], solution))
+        if (ReplayPath(problem, rules, options.Seed, outcome.Steps[i], memo, solution))
             result.Solutions.push_back(std::move(solution));
         else
             ++result.Rejected;

@@ -1,7 +1,8 @@
 // The bit-board model against the engine: random fields with every cell code, random rules
 // and conditions, random placements; after every landing both must hold the same field,
 // counters and judgement. On a field a landing has left, a placement the search passes
-// over as making no group must indeed erase nothing.
+// over as making no group must indeed erase nothing, and judging it without a scan must
+// give the engine's judgement and counters.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -40,6 +41,7 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
     int compared = 0;
     int chains = 0;
     int passedOver = 0;
+    int judgedQuietly = 0;
     for (int position = 0; position < kPositions; ++position) {
         const Problem problem = RandomProblem(chance);
         const RuleSet rules = RandomRules(chance);
@@ -88,6 +90,8 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             fast.Set(at.PivotRow, at.PivotColumn, pivot);
             fast.Set(at.SecondRow, at.SecondColumn, at.SecondVanished ? Cell::Blank : second);
             searched = fast;
+            FastField quietField = fast;
+            CarriedCounters quietCounters = searchedCounters;
             placedSinceChain =
                 CellBit(at.PivotRow, at.PivotColumn) | CellBit(at.SecondRow, at.SecondColumn);
             ASSERT_EQ(Describe(ToPlayGrid(fast)), Describe(grid)) << "placement " << position;
@@ -119,6 +123,16 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             if (!mayErase) {
                 ASSERT_EQ(expected.Chain, 0) << where << " passed over";
                 ++passedOver;
+                if (QuietLandingsJudgedAlike(searchJudge)) {
+                    const LandingResult judged =
+                        QuietLanding(quietField, quietCounters, searchJudge, moveCount);
+                    ASSERT_EQ(quietField, fast) << where;
+                    ASSERT_EQ(quietCounters.Erased, engineCounters.Erased) << where;
+                    ASSERT_EQ(judged.Chain, 0) << where;
+                    ASSERT_EQ(judged.Verdict, expected.Verdict) << where;
+                    ASSERT_EQ(judged.Outcome, expected.Outcome) << where;
+                    ++judgedQuietly;
+                }
             }
             if (expected.Outcome != LandingOutcome::Continue)
                 break;
@@ -128,6 +142,7 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
     // The random fields must really exercise the chain code.
     EXPECT_GT(chains, compared / 20);
     EXPECT_GT(passedOver, compared / 10);
+    EXPECT_GT(judgedQuietly, passedOver / 2);
 }
 
 }  // namespace
