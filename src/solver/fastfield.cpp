@@ -152,10 +152,11 @@ class Landing {
         } else {
             found = settledExcept != 0 ? ScanAround(settledExcept) : Scan();
         }
-        // After an erase step, a group of four or more holds a cell the step changed: one
-        // of unchanged cells only was a group before, or part of one, and went in the
-        // step. Only the groups of the changed cells need a look, unless every group's
-        // size is counted.
+        // After an erase step, a group of four or more holds a cell the step changed or
+        // emptied: one whose cells all hold the codes they held before was a group before
+        // (a group is a matter of codes in cells, whichever blobs they are), or part of
+        // one, and so was emptied in the step. Only the groups of those cells need a look,
+        // unless every group's size is counted.
         const bool everySize = rules_.FullCounters || rules_.Kind == QuestKind::Connect;
         while (found) {
             if (budget_ != nullptr && !WithinBudget())
@@ -318,8 +319,10 @@ class Landing {
         else
             Gravity();
         settled_ = true;
+        // The cells whose code changed, and those emptied: a blob of the same code may
+        // have fallen into an emptied cell, which then reads as unchanged.
         changed_ = (before[0] ^ field_.Plane[0]) | (before[1] ^ field_.Plane[1]) |
-                   (before[2] ^ field_.Plane[2]) | (before[3] ^ field_.Plane[3]);
+                   (before[2] ^ field_.Plane[2]) | (before[3] ^ field_.Plane[3]) | toBlank;
         JudgeStep();
         step_ = StepCounters{};
         counters_.MaxGroup = 0;

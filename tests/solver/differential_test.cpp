@@ -145,5 +145,44 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
     EXPECT_GT(judgedQuietly, passedOver / 2);
 }
 
+// Blobs can fall into the very cells a group of their colour has just left: those cells
+// then read as unchanged, yet with the blobs beside them the new blobs make a group again.
+TEST(FastFieldDifferential, BlobsFallingIntoTheCellsOfAGroupOfTheirColourAreLookedAt) {
+    // The first step erases the 4s in columns 4 and 5 of rows 11-14; the stacks above
+    // drop 4s into four of those cells, a group again, and a third step follows.
+    const char* const rows[kFieldRows] = {"e000000e", "e000000e", "e000000e", "f00022ff",
+                                          "f000883f", "f000101f", "f100230f", "f800343f",
+                                          "f800442f", "f900414f", "f202182f", "ff02040f",
+                                          "f042441f", "f130499f", "f383422f", "ffffffff"};
+    PlayGrid grid{};
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int column = 0; column < kFieldColumns; ++column) {
+            const char c = rows[row][column];
+            grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                static_cast<CellCode>(c <= '9' ? c - '0' : c - 'a' + 10);
+        }
+    }
+    ProblemSet set;
+    InitProblemSet(set);
+    Problem problem = set[kFirstProblem];
+    problem.QuestType = QuestKind::Chains;
+    problem.QuestNum = 9;
+    const RuleSet rules;
+    EngineResolver engine(problem, rules);
+    PlayGrid expectedField = grid;
+    CarriedCounters engineCounters;
+    const LandingResult expected = engine.Resolve(expectedField, engineCounters, true, 1);
+    ASSERT_EQ(expected.Chain, 3);
+
+    // The search's own setting, which looks only at the groups of the cells a step changed.
+    FastField fast = ToFastField(grid);
+    CarriedCounters fastCounters;
+    const LandingResult actual =
+        ResolveFast(fast, fastCounters, MakeJudgeRules(problem, rules), true, 1, Board{});
+    EXPECT_EQ(actual.Chain, expected.Chain);
+    EXPECT_EQ(Describe(ToPlayGrid(fast)), Describe(expectedField));
+    EXPECT_EQ(fastCounters.Erased, engineCounters.Erased);
+}
+
 }  // namespace
 }  // namespace zeka::solver
