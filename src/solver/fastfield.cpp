@@ -180,7 +180,7 @@ class Landing {
         const unsigned flags = static_cast<unsigned>(step_.ColourFlags);
         if (step_.PlacesAtOnce != 1 || flags == 0 || (flags & (flags - 1)) != 0)
             return false;
-        const int colour = std::countr_zero(static_cast<unsigned>(step_.ColourFlags)) + 1;
+        const int colour = std::countr_zero(flags) + 1;
         int& spare = spare_[Ix(colour)];
         spare -= PopCount(erase_) - kThreshold;
         return spare >= 0;
@@ -538,8 +538,8 @@ LandingResult ResolveFast(FastField& field, CarriedCounters& counters, const Jud
     return landing.Resolve(first, moveCount, settledExcept);
 }
 
-LandingResult QuietLanding(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
-                           int moveCount) {
+LandingResult QuietLanding(const FastField& field, const CarriedCounters& counters,
+                           const JudgeRules& rules, int moveCount) {
     return JudgeOf(field, counters, rules, Judgement::Undecided, 0, moveCount);
 }
 

@@ -94,10 +94,10 @@ inline bool QuietLandingsJudgedAlike(const JudgeRules& rules) {
     return !rules.FullCounters && rules.Kind != QuestKind::Connect;
 }
 // The landing of a pair that makes no group of four (MayFormGroup is false for it) on a
-// field a landing has left: no erase step, so only the landing's judgement; the same
-// outcome, verdict and counters as ResolveFast but MaxGroup and ConnectHit, which stay.
-LandingResult QuietLanding(FastField& field, CarriedCounters& counters, const JudgeRules& rules,
-                           int moveCount);
+// field a landing has left: no erase step, so only the landing's judgement, which leaves
+// field and counters as they are; the same outcome and verdict as ResolveFast.
+LandingResult QuietLanding(const FastField& field, const CarriedCounters& counters,
+                           const JudgeRules& rules, int moveCount);
 
 // Where one more blob of a code would join a group of four or more, on a field a landing
 // has left (no group of four or more in the scanned rows). Beside[k]: the blank cells of

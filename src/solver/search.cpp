@@ -258,7 +258,7 @@ class Worker {
         if (useTable && shared_.Table->Find(key, tally))
             return tally;
         if (depth + 1 >= shared_.PassLimit)
-            return ExpandLast(node, depth, key, useTable, complete);
+            return ExpandLast(node, depth, complete);
         const std::vector<PairLanding>& children = Placements(node, depth);
         const std::size_t count = children.size();
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
@@ -325,9 +325,9 @@ class Worker {
         return tally;
     }
 
-    // The last move of the pass, from a position that may still succeed.
-    SubtreeTally ExpandLast(const State& node, int depth, const TableKey& key, bool useTable,
-                            bool& complete) {
+    // The last move of the pass, from a position that may still succeed (not kept in the
+    // table: see UsesTable).
+    SubtreeTally ExpandLast(const State& node, int depth, bool& complete) {
         SubtreeTally tally;
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
         // The last move of the pass: only the landings that succeed count. Where only
@@ -371,8 +371,6 @@ class Worker {
             if (!goOn)
                 return tally;
         }
-        if (complete && useTable)
-            shared_.Table->Store(key, tally, depth);
         return tally;
     }
 

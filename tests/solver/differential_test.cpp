@@ -90,8 +90,8 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
             fast.Set(at.PivotRow, at.PivotColumn, pivot);
             fast.Set(at.SecondRow, at.SecondColumn, at.SecondVanished ? Cell::Blank : second);
             searched = fast;
-            FastField quietField = fast;
-            CarriedCounters quietCounters = searchedCounters;
+            const FastField fieldBefore = fast;
+            const CarriedCounters countersBefore = searchedCounters;
             placedSinceChain =
                 CellBit(at.PivotRow, at.PivotColumn) | CellBit(at.SecondRow, at.SecondColumn);
             ASSERT_EQ(Describe(ToPlayGrid(fast)), Describe(grid)) << "placement " << position;
@@ -124,10 +124,12 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
                 ASSERT_EQ(expected.Chain, 0) << where << " passed over";
                 ++passedOver;
                 if (QuietLandingsJudgedAlike(searchJudge)) {
+                    // Judged without a scan, field and counters stay as they were: the
+                    // engine's landing must leave them so too.
                     const LandingResult judged =
-                        QuietLanding(quietField, quietCounters, searchJudge, moveCount);
-                    ASSERT_EQ(quietField, fast) << where;
-                    ASSERT_EQ(quietCounters.Erased, engineCounters.Erased) << where;
+                        QuietLanding(fieldBefore, countersBefore, searchJudge, moveCount);
+                    ASSERT_EQ(fieldBefore, fast) << where;
+                    ASSERT_EQ(countersBefore.Erased, engineCounters.Erased) << where;
                     ASSERT_EQ(judged.Chain, 0) << where;
                     ASSERT_EQ(judged.Verdict, expected.Verdict) << where;
                     ASSERT_EQ(judged.Outcome, expected.Outcome) << where;

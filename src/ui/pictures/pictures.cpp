@@ -175,9 +175,6 @@ QImage ThirtyTwoBits(const QPixmap& picture) {
     return drawing;
 }
 
-// Every pixel of a 32-bit `drawing` repeated `factor` times each way, by hand: Qt's scaling
-// goes through its general transformation, at many times the cost (a toolbar makes some
-// thirty of these at start-up, the window icon three more).
 // Each pixel of the row `from` written `Factor` times into `to`; a factor known while
 // compiling, so that the copies are plain stores.
 template <int Factor>
@@ -205,6 +202,9 @@ void RepeatRow(const QRgb* from, int width, QRgb* to, int factor) {
     }
 }
 
+// Every pixel of a 32-bit `drawing` repeated `factor` times each way, by hand: Qt's scaling
+// goes through its general transformation, at many times the cost (a toolbar makes some
+// thirty of these at start-up, the window icon three more).
 QImage Repeated(const QImage& drawing, int factor) {
     const int width = drawing.width();
     const int height = drawing.height();
