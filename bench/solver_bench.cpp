@@ -12,6 +12,10 @@
 //   solver-small: X ms            median search time of three pairs the same way, one thread
 //   solver-hard: S/N exact within 10 s, slowest T s
 //                                 bench/solver-hard.ZEQ: chain problems of 6-9 pairs
+//   solver-process: +D ms over --version (solve S ms, --version V ms)
+//                                 whole runs of `zeka-cli solve` on corpus problem 3 (two
+//                                 pairs) and of `zeka-cli --version`, taking turns: the
+//                                 medians and the median of the turns' differences
 //
 // The corpus of bench/solver-corpus.ZEQ (default rules); the limit of a solvable problem is
 // the fewest moves that solve it:
@@ -23,6 +27,11 @@
 //                                                    nothing erased or repeated on the way
 // Each problem's solutions were checked with `zeka-cli play`. A line per problem searched
 // goes to standard error.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +53,9 @@ constexpr int kExactMaxMoves = 4;  // the reference search takes the problems up
 constexpr int kUnsolvableProblem = 8;
 constexpr double kHardSeconds = 10.0;
 constexpr int kSmallRuns = 51;
+constexpr int kTwoPairProblem = 3;  // erase 5 at once, 2 moves
+constexpr int kProcessRuns = 60;
+constexpr int kProcessWarmUp = 4;
 
 struct Tally {
     double Positions = 0;
@@ -124,6 +136,41 @@ SolveOptions Exhaustive(int threads) {
 
 }  // namespace
 
+// Wall-clock milliseconds of one whole run of the command-line program with `arguments`,
+// its output thrown away; a negative number when it could not be run or failed.
+double RunCliMs(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    std::string program = ZEKA_CLI;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto started = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+        .count();
+}
+
+double Median(std::vector<double> values) {
+    const std::size_t middle = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle),
+                     values.end());
+    return values[middle];
+}
+
 int main() {
     ProblemSet set;
     InitProblemSet(set);
@@ -201,5 +248,28 @@ int main() {
     }
     std::printf("solver-hard: %d/%d exact within %.0f s, slowest %.1f s\n", hardExact, hardCount,
                 kHardSeconds, slowest);
+
+    const std::vector<std::string> solveTwo = {"solve", ZEKA_SOLVER_CORPUS,
+                                               std::to_string(kTwoPairProblem)};
+    const std::vector<std::string> version = {"--version"};
+    std::vector<double> solveMs;
+    std::vector<double> versionMs;
+    std::vector<double> differences;
+    for (int run = 0; run < kProcessRuns + kProcessWarmUp; ++run) {
+        const bool solveFirst = run % 2 == 0;
+        const double first = RunCliMs(solveFirst ? solveTwo : version);
+        const double second = RunCliMs(solveFirst ? version : solveTwo);
+        if (first < 0 || second < 0) {
+            std::fprintf(stderr, "bench_solver: cannot run %s\n", ZEKA_CLI);
+            return 1;
+        }
+        if (run < kProcessWarmUp)
+            continue;
+        solveMs.push_back(solveFirst ? first : second);
+        versionMs.push_back(solveFirst ? second : first);
+        differences.push_back(solveMs.back() - versionMs.back());
+    }
+    std::printf("solver-process: %+.2f ms over --version (solve %.2f ms, --version %.2f ms)\n",
+                Median(differences), Median(solveMs), Median(versionMs));
     return ok ? 0 : 1;
 }

@@ -88,13 +88,24 @@ void LowerThisThreadPriority() {
 
 // ---- What the threads share ----
 
+// The pieces of work of a pass: a move from a position of the split, kept once for all
+// the moves from it (a small search has hundreds of pieces).
 template <typename State>
-struct WorkItem {
-    State Parent;           // the position the item's move is played from
-    int ParentDepth = 0;    // moves before it
-    SearchPath Prefix;      // the placements that lead to Parent
-    std::size_t Index = 0;  // the placement among Parent's
-    PairLanding Landing;
+struct WorkParent {
+    State Node;           // the position the pieces' moves are played from
+    int Depth = 0;        // moves before it
+    SearchPath Prefix;    // the placements that lead to it
+};
+
+template <typename State>
+struct WorkItems {
+    struct Item {
+        std::size_t Parent = 0;  // in Parents
+        std::size_t Index = 0;   // the placement among the parent's
+        PairLanding Landing;
+    };
+    std::vector<WorkParent<State>> Parents;
+    std::vector<Item> Items;
 };
 
 struct Shared {
@@ -176,7 +187,7 @@ template <typename Model>
 class Worker {
   public:
     using State = typename Model::State;
-    using Item = WorkItem<State>;
+    using Items = WorkItems<State>;
 
     explicit Worker(Shared& shared)
         : shared_(shared),
@@ -392,16 +403,18 @@ class Worker {
     // Lists the pieces of work of a pass: every placement of move kSplitMoves (or of the
     // last move of a shorter pass) below the positions that go on, in order. Landings
     // that end the run before are played here: `shallow` counts the solutions among them.
-    void Split(const State& node, int depth, int splitDepth, std::vector<Item>& items,
+    void Split(const State& node, int depth, int splitDepth, Items& items,
                SubtreeTally& shallow) {
         std::vector<PairLanding> children;
         Children(node, depth, children);
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];
+        if (depth + 1 == splitDepth) {
+            items.Parents.push_back(WorkParent<State>{node, depth, path_});
+            for (std::size_t i = 0; i < children.size(); ++i)
+                items.Items.push_back({items.Parents.size() - 1, i, children[i]});
+            return;
+        }
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (depth + 1 == splitDepth) {
-                items.push_back(Item{node, depth, path_, i, children[i]});
-                continue;
-            }
             ++unflushed_;
             State child = node;
             const LandingResult result = Play(child, depth, children[i], pivot, second);
@@ -420,24 +433,25 @@ class Worker {
 
     // Takes pieces of work until none is left; each piece's tally and whether it was
     // searched to its end go into `tallies` and `completed`.
-    void SearchItems(const std::vector<Item>& items, std::vector<SubtreeTally>& tallies,
+    void SearchItems(const Items& items, std::vector<SubtreeTally>& tallies,
                      std::vector<char>& completed) {
         for (;;) {
             const int i = shared_.NextItem.fetch_add(1);
-            if (i >= static_cast<int>(items.size()) || shared_.Stop.load())
+            if (i >= static_cast<int>(items.Items.size()) || shared_.Stop.load())
                 break;
             if (shared_.Options.FirstOnly && i > shared_.FirstFoundItem.load())
                 break;
-            const Item& item = items[Index(i)];
+            const auto& item = items.Items[Index(i)];
+            const WorkParent<State>& parent = items.Parents[item.Parent];
             currentItem_ = i;
-            const int root = item.ParentDepth == 0 ? static_cast<int>(item.Index) : item.Prefix[0];
+            const int root = parent.Depth == 0 ? static_cast<int>(item.Index) : parent.Prefix[0];
             int taken = shared_.RootsTaken.load();
             while (taken < root + 1 && !shared_.RootsTaken.compare_exchange_weak(taken, root + 1)) {
             }
-            path_ = item.Prefix;
+            path_ = parent.Prefix;
             SubtreeTally tally;
             bool complete = true;
-            Visit(item.Parent, item.ParentDepth, item.Index, item.Landing, tally, complete);
+            Visit(parent.Node, parent.Depth, item.Index, item.Landing, tally, complete);
             tallies[Index(i)] = tally;
             completed[Index(i)] = complete ? 1 : 0;
         }
@@ -812,20 +826,20 @@ SearchOutcome Search(const SearchSetup& setup, const PlayGrid& start) {
         shared.RootsTaken.store(0);
         SubtreeTally tally;
         if (main.MayStillSucceed(root, 0)) {
-            std::vector<WorkItem<typename Model::State>> items;
+            WorkItems<typename Model::State> items;
             main.Split(root, 0, std::min(kSplitMoves, limit), items, tally);
-            std::vector<SubtreeTally> tallies(items.size());
-            std::vector<char> completed(items.size(), 0);
+            std::vector<SubtreeTally> tallies(items.Items.size());
+            std::vector<char> completed(items.Items.size(), 0);
             const int passThreads =
                 limit >= kThreadedPassMoves ? static_cast<int>(workers.size()) : 1;
             RunThreads(passThreads, options.LowPriority,
                        [&](int i) { workers[Index(i)]->SearchItems(items, tallies, completed); });
             bool complete = true;
-            for (std::size_t i = 0; i < items.size(); ++i) {
+            for (std::size_t i = 0; i < items.Items.size(); ++i) {
                 if (options.FirstOnly && static_cast<int>(i) > shared.FirstFoundItem.load())
                     break;
                 // A piece's lengths count from the position it starts at.
-                tallies[i].Lengths <<= items[i].ParentDepth;
+                tallies[i].Lengths <<= items.Parents[items.Items[i].Parent].Depth;
                 AddTally(tally, tallies[i]);
                 complete = complete && completed[i] != 0;
             }
