@@ -1,5 +1,9 @@
 // The solver's speed, measured in this run (wall clock):
 //
+//   solver-process: +D ms over --version (solve S ms, --version V ms)
+//                                 whole runs of `zeka-cli solve` on corpus problem 3 (two
+//                                 pairs) and of `zeka-cli --version`, taking turns: the
+//                                 medians and the median of the turns' differences
 //   solver: N positions/s         every problem of bench/solver-corpus.ZEQ searched to the
 //   solver-exact: N positions/s   end on both threads, and the smaller ones once more with
 //   solver-speedup: F             every placement played through a TestRun on one thread
@@ -12,10 +16,6 @@
 //   solver-small: X ms            median search time of three pairs the same way, one thread
 //   solver-hard: S/N exact within 10 s, slowest T s
 //                                 bench/solver-hard.ZEQ: chain problems of 6-9 pairs
-//   solver-process: +D ms over --version (solve S ms, --version V ms)
-//                                 whole runs of `zeka-cli solve` on corpus problem 3 (two
-//                                 pairs) and of `zeka-cli --version`, taking turns: the
-//                                 medians and the median of the turns' differences
 //
 // The corpus of bench/solver-corpus.ZEQ (default rules); the limit of a solvable problem is
 // the fewest moves that solve it:
@@ -184,6 +184,30 @@ int main() {
     Tally fast;
     Tally exact;
     bool ok = true;
+    // First, while nothing of the bench's own has loaded the machine.
+    const std::vector<std::string> solveTwo = {"solve", ZEKA_SOLVER_CORPUS,
+                                               std::to_string(kTwoPairProblem)};
+    const std::vector<std::string> version = {"--version"};
+    std::vector<double> solveMs;
+    std::vector<double> versionMs;
+    std::vector<double> differences;
+    for (int run = 0; run < kProcessRuns + kProcessWarmUp; ++run) {
+        const bool solveFirst = run % 2 == 0;
+        const double first = RunCliMs(solveFirst ? solveTwo : version);
+        const double second = RunCliMs(solveFirst ? version : solveTwo);
+        if (first < 0 || second < 0) {
+            std::fprintf(stderr, "bench_solver: cannot run %s\n", ZEKA_CLI);
+            return 1;
+        }
+        if (run < kProcessWarmUp)
+            continue;
+        solveMs.push_back(solveFirst ? first : second);
+        versionMs.push_back(solveFirst ? second : first);
+        differences.push_back(solveMs.back() - versionMs.back());
+    }
+    std::printf("solver-process: %+.2f ms over --version (solve %.2f ms, --version %.2f ms)\n",
+                Median(differences), Median(solveMs), Median(versionMs));
+
     for (int number = 1; number <= kCorpusProblems; ++number)
         ok = Measure("solver", number, set[number], rules, false, fast) && ok;
     for (int number = 1; number <= kCorpusProblems; ++number) {
@@ -249,27 +273,5 @@ int main() {
     std::printf("solver-hard: %d/%d exact within %.0f s, slowest %.1f s\n", hardExact, hardCount,
                 kHardSeconds, slowest);
 
-    const std::vector<std::string> solveTwo = {"solve", ZEKA_SOLVER_CORPUS,
-                                               std::to_string(kTwoPairProblem)};
-    const std::vector<std::string> version = {"--version"};
-    std::vector<double> solveMs;
-    std::vector<double> versionMs;
-    std::vector<double> differences;
-    for (int run = 0; run < kProcessRuns + kProcessWarmUp; ++run) {
-        const bool solveFirst = run % 2 == 0;
-        const double first = RunCliMs(solveFirst ? solveTwo : version);
-        const double second = RunCliMs(solveFirst ? version : solveTwo);
-        if (first < 0 || second < 0) {
-            std::fprintf(stderr, "bench_solver: cannot run %s\n", ZEKA_CLI);
-            return 1;
-        }
-        if (run < kProcessWarmUp)
-            continue;
-        solveMs.push_back(solveFirst ? first : second);
-        versionMs.push_back(solveFirst ? second : first);
-        differences.push_back(solveMs.back() - versionMs.back());
-    }
-    std::printf("solver-process: %+.2f ms over --version (solve %.2f ms, --version %.2f ms)\n",
-                Median(differences), Median(solveMs), Median(versionMs));
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "solver/pairexplorer.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/keyscript.h"
@@ -28,6 +29,16 @@ constexpr Action kActions[] = {
     {kScriptFall, 0, 1, 0},
 };
 
+// The open band: the rows from the top down to this one, where the pair enters and turns.
+constexpr int kLastOpenRow = kPairSpawnRow + 1;
+// The second blob's offset in each orientation (OrientationIndex order).
+constexpr int kOffsetX[] = {0, 1, 0, -1};
+constexpr int kOffsetY[] = {-1, 0, 1, 0};
+
+bool IsWallColumn(int column) {
+    return column == kLeftWallColumn || column == kRightWallColumn;
+}
+
 }  // namespace
 
 int OrientationIndex(int dx, int dy) {
@@ -38,7 +49,34 @@ int OrientationIndex(int dx, int dy) {
     return dy > 0 ? 2 : 3;
 }
 
-PairExplorer::PairExplorer(const Problem& problem, const RuleSet& rules) : setup_(problem, rules) {}
+PairExplorer::PairExplorer(const Problem& problem, const RuleSet& rules) : setup_(problem, rules) {
+    // The pair in the open band, taking only steps from states above its last row: a move,
+    // turn, push-away, quick turn or fall from there looks at no cell below the band, so
+    // where these steps take it, they take it in every field that is empty in the band.
+    PlayGrid band{};
+    for (int row = 0; row < kFieldRows; ++row) {
+        for (int column = 0; column < kFieldColumns; ++column) {
+            const bool open = row <= kLastOpenRow && !IsWallColumn(column) && row != kFloorRow;
+            band[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+                open ? Cell::Blank : Cell::WallInner;
+        }
+    }
+    Explore(band, false, false, kLastOpenRow - 1);
+    std::array<bool, kFieldColumns * kOrientations> reached{};
+    for (const State& state : queue_)
+        reached[static_cast<std::size_t>(state.X * kOrientations +
+                                         OrientationIndex(state.DX, state.DY))] = true;
+    openBandFree_ = true;
+    for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+        for (int orientation = 0; orientation < kOrientations; ++orientation) {
+            const int secondColumn = column + kOffsetX[orientation];
+            if (secondColumn < kFirstPlayColumn || secondColumn > kLastPlayColumn)
+                continue;
+            openBandFree_ = openBandFree_ &&
+                            reached[static_cast<std::size_t>(column * kOrientations + orientation)];
+        }
+    }
+}
 
 std::size_t PairExplorer::Index(const State& state) {
     const int cell = state.Y * kFieldColumns + state.X;
@@ -62,7 +100,8 @@ PairExplorer::State PairExplorer::Take() const {
                  state_.QuickTurnPending};
 }
 
-void PairExplorer::Explore(const PlayGrid& field, bool quickTurnPending, bool withRoutes) {
+void PairExplorer::Explore(const PlayGrid& field, bool quickTurnPending, bool withRoutes,
+                           int lastRow) {
     state_.PlayField = field;
     if (++stamp_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
@@ -95,6 +134,8 @@ void PairExplorer::Explore(const PlayGrid& field, bool quickTurnPending, bool wi
             resting_.push_back(index);
             rests_[index] = stamp_;
         }
+        if (std::max(state.Y, static_cast<std::int8_t>(state.Y + state.DY)) > lastRow)
+            continue;
         for (const Action& action : kActions) {
             if (action.DY == 1 && !canFall)
                 continue;
@@ -171,11 +212,80 @@ void PairExplorer::Resting(bool withKeys, std::vector<RestingState>& out) const 
     out.erase(std::unique(out.begin(), out.end(), samePlace), out.end());
 }
 
+// An open field: its wall columns and floor are whole, its play columns are empty in the
+// open band, and each of them is filled from its top to the floor (nothing hangs over a
+// hole). Where the pair can reach every column and orientation in the open band (in any
+// field, since moves and turns there meet only the band's empty cells), it can reach them
+// here, and nothing else: it never enters a wall column. In each column and orientation it
+// then rests in one row only, the one where a blob first stands on a filled cell, which the
+// pair reaches by falling from the band: each of its cells is empty exactly above the top of
+// its column. So the exploration would find these resting states, in this order.
+bool PairExplorer::OpenFieldResting(const PlayGrid& field, std::vector<RestingState>& out) const {
+    if (!openBandFree_)
+        return false;
+    std::array<int, kFieldColumns> top{};  // the first filled row of each play column
+    for (int column = 0; column < kFieldColumns; ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        if (field[kFloorRow][c] == Cell::Blank)
+            return false;
+        if (IsWallColumn(column)) {
+            for (int row = 0; row < kFloorRow; ++row) {
+                if (field[static_cast<std::size_t>(row)][c] == Cell::Blank)
+                    return false;
+            }
+            continue;
+        }
+        int row = 0;
+        while (field[static_cast<std::size_t>(row)][c] == Cell::Blank)
+            ++row;
+        if (row <= kLastOpenRow)
+            return false;
+        top[c] = row;
+        for (; row < kFloorRow; ++row) {
+            if (field[static_cast<std::size_t>(row)][c] == Cell::Blank)
+                return false;
+        }
+    }
+    out.clear();
+    for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+        for (int orientation = 0; orientation < kOrientations; ++orientation) {
+            const int dx = kOffsetX[orientation];
+            const int dy = kOffsetY[orientation];
+            const int secondColumn = column + dx;
+            if (secondColumn < kFirstPlayColumn || secondColumn > kLastPlayColumn)
+                continue;
+            // The lowest row of each blob is the row above its column's top.
+            const int pivotLowest = top[static_cast<std::size_t>(column)] - 1;
+            const int secondLowest = top[static_cast<std::size_t>(secondColumn)] - 1;
+            const int y = std::min(pivotLowest, secondLowest - dy);
+            const State at{static_cast<std::int8_t>(column), static_cast<std::int8_t>(y),
+                           static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy), false};
+            out.push_back(RestingState{at, 0, 0});
+        }
+    }
+    return true;
+}
+
 void PairExplorer::Landings(const PlayGrid& field, std::vector<PairLanding>& out) {
+    if (OpenFieldResting(field, restingScratch_)) {
+        state_.PlayField = field;  // where Rest settles the pair
+    } else {
+        Explore(field, false, false);
+        Resting(false, restingScratch_);
+    }
+    LandingsOf(restingScratch_, out);
+}
+
+void PairExplorer::ExploredLandings(const PlayGrid& field, std::vector<PairLanding>& out) {
     Explore(field, false, false);
     Resting(false, restingScratch_);
+    LandingsOf(restingScratch_, out);
+}
+
+void PairExplorer::LandingsOf(const std::vector<RestingState>& resting,
+                              std::vector<PairLanding>& out) {
     out.clear();
-    for (const RestingState& r : restingScratch_) {
+    for (const RestingState& r : resting) {
         const PairLanding landing = Rest(r.At);
         const bool known = std::any_of(out.begin(), out.end(), [&](const PairLanding& other) {
             return other.PivotRow == landing.PivotRow && other.PivotColumn == landing.PivotColumn &&

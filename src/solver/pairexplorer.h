@@ -44,6 +44,9 @@ class PairExplorer {
     // of resting cells, ordered by pivot column, orientation, then row. Which landings are
     // reachable does not depend on QuickTurnPending, only the keys needed do.
     void Landings(const PlayGrid& field, std::vector<PairLanding>& out);
+    // The same, always found by exploring every state of the pair (Landings takes a
+    // shorter way on open fields).
+    void ExploredLandings(const PlayGrid& field, std::vector<PairLanding>& out);
 
     // Every landing state reachable with the given QuickTurnPending, with its shortest
     // script, in the same order (not merged by resting cells).
@@ -63,11 +66,18 @@ class PairExplorer {
     static std::size_t Index(const State& state);
     void Put(const State& state);
     State Take() const;
-    void Explore(const PlayGrid& field, bool quickTurnPending, bool withRoutes);
+    // `lastRow`: states with a blob below it are reached but not left.
+    void Explore(const PlayGrid& field, bool quickTurnPending, bool withRoutes,
+                 int lastRow = kFieldRows);
     PairLanding Rest(const State& state);
     std::string RouteTo(std::size_t index) const;
     // The resting states of the last exploration, one for each place, in order.
     void Resting(bool withKeys, std::vector<RestingState>& out) const;
+    // Where the pair rests in each column and orientation, in that order, when `field` is
+    // open (see the definition); false when it is not.
+    bool OpenFieldResting(const PlayGrid& field, std::vector<RestingState>& out) const;
+    // Resting states into landings, one for each pair of resting cells.
+    void LandingsOf(const std::vector<RestingState>& resting, std::vector<PairLanding>& out);
 
     PlayRules setup_;
     PlayState state_;
@@ -84,6 +94,7 @@ class PairExplorer {
     std::vector<State> queue_;
     std::vector<std::size_t> resting_;  // indexes of states whose fall is refused
     std::vector<RestingState> restingScratch_;
+    bool openBandFree_ = false;  // every column and orientation is reachable in the open band
 };
 
 }  // namespace zeka::solver

@@ -92,9 +92,9 @@ void LowerThisThreadPriority() {
 // the moves from it (a small search has hundreds of pieces).
 template <typename State>
 struct WorkParent {
-    State Node;           // the position the pieces' moves are played from
-    int Depth = 0;        // moves before it
-    SearchPath Prefix;    // the placements that lead to it
+    State Node;         // the position the pieces' moves are played from
+    int Depth = 0;      // moves before it
+    SearchPath Prefix;  // the placements that lead to it
 };
 
 template <typename State>
@@ -403,8 +403,7 @@ class Worker {
     // Lists the pieces of work of a pass: every placement of move kSplitMoves (or of the
     // last move of a shorter pass) below the positions that go on, in order. Landings
     // that end the run before are played here: `shallow` counts the solutions among them.
-    void Split(const State& node, int depth, int splitDepth, Items& items,
-               SubtreeTally& shallow) {
+    void Split(const State& node, int depth, int splitDepth, Items& items, SubtreeTally& shallow) {
         std::vector<PairLanding> children;
         Children(node, depth, children);
         const auto [pivot, second] = shared_.Setup.Pairs[Index(depth)];

@@ -80,5 +80,55 @@ TEST(PairExplorer, EveryRouteLandsThePairWhereItSays) {
     }
 }
 
+bool SameLandings(const std::vector<PairLanding>& a, const std::vector<PairLanding>& b) {
+    const auto tie = [](const PairLanding& l) {
+        return std::make_tuple(l.X, l.Y, l.DX, l.DY, l.PivotRow, l.PivotColumn, l.SecondRow,
+                               l.SecondColumn, l.SecondVanished, l.KeyCount);
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](const PairLanding& x, const PairLanding& y) { return tie(x) == tie(y); });
+}
+
+// The landings of fields where nothing hangs over a hole are read off the column tops when
+// the rows where the pair enters are empty: the same list, in the same order, as exploring
+// finds, whatever the rules. Columns reach every height (the rows where the pair enters
+// included), and some fields keep the holes and odd walls of the random problems.
+TEST(PairExplorer, LandingsReadOffAnOpenFieldAreThoseExploringFinds) {
+    Chance chance(79);
+    int open = 0;
+    for (int i = 0; i < kFields * 3; ++i) {
+        Problem problem = RandomProblem(chance);
+        bool low = false;
+        if (!chance.OneIn(4)) {
+            low = true;
+            // Settle every column: its blobs stacked on the floor, at most to a random height.
+            for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
+                std::vector<CellCode> blobs;
+                for (int row = kLastVisibleRow; row >= 0; --row) {
+                    CellCode& cell =
+                        problem.Field[static_cast<std::size_t>(FieldIndex(row, column))];
+                    if (cell != Cell::Blank)
+                        blobs.push_back(cell);
+                    cell = Cell::Blank;
+                }
+                blobs.resize(std::min(blobs.size(), static_cast<std::size_t>(chance.Upto(14))));
+                for (std::size_t k = 0; k < blobs.size(); ++k)
+                    problem.Field[static_cast<std::size_t>(
+                        FieldIndex(kLastVisibleRow - static_cast<int>(k), column))] = blobs[k];
+                low = low && blobs.size() + kPairSpawnRow + 2 <= kLastVisibleRow;
+            }
+        }
+        open += low ? 1 : 0;
+        const RuleSet rules = RandomRules(chance);
+        PairExplorer explorer(problem, rules);
+        std::vector<PairLanding> quick;
+        std::vector<PairLanding> explored;
+        explorer.Landings(GridOf(problem), quick);
+        explorer.ExploredLandings(GridOf(problem), explored);
+        EXPECT_TRUE(SameLandings(quick, explored)) << "field " << i;
+    }
+    EXPECT_GT(open, kFields / 4);  // fields low enough for the pair to pass over them
+}
+
 }  // namespace
 }  // namespace zeka::solver
