@@ -1,6 +1,8 @@
 #include "solver/bounds.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace zeka::solver {
 
@@ -24,6 +26,18 @@ constexpr Board Rect(int firstRow, int lastRow) {
 // Every cell a blob can be in and still move or be erased.
 constexpr Board kPlayArea = Rect(0, kLastVisibleRow);
 constexpr Board kVisibleArea = Rect(kFirstVisibleRow, kLastVisibleRow);
+
+// The number of cells of `board` in each column: column c's in bits 16 (c % 4) .. + 7 of
+// word c / 4.
+std::array<std::uint64_t, 2> ColumnCounts(const Board& board) {
+    const auto lanes = [](std::uint64_t x) {
+        x = x - ((x >> 1) & 0x5555555555555555ULL);
+        x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+        return (x + (x >> 8)) & 0x00ff00ff00ff00ffULL;
+    };
+    return {lanes(board.Lo), lanes(board.Hi)};
+}
 
 }  // namespace
 
@@ -68,6 +82,8 @@ ConditionBounds::ConditionBounds(const JudgeRules& judge, const FastField& start
         default:
             break;
     }
+    columnsCut_ = enabled_ && !unusual_ && judge_.QuestNum >= 1 &&
+                  (judge_.Kind == QuestKind::Chains || judge_.Kind == QuestKind::PlacesAtOnce);
     // These kinds' cuts read the material (the problem's field, the pairs up to the limit,
     // the counters) and the counters alone, unless codes without a count of their own are
     // about, which are counted on the field.
@@ -129,6 +145,75 @@ bool ConditionBounds::OneGroupPerStep(const CarriedCounters& counters, int limit
                           kGroupSize;
     }
     return true;
+}
+
+// N chains, or N places at once, need N groups of four or more, none sharing a blob, each
+// of one colour. A group is connected: each column it spans holds a blob of its colour at
+// the time. Blobs never change columns, and a column gets a blob of a colour only from a
+// pair. So each group lies in a run of neighbouring columns that hold its colour once all
+// the pairs still to come have landed, and a run of b blobs holds at most b / 4 groups
+// (rounded down). Taken over the runs of the columns that hold the colour now, that sum
+// grows by at most one with each blob of the colour still to come: one that lands in a
+// column holding the colour adds one blob to a run; one that lands in another column
+// joins at most the runs on its two sides into one, and (a + b + 1) / 4 is at most one
+// more than a / 4 + b / 4. Erasures only take blobs away. Blobs in the hidden rows are in
+// their columns too; a blob of a pair that vanishes only makes fewer.
+int ConditionBounds::ColumnGroups(const FastField& field, const CarriedCounters& counters, int code,
+                                  int done, int limit) const {
+    const std::size_t c = static_cast<std::size_t>(code);
+    const int material =
+        (start_[c] + prefix_[static_cast<std::size_t>(limit)][c] - counters.Erased[code]) /
+        kGroupSize;
+    const int coming =
+        prefix_[static_cast<std::size_t>(limit)][c] - prefix_[static_cast<std::size_t>(done)][c];
+    if (material <= 0)
+        return 0;
+    if (coming >= material)
+        return material;
+    const std::array<std::uint64_t, 2> counts = ColumnCounts(field.Holding(code) & kPlayArea);
+    int byRuns = coming;
+    int run = 0;
+    for (int column = kFirstPlayColumn; column <= kLastPlayColumn + 1; ++column) {
+        const int here =
+            column <= kLastPlayColumn
+                ? static_cast<int>(
+                      counts[static_cast<std::size_t>(column / 4)] >> (16 * (column % 4)) & 0xff)
+                : 0;
+        if (here != 0) {
+            run += here;
+        } else {
+            byRuns += run / kGroupSize;
+            run = 0;
+        }
+    }
+    return std::min(material, byRuns);
+}
+
+bool ConditionBounds::FieldAllows(const FastField& field, const CarriedCounters& counters, int done,
+                                  int limit, ColumnBudget* budget) const {
+    if (!columnsCut_)
+        return true;
+    int groups = 0;
+    for (int code = Cell::Red; code <= Cell::Purple; ++code) {
+        const int share = ColumnGroups(field, counters, code, done, limit);
+        if (budget != nullptr)
+            budget->Groups[static_cast<std::size_t>(code)] = share;
+        groups += share;
+    }
+    return groups >= judge_.QuestNum;
+}
+
+bool ConditionBounds::FieldAllowsAfterQuiet(const ColumnBudget& before, const FastField& field,
+                                            const CarriedCounters& counters, int done, int limit,
+                                            CellCode pivot, CellCode second) const {
+    if (!columnsCut_)
+        return true;
+    int groups = 0;
+    for (int code = Cell::Red; code <= Cell::Purple; ++code) {
+        groups += code == pivot || code == second ? ColumnGroups(field, counters, code, done, limit)
+                                                  : before.Groups[static_cast<std::size_t>(code)];
+    }
+    return groups >= judge_.QuestNum;
 }
 
 bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCounters& counters,
@@ -211,7 +296,8 @@ bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCount
             return erasable && (number <= 0 || coloursPossible >= number);
         case QuestKind::PlacesAtOnce:
             // Each place is a group of four or more of one code.
-            return erasable && (number <= 0 || groupsPossible >= number);
+            return erasable && (number <= 0 || (groupsPossible >= number &&
+                                                FieldAllows(field, counters, done, limit)));
         case QuestKind::Connect:
             // Met in an erase step once a scan has found a group of exactly the number;
             // a group of N needs N blobs of one code.
@@ -222,7 +308,8 @@ bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCount
         case QuestKind::Chains:
             // N chains are N erase steps in one landing, each erasing a group of four or
             // more: the material must hold N such groups. (0 chains: any quiet landing.)
-            return number <= 0 || groupsPossible >= number;
+            return number <= 0 ||
+                   (groupsPossible >= number && FieldAllows(field, counters, done, limit));
 
         case QuestKind::EraseCount: {
             // The total only grows, by colour blobs of colours that can reach four.

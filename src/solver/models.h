@@ -74,6 +74,16 @@ class FastModel {
     bool MayStillSucceed(const State& state, int done, int limit) const {
         return bounds_.MayStillSucceed(state.Field, state.Counters, done, limit);
     }
+    using ColumnBudget = ConditionBounds::ColumnBudget;
+    bool ReadsColumns() const { return bounds_.ReadsColumns(); }
+    void ColumnsOf(const State& state, int done, int limit, ColumnBudget& budget) const {
+        bounds_.FieldAllows(state.Field, state.Counters, done, limit, &budget);
+    }
+    bool FieldAllowsAfterQuiet(const ColumnBudget& before, const State& state, int done, int limit,
+                               CellCode pivot, CellCode second) const {
+        return bounds_.FieldAllowsAfterQuiet(before, state.Field, state.Counters, done, limit,
+                                             pivot, second);
+    }
     // Where the pair of a move can make a group on a position that went on; `levels` as
     // ReachOf: 3 for MayErase and SurelyErases, 4 + the largest spare for StartsOneGroup.
     struct Triggers {
@@ -191,6 +201,13 @@ class EngineModel {
         return Resolve(state, false, moveCount, Board{});
     }
     bool MayStillSucceed(const State&, int, int) const { return true; }
+    struct ColumnBudget {};
+    bool ReadsColumns() const { return false; }
+    void ColumnsOf(const State&, int, int, ColumnBudget&) const {}
+    bool FieldAllowsAfterQuiet(const ColumnBudget&, const State&, int, int, CellCode,
+                               CellCode) const {
+        return true;
+    }
     struct Triggers {};
     Triggers TriggersOf(const State&, CellCode, CellCode, int = 0) const { return {}; }
     static bool AnyGroupPossible(const Triggers&) { return true; }

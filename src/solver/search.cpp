@@ -286,6 +286,11 @@ class Worker {
         const typename Model::Triggers triggers =
             erasureFatal || quiet ? model_.TriggersOf(node, pivot, second, kErasureLevels)
                                   : typename Model::Triggers{};
+        // What each colour's columns leave room for here, which a quiet landing changes
+        // only for the pair's colours.
+        typename Model::ColumnBudget columns;
+        if (quiet && model_.ReadsColumns())
+            model_.ColumnsOf(node, depth, shared_.PassLimit, columns);
         // There, a landing that erases anything is left at its first erase step
         // (kNoErasure).
         for (std::size_t i = 0; i < children.size(); ++i) {
@@ -307,9 +312,12 @@ class Worker {
                                          .Outcome;
             if (kid.Outcome == LandingOutcome::Continue) {
                 // A quiet landing leaves the counters as they were here, where the cuts
-                // let the search in; cuts that read nothing else let it in again.
-                kid.Alive = (quietOne && shared_.Bounds.ReadsOnlyCounters()) ||
-                            model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
+                // let the search in; cuts that read nothing else let it in again, but for
+                // what they read of the field.
+                kid.Alive = quietOne && shared_.Bounds.ReadsOnlyCounters()
+                                ? model_.FieldAllowsAfterQuiet(columns, kid.Node, depth + 1,
+                                                               shared_.PassLimit, pivot, second)
+                                : model_.MayStillSucceed(kid.Node, depth + 1, shared_.PassLimit);
                 if (kid.Alive && UsesTable(depth + 1)) {
                     kid.Key = model_.Key(kid.Node, TableMeta(depth + 1));
                     shared_.Table->Prefetch(kid.Key);

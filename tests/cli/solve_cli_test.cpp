@@ -294,9 +294,11 @@ TEST_F(SolveCliTest, UnsolvableAndAllSkipBlankProblems) {
 // way was searched, the count as found so far.
 TEST_F(SolveCliTest, StoppedSearchesSayHowFarTheyGot) {
     LongSearch(set_[1]);
-    // The same, but a four-chain: none within the moves searched in a moment.
+    // The same, but three groups at once: none within the moves searched in a moment (all
+    // eight moves take the search most of a minute to prove that none does).
     LongSearch(set_[2]);
-    set_[2].QuestType = QuestKind::Chains;
+    set_[2].QuestType = QuestKind::PlacesAtOnce;
+    set_[2].QuestNum = 3;
     const std::string path = Write();
     for (const std::string limit : {"0.3", "0.0001"}) {
         SCOPED_TRACE(limit);

@@ -9,9 +9,14 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/model.h"
+#include "engine/judgement.h"
 #include "randomproblems.h"
+#include "solver/bounds.h"
+#include "solver/fastfield.h"
 #include "solver/solver.h"
 #include "solver/table.h"
 
@@ -140,6 +145,82 @@ TEST(ConditionBounds, ChainsWithNoGroupToSpare) {
     }
     EXPECT_GT(solved, kProblems / 10);
     EXPECT_GT(cut, kProblems / 2);
+}
+
+// The columns that hold a colour: its groups lie in runs of neighbouring such columns, a
+// run of b blobs holds b / 4 of them, and each blob of it still to come adds one at most.
+// Red blobs stacked from the floor (column, how many), red pairs to come or none.
+TEST(ConditionBounds, GroupsLieInRunsOfColumnsHoldingTheirColour) {
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<int, int>> Reds;
+        int RedPairs;  // pairs of two reds still to come
+        QuestKind Kind;
+        int Number;
+        bool Allows;
+    };
+    const Case cases[] = {
+        {"two runs of three", {{1, 3}, {3, 3}}, 0, QuestKind::Chains, 1, false},
+        {"the same, side by side", {{1, 3}, {2, 3}}, 0, QuestKind::Chains, 1, true},
+        {"a pair to come bridges them", {{1, 3}, {3, 3}}, 1, QuestKind::Chains, 2, true},
+        {"but not into three groups", {{1, 3}, {3, 3}}, 1, QuestKind::Chains, 3, false},
+        {"runs at both walls", {{1, 4}, {6, 4}}, 0, QuestKind::Chains, 2, true},
+        {"a run at the right wall", {{1, 3}, {5, 1}, {6, 3}}, 0, QuestKind::Chains, 1, true},
+        {"places at once", {{1, 3}, {3, 3}}, 0, QuestKind::PlacesAtOnce, 1, false},
+        {"erase all is not cut here", {{1, 3}, {3, 3}}, 0, QuestKind::EraseAll, 0, true},
+    };
+    for (const Case& c : cases) {
+        ProblemSet set;
+        InitProblemSet(set);
+        Problem problem = set[kFirstProblem];
+        for (const auto& [column, count] : c.Reds) {
+            for (int k = 0; k < count; ++k)
+                problem.Field[static_cast<std::size_t>(FieldIndex(kLastVisibleRow - k, column))] =
+                    Cell::Red;
+        }
+        problem.QuestType = c.Kind;
+        problem.QuestNum = static_cast<std::int16_t>(c.Number);
+        RuleSet rules;
+        DefaultRules(rules);
+        PlayGrid grid{};
+        for (std::size_t cell = 0; cell < problem.Field.size(); ++cell)
+            grid[cell / kFieldColumns][cell % kFieldColumns] = problem.Field[cell];
+        const std::vector<std::pair<CellCode, CellCode>> pairs(static_cast<std::size_t>(c.RedPairs),
+                                                               {Cell::Red, Cell::Red});
+        const ConditionBounds bounds(MakeJudgeRules(problem, rules), ToFastField(grid), pairs,
+                                     true);
+        EXPECT_EQ(bounds.FieldAllows(ToFastField(grid), CarriedCounters{}, 0, c.RedPairs), c.Allows)
+            << c.Name;
+    }
+}
+
+// A whole search: reds in two runs of three, the pairs of colours that never reach four. The
+// material allows one chain; the columns allow none, which the search proves at once.
+TEST(ConditionBounds, ColumnsApartProveAChainImpossibleAtOnce) {
+    ProblemSet set;
+    InitProblemSet(set);
+    Problem problem = set[kFirstProblem];
+    for (int k = 0; k < 3; ++k) {
+        problem.Field[static_cast<std::size_t>(FieldIndex(kLastVisibleRow - k, 1))] = Cell::Red;
+        problem.Field[static_cast<std::size_t>(FieldIndex(kLastVisibleRow - k, 6))] = Cell::Red;
+    }
+    for (std::size_t pair = 0; pair < 3; ++pair) {
+        problem.Next[pair] = Cell::Green;
+        problem.Next[pair + kNextPairs] = static_cast<CellCode>(Cell::Blue + (pair % 2));
+    }
+    problem.QuestType = QuestKind::Chains;
+    problem.QuestNum = 1;
+    problem.Limit = 3;
+    RuleSet rules;
+    DefaultRules(rules);
+    SolveOptions options;
+    const SolveResult pruned = Solve(problem, rules, options);
+    options.Bounds = false;
+    const SolveResult full = Solve(problem, rules, options);
+    ExpectSameAnswers(pruned, full, "two runs of three");
+    EXPECT_EQ(pruned.Status, SolveStatus::Unsolvable);
+    EXPECT_EQ(pruned.Searched, 0);
+    EXPECT_GT(full.Searched, 1000);
 }
 
 // Kinds judged on totals carried from landing to landing (4 and 7) and the connect kind
