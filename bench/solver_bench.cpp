@@ -11,8 +11,9 @@
 //                                 unsolvable
 //   solver-6moves: T s            every way to play six pairs on an empty field, with the
 //                                 cuts by the condition switched off and a condition
-//                                 never met, on two threads
-//   solver-threads: R             the same search on one thread against two
+//                                 never met, on two threads (median of three)
+//   solver-threads: R             the same search on one thread against two (medians of
+//                                 three, taking turns)
 //   solver-small: X ms            median search time of three pairs the same way, one thread
 //   solver-hard: S/N exact within 10 s, slowest T s
 //                                 bench/solver-hard.ZEQ: chain problems of 6-9 pairs
@@ -56,6 +57,7 @@ constexpr int kSmallRuns = 51;
 constexpr int kTwoPairProblem = 3;  // erase 5 at once, 2 moves
 constexpr int kProcessRuns = 60;
 constexpr int kProcessWarmUp = 4;
+constexpr int kThreadRuns = 3;  // turns of the six-move search on two threads and on one
 
 struct Tally {
     double Positions = 0;
@@ -225,13 +227,23 @@ int main() {
     std::printf("solver-unsolvable: %.2f ms\n", seconds * 1000);
 
     const Problem six = OpenFieldProblem({"RB", "GY", "PR", "BG", "YP", "RG"});
-    double two = 0;
-    double one = 0;
-    const SolveResult sixTwo = Timed(six, rules, Exhaustive(2), two);
-    PrintLine("solver-6moves 2 threads", 0, sixTwo, two);
-    const SolveResult sixOne = Timed(six, rules, Exhaustive(1), one);
-    PrintLine("solver-6moves 1 thread", 0, sixOne, one);
-    ok = ok && sixTwo.Complete && sixOne.Complete && sixTwo.Searched > 0;
+    // Two threads and one in turns, the median of each: a change in the machine's speed
+    // then falls on both.
+    std::vector<double> twos;
+    std::vector<double> ones;
+    for (int run = 0; run < kThreadRuns; ++run) {
+        double seconds2 = 0;
+        double seconds1 = 0;
+        const SolveResult sixTwo = Timed(six, rules, Exhaustive(2), seconds2);
+        PrintLine("solver-6moves 2 threads", 0, sixTwo, seconds2);
+        const SolveResult sixOne = Timed(six, rules, Exhaustive(1), seconds1);
+        PrintLine("solver-6moves 1 thread", 0, sixOne, seconds1);
+        ok = ok && sixTwo.Complete && sixOne.Complete && sixTwo.Searched > 0;
+        twos.push_back(seconds2);
+        ones.push_back(seconds1);
+    }
+    const double two = Median(twos);
+    const double one = Median(ones);
     std::printf("solver-6moves: %.2f s\n", two);
     std::printf("solver-threads: %.2f\n", two > 0 ? one / two : 0.0);
 
