@@ -39,6 +39,37 @@ std::array<std::uint64_t, 2> ColumnCounts(const Board& board) {
     return {lanes(board.Lo), lanes(board.Hi)};
 }
 
+// One column's count of ColumnCounts; 0 past the play columns.
+int InColumn(const std::array<std::uint64_t, 2>& counts, int column) {
+    if (column > kLastPlayColumn)
+        return 0;
+    return static_cast<int>(counts[static_cast<std::size_t>(column / 4)] >> (16 * (column % 4)) &
+                            0xff);
+}
+
+// Of the cells `counted` (a part of `cells`), those in runs of neighbouring columns
+// holding cells of `cells` with fewer than four cells in all.
+int InShortRuns(const Board& cells, const Board& counted) {
+    const std::array<std::uint64_t, 2> all = ColumnCounts(cells);
+    const std::array<std::uint64_t, 2> some = ColumnCounts(counted);
+    int stuck = 0;
+    int run = 0;
+    int runCounted = 0;
+    for (int column = kFirstPlayColumn; column <= kLastPlayColumn + 1; ++column) {
+        const int here = InColumn(all, column);
+        if (here != 0) {
+            run += here;
+            runCounted += InColumn(some, column);
+            continue;
+        }
+        if (run < kGroupSize)
+            stuck += runCounted;
+        run = 0;
+        runCounted = 0;
+    }
+    return stuck;
+}
+
 }  // namespace
 
 ConditionBounds::ConditionBounds(const JudgeRules& judge, const FastField& start,
@@ -174,11 +205,7 @@ int ConditionBounds::ColumnGroups(const FastField& field, const CarriedCounters&
     int byRuns = coming;
     int run = 0;
     for (int column = kFirstPlayColumn; column <= kLastPlayColumn + 1; ++column) {
-        const int here =
-            column <= kLastPlayColumn
-                ? static_cast<int>(
-                      counts[static_cast<std::size_t>(column / 4)] >> (16 * (column % 4)) & 0xff)
-                : 0;
+        const int here = InColumn(counts, column);
         if (here != 0) {
             run += here;
         } else {
@@ -277,12 +304,21 @@ bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCount
     }
     // In the rows the counters count, now (only the kinds that judge what is left read it).
     // A blob there never leaves them but by an erasure.
+    // stuck[c]: of those, the blobs of a colour that can reach four overall but lie in runs
+    // of neighbouring columns holding it with fewer than four blobs in all, while no blob of
+    // it is still to come: no group ever takes them (see ColumnGroups), so they stay.
     std::array<int, kLargestPlaneCode + 1> counted{};
+    std::array<int, kLargestPlaneCode + 1> stuck{};
     int garbageCounted = 0;
     if (rules::ReadsRemaining(kind)) {
         const Board countedArea = judge_.InvCount ? kPlayArea : kVisibleArea;
-        for (int code = Cell::Red; code <= Cell::Purple; ++code)
-            counted[static_cast<std::size_t>(code)] = PopCount(field.Holding(code) & countedArea);
+        for (int code = Cell::Red; code <= Cell::Purple; ++code) {
+            const std::size_t c = static_cast<std::size_t>(code);
+            const Board held = field.Holding(code);
+            counted[c] = PopCount(held & countedArea);
+            if (counted[c] > 0 && total[c] >= kGroupSize && to[c] == from[c])
+                stuck[c] = InShortRuns(held & kPlayArea, held & countedArea);
+        }
         for (int code : kGarbageCodes)
             garbageCounted += PopCount(field.Holding(code) & countedArea);
     }
@@ -348,7 +384,7 @@ bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCount
                         return false;
                 } else {
                     const std::size_t c = static_cast<std::size_t>(bit + 1);
-                    if (counted[c] > 0 && total[c] < kGroupSize)
+                    if ((counted[c] > 0 && total[c] < kGroupSize) || stuck[c] > 0)
                         return false;
                 }
             }
@@ -369,8 +405,7 @@ bool ConditionBounds::MayStillSucceed(const FastField& field, const CarriedCount
                 if (!all && c != colour)
                     continue;
                 const std::size_t i = static_cast<std::size_t>(c);
-                if (total[i] < kGroupSize)
-                    least += counted[i];
+                least += total[i] < kGroupSize ? counted[i] : stuck[i];
                 most += total[i];
             }
             if (all || colour == kGarbageSlot) {

@@ -147,9 +147,39 @@ TEST(ConditionBounds, ChainsWithNoGroupToSpare) {
     EXPECT_GT(cut, kProblems / 2);
 }
 
+// Red blobs stacked from the floor ((column, how many) each), `redPairs` pairs of two reds
+// still to come, the condition of `kind` with `number` (and red as its colour): the field
+// and the cuts of its search.
+struct RedField {
+    FastField Field;
+    ConditionBounds Bounds;
+};
+RedField MakeRedField(const std::vector<std::pair<int, int>>& reds, int redPairs, QuestKind kind,
+                      int number) {
+    ProblemSet set;
+    InitProblemSet(set);
+    Problem problem = set[kFirstProblem];
+    for (const auto& [column, count] : reds) {
+        for (int k = 0; k < count; ++k)
+            problem.Field[static_cast<std::size_t>(FieldIndex(kLastVisibleRow - k, column))] =
+                Cell::Red;
+    }
+    problem.QuestType = kind;
+    problem.QuestNum = static_cast<std::int16_t>(number);
+    problem.QuestCol = 1;  // red: bit 0 of the colours to erase, colour 1 of those to leave
+    RuleSet rules;
+    DefaultRules(rules);
+    PlayGrid grid{};
+    for (std::size_t cell = 0; cell < problem.Field.size(); ++cell)
+        grid[cell / kFieldColumns][cell % kFieldColumns] = problem.Field[cell];
+    const std::vector<std::pair<CellCode, CellCode>> pairs(static_cast<std::size_t>(redPairs),
+                                                           {Cell::Red, Cell::Red});
+    return RedField{ToFastField(grid), ConditionBounds(MakeJudgeRules(problem, rules),
+                                                       ToFastField(grid), pairs, true)};
+}
+
 // The columns that hold a colour: its groups lie in runs of neighbouring such columns, a
 // run of b blobs holds b / 4 of them, and each blob of it still to come adds one at most.
-// Red blobs stacked from the floor (column, how many), red pairs to come or none.
 TEST(ConditionBounds, GroupsLieInRunsOfColumnsHoldingTheirColour) {
     struct Case {
         const char* Name;
@@ -167,29 +197,40 @@ TEST(ConditionBounds, GroupsLieInRunsOfColumnsHoldingTheirColour) {
         {"runs at both walls", {{1, 4}, {6, 4}}, 0, QuestKind::Chains, 2, true},
         {"a run at the right wall", {{1, 3}, {5, 1}, {6, 3}}, 0, QuestKind::Chains, 1, true},
         {"places at once", {{1, 3}, {3, 3}}, 0, QuestKind::PlacesAtOnce, 1, false},
-        {"erase all is not cut here", {{1, 3}, {3, 3}}, 0, QuestKind::EraseAll, 0, true},
+        {"erase all is not this cut's", {{1, 3}, {3, 3}}, 0, QuestKind::EraseAll, 0, true},
     };
     for (const Case& c : cases) {
-        ProblemSet set;
-        InitProblemSet(set);
-        Problem problem = set[kFirstProblem];
-        for (const auto& [column, count] : c.Reds) {
-            for (int k = 0; k < count; ++k)
-                problem.Field[static_cast<std::size_t>(FieldIndex(kLastVisibleRow - k, column))] =
-                    Cell::Red;
-        }
-        problem.QuestType = c.Kind;
-        problem.QuestNum = static_cast<std::int16_t>(c.Number);
-        RuleSet rules;
-        DefaultRules(rules);
-        PlayGrid grid{};
-        for (std::size_t cell = 0; cell < problem.Field.size(); ++cell)
-            grid[cell / kFieldColumns][cell % kFieldColumns] = problem.Field[cell];
-        const std::vector<std::pair<CellCode, CellCode>> pairs(static_cast<std::size_t>(c.RedPairs),
-                                                               {Cell::Red, Cell::Red});
-        const ConditionBounds bounds(MakeJudgeRules(problem, rules), ToFastField(grid), pairs,
-                                     true);
-        EXPECT_EQ(bounds.FieldAllows(ToFastField(grid), CarriedCounters{}, 0, c.RedPairs), c.Allows)
+        const RedField red = MakeRedField(c.Reds, c.RedPairs, c.Kind, c.Number);
+        EXPECT_EQ(red.Bounds.FieldAllows(red.Field, CarriedCounters{}, 0, c.RedPairs), c.Allows)
+            << c.Name;
+    }
+}
+
+// The same runs for the kinds that count what is left: blobs in runs of fewer than four,
+// with no blob of their colour to come, stay where they are counted.
+TEST(ConditionBounds, BlobsInShortRunsStay) {
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<int, int>> Reds;
+        int RedPairs;
+        QuestKind Kind;
+        int Number;
+        bool MayClear;
+    };
+    const Case cases[] = {
+        {"erase all, two runs of three", {{1, 3}, {3, 3}}, 0, QuestKind::EraseAll, 0, false},
+        {"erase all, a pair to come", {{1, 3}, {3, 3}}, 1, QuestKind::EraseAll, 0, true},
+        {"erase all, one run of six", {{1, 3}, {2, 3}}, 0, QuestKind::EraseAll, 0, true},
+        {"erase the reds", {{2, 2}, {4, 2}, {6, 2}}, 0, QuestKind::EraseColours, 1, false},
+        {"leave five: six stay", {{1, 3}, {3, 3}}, 0, QuestKind::LeaveCount, 5, false},
+        {"leave six", {{1, 3}, {3, 3}}, 0, QuestKind::LeaveCount, 6, true},
+        {"leave two reds, one run", {{1, 3}, {2, 3}}, 0, QuestKind::LeaveColourCount, 2, true},
+        {"leave two reds, two runs", {{1, 3}, {3, 3}}, 0, QuestKind::LeaveColourCount, 2, false},
+    };
+    for (const Case& c : cases) {
+        const RedField red = MakeRedField(c.Reds, c.RedPairs, c.Kind, c.Number);
+        EXPECT_EQ(red.Bounds.MayStillSucceed(red.Field, CarriedCounters{}, 0, c.RedPairs),
+                  c.MayClear)
             << c.Name;
     }
 }

@@ -33,6 +33,7 @@ inline Problem MakeProblem(const Picture& field, const std::vector<std::string>&
 
 constexpr int kEraseAll = 6;        // ぬぺすべて消すべし
 constexpr int kEraseColourAll = 1;  // （色）ぬぺすべて消すべし
+constexpr int kEraseCount = 4;      // ？ぬぺ消すべし
 
 // Two reds wait in column 1: the red pair clears the field standing in column 1 or 2 or
 // lying across columns 1-2 or 2-3: four shortest solutions of one move.
@@ -65,13 +66,15 @@ inline Problem Unreachable() {
     return MakeProblem({"......", ".....o"}, {"RR"}, kEraseAll, 0, 0, 1);
 }
 
-// Four reds in two moves clear the empty field at once, but the search has to look at
-// every way to play sixteen pairs: it runs far longer than a test waits.
+// Four reds in two moves make four erased, but the search has to look at every way to
+// play sixteen pairs: it runs far longer than a test waits. (Erasing all would not do: by
+// the columns each colour is in, the search rules out most ways to play early and ends
+// at once.)
 inline Problem LongSearch() {
     return MakeProblem({},
                        {"RR", "RR", "BY", "GP", "YB", "PG", "BG", "YP", "GY", "PB", "BP", "YG",
                         "GB", "PY", "BY", "GP"},
-                       kEraseAll, 0, 0, 16);
+                       kEraseCount, 4, 0, 16);
 }
 
 // A double-click on a cell as a user makes it: a click, then the double-click.
