@@ -173,6 +173,34 @@ double Median(std::vector<double> values) {
     return values[middle];
 }
 
+// solver-process: whole runs of a two-pair solve and of --version, taking turns; false
+// when the program could not be run.
+bool PrintProcessFigure() {
+    const std::vector<std::string> solveTwo = {"solve", ZEKA_SOLVER_CORPUS,
+                                               std::to_string(kTwoPairProblem)};
+    const std::vector<std::string> version = {"--version"};
+    std::vector<double> solveMs;
+    std::vector<double> versionMs;
+    std::vector<double> differences;
+    for (int run = 0; run < kProcessRuns + kProcessWarmUp; ++run) {
+        const bool solveFirst = run % 2 == 0;
+        const double first = RunCliMs(solveFirst ? solveTwo : version);
+        const double second = RunCliMs(solveFirst ? version : solveTwo);
+        if (first < 0 || second < 0) {
+            std::fprintf(stderr, "bench_solver: cannot run %s\n", ZEKA_CLI);
+            return false;
+        }
+        if (run < kProcessWarmUp)
+            continue;
+        solveMs.push_back(solveFirst ? first : second);
+        versionMs.push_back(solveFirst ? second : first);
+        differences.push_back(solveMs.back() - versionMs.back());
+    }
+    std::printf("solver-process: %+.2f ms over --version (solve %.2f ms, --version %.2f ms)\n",
+                Median(differences), Median(solveMs), Median(versionMs));
+    return true;
+}
+
 int main() {
     ProblemSet set;
     InitProblemSet(set);
@@ -187,28 +215,8 @@ int main() {
     Tally exact;
     bool ok = true;
     // First, while nothing of the bench's own has loaded the machine.
-    const std::vector<std::string> solveTwo = {"solve", ZEKA_SOLVER_CORPUS,
-                                               std::to_string(kTwoPairProblem)};
-    const std::vector<std::string> version = {"--version"};
-    std::vector<double> solveMs;
-    std::vector<double> versionMs;
-    std::vector<double> differences;
-    for (int run = 0; run < kProcessRuns + kProcessWarmUp; ++run) {
-        const bool solveFirst = run % 2 == 0;
-        const double first = RunCliMs(solveFirst ? solveTwo : version);
-        const double second = RunCliMs(solveFirst ? version : solveTwo);
-        if (first < 0 || second < 0) {
-            std::fprintf(stderr, "bench_solver: cannot run %s\n", ZEKA_CLI);
-            return 1;
-        }
-        if (run < kProcessWarmUp)
-            continue;
-        solveMs.push_back(solveFirst ? first : second);
-        versionMs.push_back(solveFirst ? second : first);
-        differences.push_back(solveMs.back() - versionMs.back());
-    }
-    std::printf("solver-process: %+.2f ms over --version (solve %.2f ms, --version %.2f ms)\n",
-                Median(differences), Median(solveMs), Median(versionMs));
+    if (!PrintProcessFigure())
+        return 1;
 
     for (int number = 1; number <= kCorpusProblems; ++number)
         ok = Measure("solver", number, set[number], rules, false, fast) && ok;
@@ -284,6 +292,5 @@ int main() {
     }
     std::printf("solver-hard: %d/%d exact within %.0f s, slowest %.1f s\n", hardExact, hardCount,
                 kHardSeconds, slowest);
-
     return ok ? 0 : 1;
 }

@@ -51,12 +51,14 @@ struct Board {
 };
 
 // Counted in registers: without a processor-specific build, std::popcount calls a library
-// routine.
-inline constexpr int PopCount64(std::uint64_t x) {
+// routine. ByteCounts64: the set bits of each byte of x, in that byte.
+inline constexpr std::uint64_t ByteCounts64(std::uint64_t x) {
     x = x - ((x >> 1) & 0x5555555555555555ULL);
     x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+    return (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+}
+inline constexpr int PopCount64(std::uint64_t x) {
+    return static_cast<int>((ByteCounts64(x) * 0x0101010101010101ULL) >> 56);
 }
 inline constexpr int PopCount(const Board& board) {
     return PopCount64(board.Lo) + PopCount64(board.Hi);
@@ -73,6 +75,17 @@ inline int LowestIndex(const Board& board) {
 inline constexpr unsigned Lane(const Board& board, int column) {
     const std::uint64_t word = column < 4 ? board.Lo : board.Hi;
     return static_cast<unsigned>(word >> ((column & 3) * 16)) & 0xffffu;
+}
+// The cells of `board` in each column, all columns at once: ColumnCount reads one.
+inline constexpr Board ColumnCounts(const Board& board) {
+    const auto lanes = [](std::uint64_t word) {
+        const std::uint64_t bytes = ByteCounts64(word);
+        return (bytes + (bytes >> 8)) & 0x00ff00ff00ff00ffULL;
+    };
+    return Board{lanes(board.Lo), lanes(board.Hi)};
+}
+inline constexpr int ColumnCount(const Board& counts, int column) {
+    return static_cast<int>(Lane(counts, column) & 0xffu);
 }
 inline constexpr Board LaneBoard(unsigned lane, int column) {
     const std::uint64_t bits = static_cast<std::uint64_t>(lane & 0xffffu) << ((column & 3) * 16);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace zeka::solver {
 
@@ -27,46 +26,34 @@ constexpr Board Rect(int firstRow, int lastRow) {
 constexpr Board kPlayArea = Rect(0, kLastVisibleRow);
 constexpr Board kVisibleArea = Rect(kFirstVisibleRow, kLastVisibleRow);
 
-// The number of cells of `board` in each column: column c's in bits 16 (c % 4) .. + 7 of
-// word c / 4.
-std::array<std::uint64_t, 2> ColumnCounts(const Board& board) {
-    const auto lanes = [](std::uint64_t x) {
-        x = x - ((x >> 1) & 0x5555555555555555ULL);
-        x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
-        return (x + (x >> 8)) & 0x00ff00ff00ff00ffULL;
-    };
-    return {lanes(board.Lo), lanes(board.Hi)};
-}
-
-// One column's count of ColumnCounts; 0 past the play columns.
-int InColumn(const std::array<std::uint64_t, 2>& counts, int column) {
-    if (column > kLastPlayColumn)
-        return 0;
-    return static_cast<int>(counts[static_cast<std::size_t>(column / 4)] >> (16 * (column % 4)) &
-                            0xff);
+// Calls visit(blobs, first, last) for each run of neighbouring play columns, first to
+// last, that hold cells by `counts` (ColumnCounts), `blobs` of them in all.
+template <typename Visit>
+void ForEachRun(const Board& counts, Visit visit) {
+    int first = 0;
+    int blobs = 0;
+    for (int column = kFirstPlayColumn; column <= kLastPlayColumn + 1; ++column) {
+        const int here = column <= kLastPlayColumn ? ColumnCount(counts, column) : 0;
+        if (here != 0) {
+            first = blobs == 0 ? column : first;
+            blobs += here;
+            continue;
+        }
+        if (blobs != 0)
+            visit(blobs, first, column - 1);
+        blobs = 0;
+    }
 }
 
 // Of the cells `counted` (a part of `cells`), those in runs of neighbouring columns
 // holding cells of `cells` with fewer than four cells in all.
 int InShortRuns(const Board& cells, const Board& counted) {
-    const std::array<std::uint64_t, 2> all = ColumnCounts(cells);
-    const std::array<std::uint64_t, 2> some = ColumnCounts(counted);
+    const Board some = ColumnCounts(counted);
     int stuck = 0;
-    int run = 0;
-    int runCounted = 0;
-    for (int column = kFirstPlayColumn; column <= kLastPlayColumn + 1; ++column) {
-        const int here = InColumn(all, column);
-        if (here != 0) {
-            run += here;
-            runCounted += InColumn(some, column);
-            continue;
-        }
-        if (run < kGroupSize)
-            stuck += runCounted;
-        run = 0;
-        runCounted = 0;
-    }
+    ForEachRun(ColumnCounts(cells), [&](int blobs, int first, int last) {
+        for (int column = first; blobs < kGroupSize && column <= last; ++column)
+            stuck += ColumnCount(some, column);
+    });
     return stuck;
 }
 
@@ -201,18 +188,9 @@ int ConditionBounds::ColumnGroups(const FastField& field, const CarriedCounters&
         return 0;
     if (coming >= material)
         return material;
-    const std::array<std::uint64_t, 2> counts = ColumnCounts(field.Holding(code) & kPlayArea);
     int byRuns = coming;
-    int run = 0;
-    for (int column = kFirstPlayColumn; column <= kLastPlayColumn + 1; ++column) {
-        const int here = InColumn(counts, column);
-        if (here != 0) {
-            run += here;
-        } else {
-            byRuns += run / kGroupSize;
-            run = 0;
-        }
-    }
+    ForEachRun(ColumnCounts(field.Holding(code) & kPlayArea),
+               [&](int blobs, int, int) { byRuns += blobs / kGroupSize; });
     return std::min(material, byRuns);
 }
 

@@ -49,7 +49,11 @@ int OrientationIndex(int dx, int dy) {
     return dy > 0 ? 2 : 3;
 }
 
-PairExplorer::PairExplorer(const Problem& problem, const RuleSet& rules) : setup_(problem, rules) {
+PairExplorer::PairExplorer(const Problem& problem, const RuleSet& rules) : setup_(problem, rules) {}
+
+bool PairExplorer::OpenBandFree() {
+    if (openBandFree_)
+        return *openBandFree_;
     // The pair in the open band, taking only steps from states above its last row: a move,
     // turn, push-away, quick turn or fall from there looks at no cell below the band, so
     // where these steps take it, they take it in every field that is empty in the band.
@@ -66,16 +70,17 @@ PairExplorer::PairExplorer(const Problem& problem, const RuleSet& rules) : setup
     for (const State& state : queue_)
         reached[static_cast<std::size_t>(state.X * kOrientations +
                                          OrientationIndex(state.DX, state.DY))] = true;
-    openBandFree_ = true;
+    bool free = true;
     for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
         for (int orientation = 0; orientation < kOrientations; ++orientation) {
             const int secondColumn = column + kOffsetX[orientation];
             if (secondColumn < kFirstPlayColumn || secondColumn > kLastPlayColumn)
                 continue;
-            openBandFree_ = openBandFree_ &&
-                            reached[static_cast<std::size_t>(column * kOrientations + orientation)];
+            free = free && reached[static_cast<std::size_t>(column * kOrientations + orientation)];
         }
     }
+    openBandFree_ = free;
+    return free;
 }
 
 std::size_t PairExplorer::Index(const State& state) {
@@ -220,8 +225,8 @@ void PairExplorer::Resting(bool withKeys, std::vector<RestingState>& out) const 
 // then rests in one row only, the one where a blob first stands on a filled cell, which the
 // pair reaches by falling from the band: each of its cells is empty exactly above the top of
 // its column. So the exploration would find these resting states, in this order.
-bool PairExplorer::OpenFieldResting(const PlayGrid& field, std::vector<RestingState>& out) const {
-    if (!openBandFree_)
+bool PairExplorer::OpenFieldResting(const PlayGrid& field, std::vector<RestingState>& out) {
+    if (!OpenBandFree())
         return false;
     std::array<int, kFieldColumns> top{};  // the first filled row of each play column
     for (int column = 0; column < kFieldColumns; ++column) {
@@ -267,13 +272,16 @@ bool PairExplorer::OpenFieldResting(const PlayGrid& field, std::vector<RestingSt
 }
 
 void PairExplorer::Landings(const PlayGrid& field, std::vector<PairLanding>& out) {
-    if (OpenFieldResting(field, restingScratch_)) {
-        state_.PlayField = field;  // where Rest settles the pair
-    } else {
-        Explore(field, false, false);
-        Resting(false, restingScratch_);
-    }
+    if (!OpenFieldLandings(field, out))
+        ExploredLandings(field, out);
+}
+
+bool PairExplorer::OpenFieldLandings(const PlayGrid& field, std::vector<PairLanding>& out) {
+    if (!OpenFieldResting(field, restingScratch_))
+        return false;
+    state_.PlayField = field;  // where Rest settles the pair
     LandingsOf(restingScratch_, out);
+    return true;
 }
 
 void PairExplorer::ExploredLandings(const PlayGrid& field, std::vector<PairLanding>& out) {

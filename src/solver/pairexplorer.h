@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,10 @@ class PairExplorer {
     // of resting cells, ordered by pivot column, orientation, then row. Which landings are
     // reachable does not depend on QuickTurnPending, only the keys needed do.
     void Landings(const PlayGrid& field, std::vector<PairLanding>& out);
-    // The same, always found by exploring every state of the pair (Landings takes a
-    // shorter way on open fields).
+    // The same, read off the column tops where `field` is open (see the definition);
+    // false, with `out` left alone, where it is not. Landings takes this way first.
+    bool OpenFieldLandings(const PlayGrid& field, std::vector<PairLanding>& out);
+    // The same as Landings, always found by exploring every state of the pair.
     void ExploredLandings(const PlayGrid& field, std::vector<PairLanding>& out);
 
     // Every landing state reachable with the given QuickTurnPending, with its shortest
@@ -73,9 +76,12 @@ class PairExplorer {
     std::string RouteTo(std::size_t index) const;
     // The resting states of the last exploration, one for each place, in order.
     void Resting(bool withKeys, std::vector<RestingState>& out) const;
+    // Whether the pair reaches every column and orientation in the rows where it enters,
+    // found once (see the constructor's definition).
+    bool OpenBandFree();
     // Where the pair rests in each column and orientation, in that order, when `field` is
-    // open (see the definition); false when it is not.
-    bool OpenFieldResting(const PlayGrid& field, std::vector<RestingState>& out) const;
+    // open; false when it is not.
+    bool OpenFieldResting(const PlayGrid& field, std::vector<RestingState>& out);
     // Resting states into landings, one for each pair of resting cells.
     void LandingsOf(const std::vector<RestingState>& resting, std::vector<PairLanding>& out);
 
@@ -94,7 +100,7 @@ class PairExplorer {
     std::vector<State> queue_;
     std::vector<std::size_t> resting_;  // indexes of states whose fall is refused
     std::vector<RestingState> restingScratch_;
-    bool openBandFree_ = false;  // every column and orientation is reachable in the open band
+    std::optional<bool> openBandFree_;  // OpenBandFree, once found
 };
 
 }  // namespace zeka::solver

@@ -169,13 +169,10 @@ RedField MakeRedField(const std::vector<std::pair<int, int>>& reds, int redPairs
     problem.QuestCol = 1;  // red: bit 0 of the colours to erase, colour 1 of those to leave
     RuleSet rules;
     DefaultRules(rules);
-    PlayGrid grid{};
-    for (std::size_t cell = 0; cell < problem.Field.size(); ++cell)
-        grid[cell / kFieldColumns][cell % kFieldColumns] = problem.Field[cell];
+    const FastField field = ToFastField(GridOf(problem));
     const std::vector<std::pair<CellCode, CellCode>> pairs(static_cast<std::size_t>(redPairs),
                                                            {Cell::Red, Cell::Red});
-    return RedField{ToFastField(grid), ConditionBounds(MakeJudgeRules(problem, rules),
-                                                       ToFastField(grid), pairs, true)};
+    return RedField{field, ConditionBounds(MakeJudgeRules(problem, rules), field, pairs, true)};
 }
 
 // The columns that hold a colour: its groups lie in runs of neighbouring such columns, a
@@ -204,6 +201,49 @@ TEST(ConditionBounds, GroupsLieInRunsOfColumnsHoldingTheirColour) {
         EXPECT_EQ(red.Bounds.FieldAllows(red.Field, CarriedCounters{}, 0, c.RedPairs), c.Allows)
             << c.Name;
     }
+}
+
+// After a landing that erased nothing, FieldAllowsAfterQuiet counts the pair's colours
+// again and takes the others from the position before: the same answer as FieldAllows
+// counting every colour afresh. Sparse fields, the pair's two blobs set in blank cells,
+// every number of chains from 1 to 8.
+TEST(ConditionBounds, AQuietLandingCountsAsAFreshPosition) {
+    Chance chance(4711);
+    int changed = 0;
+    for (int i = 0; i < 400; ++i) {
+        Problem problem = SparseProblem(chance, QuestKind::Chains);
+        std::vector<std::pair<CellCode, CellCode>> pairs;
+        for (std::size_t pair = 0; pair < 4; ++pair)
+            pairs.emplace_back(problem.Next[pair + kNextPairs], problem.Next[pair]);
+        const int done = chance.Upto(2);
+        const auto [pivot, second] = pairs[static_cast<std::size_t>(done)];
+        const FastField before = ToFastField(GridOf(problem));
+        FastField after = before;
+        for (CellCode code : {pivot, second}) {
+            for (;;) {
+                const int row = chance.Upto(kLastVisibleRow);
+                const int column = kFirstPlayColumn + chance.Upto(kLastPlayColumn - 1);
+                if ((after.Occupied() & CellBit(row, column)) == 0) {
+                    after.Set(row, column, code);
+                    break;
+                }
+            }
+        }
+        RuleSet rules;
+        DefaultRules(rules);
+        for (int number = 1; number <= 8; ++number) {
+            problem.QuestNum = static_cast<std::int16_t>(number);
+            const ConditionBounds bounds(MakeJudgeRules(problem, rules), before, pairs, true);
+            ConditionBounds::ColumnBudget budget;
+            const bool wasAllowed = bounds.FieldAllows(before, {}, done, 4, &budget);
+            const bool allowed = bounds.FieldAllows(after, {}, done + 1, 4);
+            EXPECT_EQ(bounds.FieldAllowsAfterQuiet(budget, after, {}, done + 1, 4, pivot, second),
+                      allowed)
+                << "problem " << i << ", " << number << " chains";
+            changed += allowed != wasAllowed ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 20);  // landings that change the answer, so that a stale count shows
 }
 
 // The same runs for the kinds that count what is left: blobs in runs of fewer than four,

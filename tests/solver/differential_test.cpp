@@ -52,9 +52,7 @@ TEST(FastFieldDifferential, MatchesTheEngineAfterEveryLandingOnRandomPositions) 
         PairExplorer explorer(problem, rules);
         EngineResolver engine(problem, rules);
 
-        PlayGrid grid{};
-        for (std::size_t cell = 0; cell < problem.Field.size(); ++cell)
-            grid[cell / kFieldColumns][cell % kFieldColumns] = problem.Field[cell];
+        PlayGrid grid = GridOf(problem);
         FastField fast = ToFastField(grid);
         FastField searched = fast;
         CarriedCounters engineCounters;

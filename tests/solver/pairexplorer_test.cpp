@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kFields = 300;
 
-PlayGrid GridOf(const Problem& problem) {
-    PlayGrid grid{};
-    for (std::size_t cell = 0; cell < problem.Field.size(); ++cell)
-        grid[cell / kFieldColumns][cell % kFieldColumns] = problem.Field[cell];
-    return grid;
-}
-
 using RestingCells = std::tuple<int, int, int, int, bool>;
 
 std::set<RestingCells> CellsOf(const std::vector<PairRoute>& routes) {
@@ -89,18 +82,31 @@ bool SameLandings(const std::vector<PairLanding>& a, const std::vector<PairLandi
                       [&](const PairLanding& x, const PairLanding& y) { return tie(x) == tie(y); });
 }
 
+// Whether the wall columns of a problem's field are whole (the random problems sometimes
+// leave a hole in one).
+bool WallsWhole(const Problem& problem) {
+    for (int row = 0; row <= kLastVisibleRow; ++row) {
+        for (int column : {kLeftWallColumn, kRightWallColumn}) {
+            if (problem.Field[static_cast<std::size_t>(FieldIndex(row, column))] == Cell::Blank)
+                return false;
+        }
+    }
+    return true;
+}
+
 // The landings of fields where nothing hangs over a hole are read off the column tops when
-// the rows where the pair enters are empty: the same list, in the same order, as exploring
-// finds, whatever the rules. Columns reach every height (the rows where the pair enters
-// included), and some fields keep the holes and odd walls of the random problems.
+// the rows where the pair enters are empty: every such field is read so, and the list is
+// the one exploring finds, in the same order, whatever the rules. Columns reach every
+// height (the rows where the pair enters included), and some fields keep the holes and
+// odd walls of the random problems.
 TEST(PairExplorer, LandingsReadOffAnOpenFieldAreThoseExploringFinds) {
     Chance chance(79);
-    int open = 0;
+    int read = 0;
     for (int i = 0; i < kFields * 3; ++i) {
         Problem problem = RandomProblem(chance);
         bool low = false;
         if (!chance.OneIn(4)) {
-            low = true;
+            low = WallsWhole(problem);
             // Settle every column: its blobs stacked on the floor, at most to a random height.
             for (int column = kFirstPlayColumn; column <= kLastPlayColumn; ++column) {
                 std::vector<CellCode> blobs;
@@ -118,16 +124,19 @@ TEST(PairExplorer, LandingsReadOffAnOpenFieldAreThoseExploringFinds) {
                 low = low && blobs.size() + kPairSpawnRow + 2 <= kLastVisibleRow;
             }
         }
-        open += low ? 1 : 0;
         const RuleSet rules = RandomRules(chance);
         PairExplorer explorer(problem, rules);
         std::vector<PairLanding> quick;
         std::vector<PairLanding> explored;
-        explorer.Landings(GridOf(problem), quick);
+        const bool open = explorer.OpenFieldLandings(GridOf(problem), quick);
+        EXPECT_TRUE(open || !low) << "field " << i << ": low, yet explored";
         explorer.ExploredLandings(GridOf(problem), explored);
-        EXPECT_TRUE(SameLandings(quick, explored)) << "field " << i;
+        if (open) {
+            EXPECT_TRUE(SameLandings(quick, explored)) << "field " << i;
+        }
+        read += open ? 1 : 0;
     }
-    EXPECT_GT(open, kFields / 4);  // fields low enough for the pair to pass over them
+    EXPECT_GT(read, kFields / 2);
 }
 
 }  // namespace

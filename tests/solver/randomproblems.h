@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/model.h"
+#include "engine/playtypes.h"
 
 namespace zeka::solver {
 
@@ -75,6 +76,14 @@ inline Problem RandomProblem(Chance& chance) {
     }
     problem.Limit = static_cast<std::int16_t>(chance.Upto(6));
     return problem;
+}
+
+// A problem's field as the play field a run starts from.
+inline PlayGrid GridOf(const Problem& problem) {
+    PlayGrid grid{};
+    for (std::size_t cell = 0; cell < problem.Field.size(); ++cell)
+        grid[cell / kFieldColumns][cell % kFieldColumns] = problem.Field[cell];
+    return grid;
 }
 
 inline RuleSet RandomRules(Chance& chance) {
